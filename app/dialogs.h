@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+// Every modal box and picker of the program goes through this interface, so tests can record what the
+// user would have seen and answer pickers without a human.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void information(const QString& title, const QString& text) = 0;
+    virtual void warning(const QString& title, const QString& text) = 0;
+    virtual void error(const QString& title, const QString& text) = 0;
+
+    // Empty when the user cancels.
+    virtual std::optional<QString> pick_folder(const QString& title) = 0;
+    // `filter` is a Qt name filter such as "Excel files (*.xlsx *.xls)".
+    virtual std::optional<QString> pick_file(const QString& title, const QString& filter) = 0;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent);
+
+    void information(const QString& title, const QString& text) override;
+    void warning(const QString& title, const QString& text) override;
+    void error(const QString& title, const QString& text) override;
+    std::optional<QString> pick_folder(const QString& title) override;
+    std::optional<QString> pick_file(const QString& title, const QString& filter) override;
+
+private:
+    QWidget* parent_;
+};

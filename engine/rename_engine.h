@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct RenamePair {
+    std::string old_name;
+    std::string new_name;
+};
+
+enum class ConflictMode { strict, auto_suffix };
+enum class AutoSuffixMode { space_paren, plain_paren };
+
+struct RenameResult {
+    int ok = 0;
+    int fail = 0;
+    std::vector<std::string> errors;
+    std::vector<std::pair<std::string, std::string>> applied_pairs;
+};
+
+RenameResult execute_two_phase_rename(const std::filesystem::path& folder,
+                                      const std::vector<RenamePair>& rename_pairs,
+                                      ConflictMode conflict_mode = ConflictMode::strict,
+                                      AutoSuffixMode auto_suffix_mode = AutoSuffixMode::space_paren);
+
+// The folder joined with ".__tmp_renamer__" + 32 hex digits + suffix, a name no entry had when tested.
+std::filesystem::path build_unique_temp_path(const std::filesystem::path& folder, std::string_view suffix = {});
+
+}  // namespace engine

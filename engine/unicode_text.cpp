@@ -1,0 +1,235 @@
+#include "engine/unicode_text.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+
+namespace engine::text {
+namespace {
+
+constexpr char32_t escape_base = 0xDC00;
+
+bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there do not form one
+// (overlong forms, surrogates and values above U+10FFFF are invalid).
+std::size_t valid_sequence_length(std::string_view s, std::size_t i, char32_t& out) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    const std::size_t left = s.size() - i;
+    if (b0 < 0x80) {
+        out = b0;
+        return 1;
+    }
+    std::size_t len = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2, cp = b0 & 0x1F, min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3, cp = b0 & 0x0F, min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4, cp = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (left < len) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (!is_continuation(b)) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    out = cp;
+    return len;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+bool is_escaped_byte(char32_t c) { return c >= escape_base + 0x80 && c <= escape_base + 0xFF; }
+
+bool is_ascii(std::u32string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char32_t c) { return c < 0x80; });
+}
+
+bool is_line_boundary(char32_t c) {
+    switch (c) {
+        case U'\n': case U'\r': case 0x0B: case 0x0C: case 0x1C: case 0x1D: case 0x1E:
+        case 0x85: case 0x2028: case 0x2029:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::u32string decode(std::string_view bytes) {
+    std::u32string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t cp = 0;
+        const std::size_t len = valid_sequence_length(bytes, i, cp);
+        if (len == 0) {
+            out.push_back(escape_base + static_cast<unsigned char>(bytes[i]));
+            ++i;
+        } else {
+            out.push_back(cp);
+            i += len;
+        }
+    }
+    return out;
+}
+
+std::string encode(std::u32string_view code_points) {
+    std::string out;
+    out.reserve(code_points.size());
+    for (char32_t c : code_points) {
+        if (is_escaped_byte(c)) {
+            out.push_back(static_cast<char>(c - escape_base));
+        } else {
+            append_utf8(out, c);
+        }
+    }
+    return out;
+}
+
+std::string key_encode(std::u32string_view code_points) {
+    std::string out;
+    out.reserve(code_points.size());
+    for (char32_t c : code_points) append_utf8(out, c);
+    return out;
+}
+
+bool is_white_space(char32_t c) {
+    // The information separators are not White_Space in Unicode, but three of them end lines and
+    // common text tools strip all four.
+    return (c >= 0x1C && c <= 0x1F) || u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+bool is_decimal_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
+
+int digit_value(char32_t c) { return u_charDigitValue(static_cast<UChar32>(c)); }
+
+std::u32string to_lower(std::u32string_view s) {
+    if (is_ascii(s)) {
+        std::u32string out(s);
+        for (auto& c : out) {
+            if (c >= U'A' && c <= U'Z') c += 32;
+        }
+        return out;
+    }
+    // Escaped bytes are lone surrogates; ICU maps unpaired surrogates to themselves.
+    std::u16string utf16;
+    utf16.reserve(s.size() + 4);
+    for (char32_t c : s) {
+        if (c >= 0x10000) {
+            utf16.push_back(static_cast<char16_t>(U16_LEAD(c)));
+            utf16.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+        } else {
+            utf16.push_back(static_cast<char16_t>(c));
+        }
+    }
+    std::u16string lowered(utf16.size() + 8, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t len = u_strToLower(lowered.data(), static_cast<int32_t>(lowered.size()), utf16.data(),
+                               static_cast<int32_t>(utf16.size()), "", &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        lowered.assign(static_cast<std::size_t>(len), u'\0');
+        status = U_ZERO_ERROR;
+        len = u_strToLower(lowered.data(), len, utf16.data(), static_cast<int32_t>(utf16.size()), "", &status);
+    }
+    if (U_FAILURE(status)) return std::u32string(s);
+    std::u32string out;
+    out.reserve(static_cast<std::size_t>(len));
+    for (int32_t i = 0; i < len;) {
+        UChar32 c;
+        U16_NEXT(lowered.data(), i, len, c);
+        out.push_back(static_cast<char32_t>(c));
+    }
+    return out;
+}
+
+std::string to_lower(std::string_view s) {
+    const bool ascii = std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        std::string out(s);
+        for (auto& c : out) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        }
+        return out;
+    }
+    return encode(to_lower(decode(s)));
+}
+
+std::u32string trim(std::u32string_view s) {
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && is_white_space(s[begin])) ++begin;
+    while (end > begin && is_white_space(s[end - 1])) --end;
+    return std::u32string(s.substr(begin, end - begin));
+}
+
+std::string trim(std::string_view s) {
+    // Every white-space character outside ASCII starts with a byte >= 0x80, so the ASCII ends can be
+    // handled without decoding.
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && static_cast<unsigned char>(s[begin]) < 0x80 && is_white_space(static_cast<unsigned char>(s[begin]))) ++begin;
+    while (end > begin && static_cast<unsigned char>(s[end - 1]) < 0x80 && is_white_space(static_cast<unsigned char>(s[end - 1]))) --end;
+    const std::string_view inner = s.substr(begin, end - begin);
+    const bool needs_decoding = !inner.empty() && (static_cast<unsigned char>(inner.front()) >= 0x80 ||
+                                                   static_cast<unsigned char>(inner.back()) >= 0x80);
+    if (!needs_decoding) return std::string(inner);
+    return encode(trim(decode(inner)));
+}
+
+bool is_blank(std::string_view s) { return trim(s).empty(); }
+
+std::size_t find_ignoring_case(std::u32string_view haystack, std::u32string_view needle, std::size_t from) {
+    if (needle.empty() || needle.size() > haystack.size()) return std::u32string_view::npos;
+    auto fold = [](char32_t c) { return u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT); };
+    for (std::size_t i = from; i + needle.size() <= haystack.size(); ++i) {
+        std::size_t k = 0;
+        while (k < needle.size() && fold(haystack[i + k]) == fold(needle[k])) ++k;
+        if (k == needle.size()) return i;
+    }
+    return std::u32string_view::npos;
+}
+
+std::vector<std::string> split_lines(std::string_view s) {
+    std::vector<std::string> lines;
+    const std::u32string text = decode(s);
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!is_line_boundary(text[i])) {
+            ++i;
+            continue;
+        }
+        lines.push_back(encode(std::u32string_view(text).substr(start, i - start)));
+        i += (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < text.size()) lines.push_back(encode(std::u32string_view(text).substr(start)));
+    return lines;
+}
+
+}  // namespace engine::text

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what the project needs and builds it in Release into ./build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install_deps.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build" --parallel "$(nproc)"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "app/dialogs.h"
+
+// Records every box instead of showing it and answers pickers from a script (an empty answer cancels).
+class RecordingDialogs final : public Dialogs {
+public:
+    struct Box {
+        QString kind;  // "information", "warning" or "error"
+        QString title;
+        QString text;
+    };
+    struct Picker {
+        QString kind;  // "folder" or "file"
+        QString title;
+        QString filter;
+    };
+
+    std::vector<Box> boxes;
+    std::vector<Picker> pickers;
+    std::deque<std::optional<QString>> answers;
+
+    void information(const QString& title, const QString& text) override { boxes.push_back({"information", title, text}); }
+    void warning(const QString& title, const QString& text) override { boxes.push_back({"warning", title, text}); }
+    void error(const QString& title, const QString& text) override { boxes.push_back({"error", title, text}); }
+
+    std::optional<QString> pick_folder(const QString& title) override {
+        pickers.push_back({"folder", title, {}});
+        return next_answer();
+    }
+    std::optional<QString> pick_file(const QString& title, const QString& filter) override {
+        pickers.push_back({"file", title, filter});
+        return next_answer();
+    }
+
+private:
+    std::optional<QString> next_answer() {
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};

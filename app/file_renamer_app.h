@@ -6,6 +6,7 @@
 
 #include "app/dialogs.h"
 
+class QLineEdit;
 class QMainWindow;
 class QTabWidget;
 class QWidget;
@@ -30,15 +31,22 @@ public:
 
     // ---- Numbering page ----
     void _init_tab_prefix();
+    void _t1_refresh();
     QWidget* tab1 = nullptr;
+    QLineEdit* t1_entry = nullptr;
 
     // ---- Name-list page ----
     void _init_tab_custom();
+    void _t2_load();
     QWidget* tab2 = nullptr;
+    QLineEdit* t2_entry = nullptr;
 
     // ---- Workbook page ----
     void _init_tab_excel();
+    void _t3_load_excel();
     QWidget* tab3 = nullptr;
+    QLineEdit* t3_entry_folder = nullptr;
+    QLineEdit* t3_entry_excel = nullptr;
 
     // ---- Path drops ----
     void _enable_drag_drop_on_widgets();

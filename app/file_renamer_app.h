@@ -1,15 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QString>
 
 #include "app/dialogs.h"
+#include "pages/workbook/bound_text.h"
+#include "pages/workbook/rename_rule.h"
 
 class QLineEdit;
 class QMainWindow;
 class QTabWidget;
+class QTreeView;
 class QWidget;
+class RuleTableModel;
 
 inline constexpr const char* product_web_address = "https://www.qorvane.com";
 
@@ -43,10 +50,24 @@ public:
 
     // ---- Workbook page ----
     void _init_tab_excel();
+    void _t3_pick_folder();
+    void _t3_pick_excel();
     void _t3_load_excel();
+    void _t3_start();
+    void _t3_clear();
     QWidget* tab3 = nullptr;
+    BoundText t3_folder;
+    BoundText t3_excel;
+    // The rules of the last successful load; none after a failed load or a clear.
+    std::optional<std::vector<RenameRule>> t3_df;
+    int t3_success = 0;
+    int t3_fail = 0;
+    std::vector<std::string> t3_failed_list;
     QLineEdit* t3_entry_folder = nullptr;
     QLineEdit* t3_entry_excel = nullptr;
+    QTreeView* t3_tree = nullptr;
+    // The rows t3_tree shows, one per rule of t3_df.
+    RuleTableModel* t3_rows = nullptr;
 
     // ---- Path drops ----
     void _enable_drag_drop_on_widgets();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// One row of a rename workbook: the current name (column A) and the wanted name (column B), as the reader
+// gave them, untrimmed.
+struct RenameRule {
+    std::string original;
+    std::string new_name;
+};
+
+// The cells of one preview row.
+struct RuleRow {
+    std::string original;
+    std::string new_name;
+    std::string status;
+};
+
+// New cells for the preview row at position `idx`, which belongs to rule `idx`.
+struct RowRewrite {
+    std::size_t idx;
+    RuleRow cells;
+};
+
+inline constexpr const char* status_pending = "等待中";
+inline constexpr const char* status_success = "成功";
+inline constexpr const char* status_failed = "失败";
+inline constexpr const char* status_not_found = "未找到";

@@ -1,0 +1,81 @@
+#include "pages/workbook/rule_resolution.h"
+
+#include <optional>
+
+#include "engine/file_system.h"
+#include "engine/name_rules.h"
+#include "engine/unicode_text.h"
+#include "pages/workbook/prefix_index.h"
+
+namespace {
+
+// The folder is listed at most once per run: nothing in the run changes it before the engine is called,
+// so one listing answers every rule as a fresh listing per rule would.
+class FolderPrefixes {
+public:
+    explicit FolderPrefixes(const std::filesystem::path& folder) : folder_(folder) {}
+
+    std::optional<std::string> first_with_prefix(std::string_view prefix) {
+        if (!listed_) list();
+        if (!index_) return std::nullopt;
+        return index_->first_with_prefix(prefix);
+    }
+
+private:
+    void list() {
+        listed_ = true;
+        try {
+            std::vector<std::string> names;
+            for (auto& entry : engine::fs::read_folder(folder_)) names.push_back(std::move(entry.name));
+            index_.emplace(std::move(names));
+        } catch (const std::filesystem::filesystem_error&) {
+            // An unreadable folder leaves every rule that needs the prefix match unresolved; the rows
+            // say "未找到", which is the whole report this failure gets.
+        }
+    }
+
+    const std::filesystem::path& folder_;
+    bool listed_ = false;
+    std::optional<PrefixIndex> index_;
+};
+
+}  // namespace
+
+bool is_plain_entry_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string_view::npos;
+}
+
+RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<RenameRule>& rules) {
+    RulePlan plan;
+    FolderPrefixes prefixes(folder);
+    for (std::size_t idx = 0; idx < rules.size(); ++idx) {
+        const std::string original_name = engine::text::trim(rules[idx].original);
+        const std::string new_name = engine::text::trim(rules[idx].new_name);
+        std::string actual_old_name = original_name;
+        std::string final_new_name = new_name;
+
+        bool resolved = false;
+        if (is_plain_entry_name(original_name)) {
+            resolved = engine::fs::exists(folder / original_name);
+            if (!resolved) {
+                if (auto found = prefixes.first_with_prefix(original_name)) {
+                    resolved = true;
+                    actual_old_name = std::move(*found);
+                    // An empty new name stays empty, so the engine refuses it, rather than turning the
+                    // entry into a hidden file named by its extension alone.
+                    if (!new_name.empty() && engine::split_extension(new_name).second.empty()) {
+                        final_new_name += engine::split_extension(actual_old_name).second;
+                    }
+                }
+            }
+        }
+
+        if (!resolved) {
+            plan.not_found.push_back({idx, original_name, new_name});
+            continue;
+        }
+        plan.rename_pairs.push_back({actual_old_name, final_new_name});
+        plan.row_records.push_back({idx, original_name, std::move(final_new_name), std::move(actual_old_name)});
+    }
+    return plan;
+}

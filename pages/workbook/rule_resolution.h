@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/rename_engine.h"
+#include "pages/workbook/rename_rule.h"
+
+// A rule that resolved to an entry of the folder and goes to the engine.
+struct RowRecord {
+    std::size_t idx;
+    std::string original_name;
+    std::string final_new_name;
+    std::string actual_old_name;
+};
+
+// A rule whose current name names no entry, exactly or as a prefix.
+struct UnresolvedRule {
+    std::size_t idx;
+    std::string original_name;
+    std::string new_name;
+};
+
+struct RulePlan {
+    std::vector<engine::RenamePair> rename_pairs;
+    std::vector<RowRecord> row_records;
+    std::vector<UnresolvedRule> not_found;
+};
+
+// Not empty, not "." or "..", and free of "\", "/" and ":", so that joined to the folder it can only
+// address an entry directly inside it.
+bool is_plain_entry_name(std::string_view name);
+
+// Resolves every rule's trimmed current name to an entry of `folder`: the entry of that very name, or else
+// the first entry in the file system's order whose name begins with it; the prefix match lends its
+// extension to a new name that has none. Reads the folder, changes nothing.
+RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<RenameRule>& rules);

@@ -1,0 +1,119 @@
+#include "pages/workbook/rule_resolution.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/file_system.h"
+#include "tests/pages/workbook/case_name.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// "idx: original_name | actual_old_name -> final_new_name" per resolved rule, "idx: original_name | 未找到"
+// per unresolved one, in rule order.
+std::vector<std::string> describe(const RulePlan& plan) {
+    std::vector<std::string> out;
+    std::size_t r = 0;
+    std::size_t n = 0;
+    while (r < plan.row_records.size() || n < plan.not_found.size()) {
+        const bool take_record = n == plan.not_found.size() ||
+                                 (r < plan.row_records.size() && plan.row_records[r].idx < plan.not_found[n].idx);
+        if (take_record) {
+            const auto& rec = plan.row_records[r];
+            EXPECT_EQ(plan.rename_pairs[r].old_name, rec.actual_old_name);
+            EXPECT_EQ(plan.rename_pairs[r].new_name, rec.final_new_name);
+            out.push_back(std::to_string(rec.idx) + ": " + rec.original_name + " | " + rec.actual_old_name + " -> " +
+                          rec.final_new_name);
+            ++r;
+        } else {
+            const auto& miss = plan.not_found[n];
+            out.push_back(std::to_string(miss.idx) + ": " + miss.original_name + " | 未找到");
+            ++n;
+        }
+    }
+    EXPECT_EQ(plan.rename_pairs.size(), plan.row_records.size());
+    return out;
+}
+
+struct ResolveCase {
+    const char* name;
+    std::vector<std::string> layout;
+    std::vector<RenameRule> rules;
+    std::vector<std::string> expected;
+};
+
+const ResolveCase kResolveCases[] = {
+    {"exact match adds no extension", {"a.txt"}, {{"a.txt", "b"}}, {"0: a.txt | a.txt -> b"}},
+    {"both texts are trimmed, ideographic space included",
+     {"a.txt"}, {{"  a.txt\t", " b.txt\u3000"}}, {"0: a.txt | a.txt -> b.txt"}},
+    {"prefix match lends its extension", {"IMG_001.jpg"}, {{"IMG_001", "holiday"}},
+     {"0: IMG_001 | IMG_001.jpg -> holiday.jpg"}},
+    {"prefix match keeps a new name's own extension", {"IMG_001.jpg"}, {{"IMG_001", "holiday.png"}},
+     {"0: IMG_001 | IMG_001.jpg -> holiday.png"}},
+    {"a lone dot is an extension", {"IMG_001.jpg"}, {{"IMG_001", "holiday."}},
+     {"0: IMG_001 | IMG_001.jpg -> holiday."}},
+    {"an entry without extension lends nothing", {"README"}, {{"READ", "notes"}}, {"0: READ | README -> notes"}},
+    {"folders take part in the prefix match", {"album_2020/"}, {{"album", "photos"}},
+     {"0: album | album_2020 -> photos"}},
+    {"an exact match wins over a prefix match", {"IMG_001", "IMG_001.jpg"}, {{"IMG_001", "holiday"}},
+     {"0: IMG_001 | IMG_001 -> holiday"}},
+    {"an empty new name is not completed into a bare extension", {"IMG_001.jpg"}, {{"IMG_001", "  "}},
+     {"0: IMG_001 | IMG_001.jpg -> "}},
+    {"case counts in the prefix match", {"IMG_001.jpg"}, {{"img_001", "x"}}, {"0: img_001 | 未找到"}},
+    {"Chinese names match by their characters", {"报告2020.docx"}, {{"报告", "总结"}},
+     {"0: 报告 | 报告2020.docx -> 总结.docx"}},
+    {"names that are not plain entry names are not found, even where they would address something",
+     {"sub/a.txt", "a.txt"},
+     {{"", "x"}, {"   ", "x"}, {".", "x"}, {"..", "x"}, {"sub/a.txt", "x"}, {"sub\\a", "x"}, {"a.txt:s", "x"},
+      {"a.txt", "ok"}},
+     {"0:  | 未找到", "1:  | 未找到", "2: . | 未找到", "3: .. | 未找到", "4: sub/a.txt | 未找到",
+      "5: sub\\a | 未找到", "6: a.txt:s | 未找到", "7: a.txt | a.txt -> ok"}},
+    {"two rules may resolve to one entry; the engine decides",
+     {"IMG_001.jpg"}, {{"IMG", "x"}, {"IMG_0", "y"}},
+     {"0: IMG | IMG_001.jpg -> x.jpg", "1: IMG_0 | IMG_001.jpg -> y.jpg"}},
+    {"rules keep their order around those not found",
+     {"b.txt", "c.txt"}, {{"missing", "x"}, {"c", "z"}, {"b.txt", "y"}},
+     {"0: missing | 未找到", "1: c | c.txt -> z.txt", "2: b.txt | b.txt -> y"}},
+};
+
+class ResolveRules : public ::testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveRules, ResolvesEachRuleToAnEntryOfTheFolder) {
+    const auto& c = GetParam();
+    TempFolder folder;
+    for (const auto& entry : c.layout) folder.add(entry);
+    const auto before = folder.snapshot();
+
+    EXPECT_EQ(describe(resolve_rules(folder.path(), c.rules)), c.expected);
+    EXPECT_EQ(folder.snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResolveRules, ::testing::ValuesIn(kResolveCases), [](const auto& info) { return case_name(info.param.name); });
+
+TEST(ResolveRules, PrefixMatchTakesTheFirstEntryInTheFileSystemsOrder) {
+    TempFolder folder({"IMG_0010.jpg", "IMG_001.jpg", "IMG_001x/", "other.txt"});
+    std::string first;
+    for (const auto& entry : engine::fs::read_folder(folder.path())) {
+        if (entry.name.starts_with("IMG_001")) {
+            first = entry.name;
+            break;
+        }
+    }
+    const auto plan = resolve_rules(folder.path(), {{"IMG_001", "holiday"}});
+    ASSERT_EQ(plan.rename_pairs.size(), 1u);
+    EXPECT_EQ(plan.rename_pairs[0].old_name, first);
+}
+
+TEST(ResolveRules, EveryRuleIsNotFoundWhereTheFolderIsMissingOrNotAFolder) {
+    TempFolder scratch({"file.txt"});
+    for (const auto& folder : {scratch / "missing", scratch / "file.txt"}) {
+        SCOPED_TRACE(folder.string());
+        const auto plan = resolve_rules(folder, {{"file.txt", "a"}, {"f", "b"}});
+        EXPECT_TRUE(plan.rename_pairs.empty());
+        EXPECT_EQ(describe(plan), (std::vector<std::string>{"0: file.txt | 未找到", "1: f | 未找到"}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "pages/workbook/run_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/pages/workbook/case_name.h"
+
+namespace {
+
+// "idx: original | new | status" per row, by position.
+std::vector<std::string> describe_rows(const RunReport& report) {
+    auto rows = report.rows;
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.idx < b.idx; });
+    std::vector<std::string> out;
+    for (const auto& r : rows) {
+        out.push_back(std::to_string(r.idx) + ": " + r.cells.original + " | " + r.cells.new_name + " | " + r.cells.status);
+    }
+    return out;
+}
+
+struct ReportCase {
+    const char* name;
+    RulePlan plan;
+    engine::RenameResult result;
+    std::vector<std::string> rows;
+    std::vector<std::string> failed_list;
+    int success;
+    int fail;
+};
+
+const ReportCase kReportCases[] = {
+    {"an applied entry shows the name the engine gave it",
+     {{{"a.txt", "b"}}, {{0, "a", "b", "a.txt"}}, {}},
+     {1, 0, {}, {{"a.txt", "b"}}},
+     {"0: a | b | 成功"}, {}, 1, 0},
+    {"a line goes to the row of the name before its arrow",
+     {{{"a.txt", "b.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}}, {}},
+     {0, 1, {"a.txt -> b.txt：目标已存在"}, {}},
+     {"0: a.txt | b.txt | 失败"}, {"a.txt -> b.txt：目标已存在"}, 0, 1},
+    {"a line without an arrow goes to the name before its colon",
+     {{{"a.txt", "b.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}}, {}},
+     {0, 1, {"a.txt：源对象不存在"}, {}},
+     {"0: a.txt | b.txt | 失败"}, {"a.txt：源对象不存在"}, 0, 1},
+    {"every row resolved to a failed entry lists all of its lines",
+     {{{"a.txt", "b.txt"}, {"a.txt", "c.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}, {1, "a", "c.txt", "a.txt"}}, {}},
+     {0, 2, {"a.txt：原名称重复出现在任务中", "a.txt -> b.txt：目标已存在"}, {}},
+     {"0: a.txt | b.txt | 失败", "1: a | c.txt | 失败"},
+     {"a.txt：原名称重复出现在任务中", "a.txt -> b.txt：目标已存在", "a.txt：原名称重复出现在任务中",
+      "a.txt -> b.txt：目标已存在"},
+     0, 2},
+    {"rows resolved to one applied entry all show its final name and the rejection adds no line",
+     {{{"IMG_001.jpg", "x.jpg"}, {"IMG_001.jpg", "y.jpg"}},
+      {{0, "IMG", "x.jpg", "IMG_001.jpg"}, {1, "IMG_0", "y.jpg", "IMG_001.jpg"}}, {}},
+     {1, 1, {"IMG_001.jpg：原名称重复出现在任务中"}, {{"IMG_001.jpg", "x.jpg"}}},
+     {"0: IMG | x.jpg | 成功", "1: IMG_0 | x.jpg | 成功"}, {}, 1, 1},
+    {"a name holding the arrow never receives its line and fails as unknown",
+     {{{"x -> y.txt", "bad/n"}}, {{0, "x -> y.txt", "bad/n", "x -> y.txt"}}, {}},
+     {0, 1, {"x -> y.txt -> bad/n：名称包含非法字符：/"}, {}},
+     {"0: x -> y.txt | bad/n | 失败"}, {"x -> y.txt -> bad/n：未知错误"}, 0, 1},
+    {"a row that is neither applied nor named by a line fails as unknown",
+     {{{"a", "b"}}, {{0, "a ", "b", "a"}}, {}},
+     {0, 1, {"other：源对象不存在"}, {}},
+     {"0: a  | b | 失败"}, {"a  -> b：未知错误"}, 0, 1},
+    {"rules not found come first in the failure list, and count",
+     {{{"a", "b"}}, {{0, "a", "b", "a"}}, {{1, "m", "n"}, {2, "m", ""}}},
+     {0, 1, {"a -> b：目标已存在"}, {}},
+     {"0: a | b | 失败", "1: m | n | 未找到", "2: m |  | 未找到"},
+     {"未找到：m", "未找到：m", "a -> b：目标已存在"}, 0, 3},
+};
+
+class ReportRun : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportRun, MatchesTheEnginesOutcomeToTheRows) {
+    const auto& c = GetParam();
+    const RunReport report = report_run(c.plan, c.result);
+    EXPECT_EQ(describe_rows(report), c.rows);
+    EXPECT_EQ(report.failed_list, c.failed_list);
+    EXPECT_EQ(report.success, c.success);
+    EXPECT_EQ(report.fail, c.fail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportRun, ::testing::ValuesIn(kReportCases),
+                         [](const auto& info) { return case_name(info.param.name); });
+
+TEST(ErrorLineKey, IsTheTextBeforeTheFirstArrowOrElseBeforeTheFirstColon) {
+    struct Case {
+        const char* line;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"a.txt -> b：目标已存在", "a.txt"},
+        {"a.txt：源对象不存在", "a.txt"},
+        {"a：b -> c：x", "a：b"},
+        {"x -> y -> z：w", "x"},
+        {"no separator at all", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(error_line_key(c.line), c.key);
+    }
+}
+
+std::vector<std::string> numbered_lines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) lines.push_back("未找到：n" + std::to_string(i));
+    return lines;
+}
+
+std::string details_of(int count) {
+    std::string text = "\n\n失败详情（部分）：\n";
+    const auto lines = numbered_lines(count);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+TEST(ComposeRunSummary, CountsEveryFailureButDetailsEachDistinctLineOnce) {
+    struct Case {
+        const char* name;
+        int success;
+        int fail;
+        std::vector<std::string> failed_list;
+        std::string expected;
+    };
+    auto ten_with_repeats = numbered_lines(10);
+    ten_with_repeats.insert(ten_with_repeats.begin() + 3, "未找到：n1");
+    ten_with_repeats.push_back("未找到：n10");
+    auto eleven = numbered_lines(11);
+    eleven.insert(eleven.begin() + 5, "未找到：n3");
+    eleven.push_back("未找到：n2");
+
+    const Case cases[] = {
+        {"no failures, no details", 3, 0, {}, "重命名完成！\n成功：3 个\n失败：0 个"},
+        {"repeats are told once, in order of first occurrence", 0, 3, {"未找到：b", "未找到：a", "未找到：b"},
+         "重命名完成！\n成功：0 个\n失败：3 个\n\n失败详情（部分）：\n未找到：b\n未找到：a"},
+        {"ten distinct lines need no remainder", 0, 12, ten_with_repeats,
+         "重命名完成！\n成功：0 个\n失败：12 个" + details_of(10)},
+        {"the remainder counts distinct lines only", 1, 13, eleven,
+         "重命名完成！\n成功：1 个\n失败：13 个" + details_of(10) + "\n... 还有 1 条未显示"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(compose_run_summary(c.success, c.fail, c.failed_list), c.expected);
+    }
+}
+
+}  // namespace

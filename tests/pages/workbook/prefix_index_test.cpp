@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct PrefixCase {
     std::string prefix;
     std::optional<std::string> expected;
 };
+
+void PrintTo(const PrefixCase& c, std::ostream* out) { *out << c.name; }
 
 const PrefixCase kPrefixCases[] = {
     {"no names at all", {}, "a", std::nullopt},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct ResolveCase {
     std::vector<RenameRule> rules;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const ResolveCase& c, std::ostream* out) { *out << c.name; }
 
 const ResolveCase kResolveCases[] = {
     {"exact match adds no extension", {"a.txt"}, {{"a.txt", "b"}}, {"0: a.txt | a.txt -> b"}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct ReportCase {
     int success;
     int fail;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
 const ReportCase kReportCases[] = {
     {"an applied entry shows the name the engine gave it",

@@ -11,8 +11,10 @@
 #include "pages/workbook/bound_text.h"
 #include "pages/workbook/rename_rule.h"
 
+class QDropEvent;
 class QLineEdit;
 class QMainWindow;
+class QMimeData;
 class QTabWidget;
 class QTreeView;
 class QWidget;
@@ -71,7 +73,15 @@ public:
 
     // ---- Path drops ----
     void _enable_drag_drop_on_widgets();
+    std::vector<QString> _split_paths(const QMimeData& data) const;
+    void _on_drop_t1(QDropEvent* event);
+    void _on_drop_t2(QDropEvent* event);
+    void _on_drop_t3_folder(QDropEvent* event);
+    void _on_drop_t3_excel(QDropEvent* event);
 
 private:
+    // Sets `field` to the first dropped path when it is a folder; false when nothing was set.
+    bool accept_folder_drop(QDropEvent* event, QLineEdit* field);
+
     std::unique_ptr<Dialogs> dialogs_;
 };

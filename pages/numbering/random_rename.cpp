@@ -16,13 +16,20 @@ std::string extension_for(const std::string& name, engine::TargetKind target) {
     return target == engine::TargetKind::file ? engine::split_extension(name).second : std::string();
 }
 
+// A link whose target is gone is still an entry: following links alone would choose its name, and the
+// rename onto it would then fail and strand the item under its temporary name.
+bool entry_exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return engine::fs::exists(path) || std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
 // The new name itself, else "{stem}(1){ext}", "{stem}(2){ext}", ...: the first that no entry holds.
 std::string free_candidate(const std::filesystem::path& folder, const std::string& new_name) {
-    if (!engine::fs::exists(folder / new_name)) return new_name;
+    if (!entry_exists(folder / new_name)) return new_name;
     const auto [stem, ext] = engine::split_extension(new_name);
     for (std::size_t k = 1;; ++k) {
         std::string candidate = stem + "(" + std::to_string(k) + ")" + ext;
-        if (!engine::fs::exists(folder / candidate)) return candidate;
+        if (!entry_exists(folder / candidate)) return candidate;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,4 +43,13 @@ TEST(RandomRename, ItemThatCannotMoveIsCountedAndUsesNoNumber) {
     EXPECT_EQ(counts.ok, 2);
     EXPECT_EQ(counts.fail, 1);
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001.txt:a.txt", "0002.txt:b.txt"}));
+}
+
+TEST(RandomRename, LinkToAMissingTargetHoldsItsName) {
+    TempFolder dir({"a.txt"});
+    std::filesystem::create_symlink("missing", dir / "0001.txt");
+    const RandomRenameCounts counts = random_rename(dir.path(), {"a.txt"}, TargetKind::file);
+    EXPECT_EQ(counts.ok, 1);
+    EXPECT_EQ(counts.fail, 0);
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001(1).txt:a.txt", "0001.txt@"}));
 }

@@ -17,6 +17,8 @@ TEST(DigitCount, AcceptsDecimalDigitsOfAnyScriptOnly) {
         {"blanks around", " \t4\u3000", DigitCountStatus::valid, 4},
         {"full-width digits", "１２", DigitCountStatus::valid, 12},
         {"arabic-indic digits", "\u0665", DigitCountStatus::valid, 5},
+        {"devanagari digits", "\u0967\u0968", DigitCountStatus::valid, 12},
+        {"scripts mixed", "\uff11\u0662", DigitCountStatus::valid, 12},
         {"largest that can fit a name", "255", DigitCountStatus::valid, 255},
         {"many leading zeros", "0000000000000000000000000007", DigitCountStatus::valid, 7},
         {"blank", "", DigitCountStatus::not_integer, 0},

@@ -24,8 +24,6 @@ public:
     QString selected_text() const;
     void copy_selection() const;
 
-    const LineListModel& lines_model() const { return *model_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

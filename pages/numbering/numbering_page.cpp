@@ -39,12 +39,13 @@ QLineEdit* line_edit(QWidget* parent, const char* object_name) {
     return field;
 }
 
-// A field as wide as `chars` digits of its font, plus its frame and text margins.
+// A field as wide as `chars` digits of its font, plus its frame and QLineEdit's fixed two-pixel inner
+// margin on each side.
 void set_width_in_chars(QLineEdit* field, int chars) {
+    constexpr int line_edit_inner_margins = 2 * 2;
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    const QMargins margins = field->textMargins();
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 2 * frame +
-                         margins.left() + margins.right() + 4);
+                         line_edit_inner_margins);
 }
 
 template <typename Button>

@@ -6,14 +6,12 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "pages/numbering/line_list_model.h"
 #include "pages/numbering/line_text_view.h"
 #include "tests/pages/numbering/qstring_printer.h"
 
 TEST(LineTextView, ReadsBackWhatWasPutIn) {
     LineTextView view;
-    QAbstractItemModelTester tester(const_cast<LineListModel*>(&view.lines_model()),
-                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(view.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QString texts[] = {"", "one line", "ends with a break\n", "a\nb", "a\n\nb\n", "\n", "中文  →  行\n"};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());

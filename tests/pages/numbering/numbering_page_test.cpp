@@ -247,7 +247,7 @@ TEST_F(NumberingPageTest, ScreenshotOfANumberingPreview) {
     const QString folder = qEnvironmentVariable("RENAMER_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "RENAMER_SCREENSHOT_DIR not set";
     // A fixed path in the field keeps the picture free of the temporary folder's random name.
-    app.t1_entry->setText(QStringLiteral("D:/照片/2024 旅行"));
+    app.t1_entry->setText(QStringLiteral("/home/me/照片/2024 旅行"));
     QDir().mkpath(folder);
     EXPECT_TRUE(window.grab().save(folder + "/numbering_page.png"));
 }

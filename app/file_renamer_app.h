@@ -40,9 +40,35 @@ public:
 
     // ---- Numbering page ----
     void _init_tab_prefix();
+    void _t1_browse();
     void _t1_refresh();
+    void _t1_rename();
+    void _t1_random_start();
+
+    // The page's settings, each read from the control that holds it.
+    QString t1_folder() const;
+    QString t1_prefix() const;
+    QString t1_digits() const;
+    QString t1_target() const;  // "file" or "dir"
+    bool t1_pad_zero() const;
+    bool t1_use_ext_filter() const;
+    QString t1_ext() const;
+    bool t1_remove_enable() const;
+    QString t1_remove_text() const;
+
     QWidget* tab1 = nullptr;
+    // The class keys declare the page's own widget types here, so the page's part stays in its section.
+    class QRadioButton* t1_file_button = nullptr;
+    class QRadioButton* t1_dir_button = nullptr;
+    class QCheckBox* t1_pad_zero_box = nullptr;
+    QLineEdit* t1_digits_field = nullptr;
+    QLineEdit* t1_prefix_field = nullptr;
+    class QCheckBox* t1_use_ext_filter_box = nullptr;
+    QLineEdit* t1_ext_field = nullptr;
+    class QCheckBox* t1_remove_enable_box = nullptr;
+    QLineEdit* t1_remove_text_field = nullptr;
     QLineEdit* t1_entry = nullptr;
+    class LineTextView* t1_preview = nullptr;
 
     // ---- Name-list page ----
     void _init_tab_custom();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/file_system.h"
+#include "tests/pages/numbering/unprivileged_file_access.h"
 #include "tests/pages/workbook/case_name.h"
 #include "tests/support/temp_folder.h"
 
@@ -117,6 +118,18 @@ TEST(ResolveRules, EveryRuleIsNotFoundWhereTheFolderIsMissingOrNotAFolder) {
         EXPECT_TRUE(plan.rename_pairs.empty());
         EXPECT_EQ(describe(plan), (std::vector<std::string>{"0: file.txt | 未找到", "1: f | 未找到"}));
     }
+}
+
+TEST(ResolveRules, AFolderThatCannotBeListedStillResolvesExactNamesButNoPrefixes) {
+    TempFolder folder({"a.txt", "IMG_001.jpg"});
+    // Others may look entries up by name but not list them.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                                                    std::filesystem::perms::others_exec);
+    const UnprivilegedFileAccess as_nobody;
+    if (!as_nobody.active()) GTEST_SKIP() << "cannot drop privileges to show an unreadable folder";
+
+    const auto plan = resolve_rules(folder.path(), {{"a.txt", "b"}, {"IMG_001", "x"}});
+    EXPECT_EQ(describe(plan), (std::vector<std::string>{"0: a.txt | a.txt -> b", "1: IMG_001 | 未找到"}));
 }
 
 }  // namespace

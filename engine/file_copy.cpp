@@ -11,10 +11,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#if defined(__linux__)
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#endif
 
 namespace engine::fs {
 namespace {
@@ -73,16 +69,16 @@ std::optional<CopyFailure> copy_by_reading(int in, int out, const std_fs::path& 
     }
 }
 
-// Copies the content by the cheapest means the file systems offer: a shared-extent clone, then an
-// in-kernel copy, then plain reads and writes. Any failure of the fast paths falls through to reading and
-// writing from where they stopped, so a real error (a full disk, a bad sector) is reported by the call that
-// names the side it concerns.
+// Copies the content by the cheapest means the file systems offer: copy_file_range, which shares extents
+// where the file system can (a reflink on Btrfs or XFS) and copies inside the kernel elsewhere, then plain
+// reads and writes. Any failure of the fast path falls through to reading and writing from where it
+// stopped, so a real error (a full disk, a bad sector) is reported by the call that names the side it
+// concerns.
 std::optional<CopyFailure> copy_contents(int in, int out, off_t size, const std_fs::path& from,
                                          const std_fs::path& to) {
 #if defined(__linux__)
     // Files whose size the system reports as zero (some virtual file systems) may still have content.
     if (size == 0) return copy_by_reading(in, out, from, to);
-    if (::ioctl(out, FICLONE, in) == 0) return std::nullopt;
     off_t done = 0;
     while (done < size) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(size - done), 0);

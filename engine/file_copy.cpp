@@ -76,7 +76,6 @@ std::optional<CopyFailure> copy_by_reading(int in, int out, const std_fs::path& 
 // concerns.
 std::optional<CopyFailure> copy_contents(int in, int out, off_t size, const std_fs::path& from,
                                          const std_fs::path& to) {
-#if defined(__linux__)
     // Files whose size the system reports as zero (some virtual file systems) may still have content.
     if (size == 0) return copy_by_reading(in, out, from, to);
     off_t done = 0;
@@ -90,9 +89,6 @@ std::optional<CopyFailure> copy_contents(int in, int out, off_t size, const std_
         break;
     }
     if (done >= size) return std::nullopt;
-#else
-    (void)size;
-#endif
     return copy_by_reading(in, out, from, to);
 }
 

@@ -7,7 +7,7 @@
 
 // Copies that never replace anything: every destination is created exclusively, so an entry that appears
 // between a caller's existence test and the copy is reported instead of overwritten. Nothing a failed copy
-// wrote is removed.
+// wrote is removed. Built on the Linux system calls (copy_file_range for the content).
 namespace engine::fs {
 
 struct CopyFailure {

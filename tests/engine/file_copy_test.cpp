@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +95,23 @@ TEST(CopyFileNoReplace, CarriesContentPermissionBitsAndTimes) {
         EXPECT_EQ(dir.read(std::string("out/") + c.name), content);
         EXPECT_EQ(dir.read(c.name), content);
     }
+}
+
+TEST(CopyFileNoReplace, CopiesAcrossFileSystems) {
+    TempFolder dir;
+    SmallMount other(dir / "other", 4096);
+    if (!other.mounted()) GTEST_SKIP() << other.why_unavailable();
+    const std::string content = pattern(1024 * 1024 + 3);
+    dir.write("big.bin", content);
+    ASSERT_EQ(chmod((dir / "big.bin").c_str(), 0640), 0);
+    set_times(dir / "big.bin");
+
+    const auto failure = copy_file_no_replace(dir / "big.bin", other.path() / "big.bin");
+    ASSERT_FALSE(failure) << failure->path << ": " << failure->error.message();
+    expect_old_times(other.path() / "big.bin");
+    EXPECT_EQ(mode_of(other.path() / "big.bin"), 0640u);
+    std::ifstream in(other.path() / "big.bin", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
 }
 
 TEST(CopyFileNoReplace, FailsRatherThanReplaceAnExistingEntry) {

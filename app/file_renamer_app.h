@@ -11,10 +11,15 @@
 #include "pages/workbook/bound_text.h"
 #include "pages/workbook/rename_rule.h"
 
+class QButtonGroup;
+class QCheckBox;
 class QDropEvent;
 class QLineEdit;
+class QListView;
 class QMainWindow;
 class QMimeData;
+class QPlainTextEdit;
+class QStringListModel;
 class QTabWidget;
 class QTreeView;
 class QWidget;
@@ -72,9 +77,31 @@ public:
 
     // ---- Name-list page ----
     void _init_tab_custom();
+    void _t2_browse();
+    void _t2_browse_output();
+    // Creates the folder with its parents when missing; throws std::filesystem::filesystem_error when it cannot.
+    QString _t2_get_output_folder();
     void _t2_load();
+    void _t2_copy_old();
+    void _t2_apply();
+    // The listing behind _t2_load. A folder that exists but cannot be read leaves the list empty and yields
+    // the text that reports it, so that the end of a pass can show its summary first.
+    std::optional<QString> _t2_list_source();
+    // Read from their fields whenever an operation uses them.
+    QString t2_folder() const;
+    QString t2_output_folder() const;
     QWidget* tab2 = nullptr;
+    QButtonGroup* t2_target = nullptr;  // button ids are engine::TargetKind values
+    QCheckBox* t2_use_ext_filter = nullptr;
+    QLineEdit* t2_ext = nullptr;
+    QCheckBox* t2_partial_rename = nullptr;
+    QCheckBox* t2_copy_from_single = nullptr;
     QLineEdit* t2_entry = nullptr;
+    QLineEdit* t2_output_entry = nullptr;
+    QListView* t2_list = nullptr;
+    QStringListModel* t2_list_model = nullptr;
+    QPlainTextEdit* t2_new_text = nullptr;
+    std::vector<std::string> _t2_old_names;
 
     // ---- Workbook page ----
     void _init_tab_excel();

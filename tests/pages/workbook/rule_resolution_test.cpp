@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/file_system.h"
-#include "tests/pages/numbering/unprivileged_file_access.h"
 #include "tests/pages/workbook/case_name.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/without_dac_override.h"
 
 namespace {
 
@@ -122,11 +122,16 @@ TEST(ResolveRules, EveryRuleIsNotFoundWhereTheFolderIsMissingOrNotAFolder) {
 
 TEST(ResolveRules, AFolderThatCannotBeListedStillResolvesExactNamesButNoPrefixes) {
     TempFolder folder({"a.txt", "IMG_001.jpg"});
-    // Others may look entries up by name but not list them.
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
-                                                    std::filesystem::perms::others_exec);
-    const UnprivilegedFileAccess as_nobody;
-    if (!as_nobody.active()) GTEST_SKIP() << "cannot drop privileges to show an unreadable folder";
+    // Entries can be looked up by name but not listed.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    const WithoutDacOverride obeying_permissions;
+    bool listable = true;
+    try {
+        engine::fs::read_folder(folder.path());
+    } catch (const std::filesystem::filesystem_error&) {
+        listable = false;
+    }
+    if (listable) GTEST_SKIP() << "permission bits are not enforced here, so no folder is unlistable";
 
     const auto plan = resolve_rules(folder.path(), {{"a.txt", "b"}, {"IMG_001", "x"}});
     EXPECT_EQ(describe(plan), (std::vector<std::string>{"0: a.txt | a.txt -> b", "1: IMG_001 | 未找到"}));

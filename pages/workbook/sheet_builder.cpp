@@ -5,6 +5,8 @@
 
 namespace workbook {
 
+void SheetBuilder::reserve_rows(std::size_t count) { sheet_.rows.reserve(count); }
+
 void SheetBuilder::begin_row() {
     first_.clear();
     second_.clear();

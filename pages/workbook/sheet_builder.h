@@ -12,6 +12,7 @@ namespace workbook {
 // tracks the last column that holds a value anywhere. Empty text is no value.
 class SheetBuilder {
 public:
+    void reserve_rows(std::size_t count);
     void begin_row();
     void add_cell(std::size_t column, std::string_view text);
     void end_row();

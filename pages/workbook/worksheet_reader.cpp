@@ -1,5 +1,6 @@
 #include "pages/workbook/worksheet_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -13,6 +14,7 @@ namespace workbook {
 namespace {
 
 constexpr std::size_t kColumnLimit = 16384;  // XFD, the last column Excel has
+constexpr std::size_t kRowLimit = 1048576;    // the last row Excel has
 
 enum class CellType { number, shared_string, inline_string, formula_string, boolean, error, date };
 
@@ -45,6 +47,7 @@ public:
 
     void start_element(std::string_view name, const char** attributes) override {
         if (!in_sheet_data_) {
+            if (name == "dimension") reserve_for(attribute(attributes, "ref"));
             in_sheet_data_ = name == "sheetData";
             return;
         }
@@ -90,6 +93,15 @@ public:
     Sheet finish() { return builder_.finish(); }
 
 private:
+    // "A1:B100000": the declared extent only sizes the row list; the cells decide what is read.
+    void reserve_for(std::string_view extent) {
+        const std::size_t digits = extent.find_last_not_of("0123456789");
+        if (digits == std::string_view::npos || digits + 1 == extent.size()) return;
+        std::size_t rows = 0;
+        std::from_chars(extent.data() + digits + 1, extent.data() + extent.size(), rows);
+        builder_.reserve_rows(std::min(rows, kRowLimit));
+    }
+
     void start_row(const char** attributes) {
         const std::string_view number = attribute(attributes, "r");
         std::size_t row = 0;

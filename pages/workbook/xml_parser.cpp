@@ -15,10 +15,14 @@ namespace {
 
 constexpr int kChunkBytes = 1 << 16;
 
+// One pass over the name: this runs for every element of sheets with millions of cells.
 std::string_view local_name(const char* name) {
-    std::string_view view(name);
-    const std::size_t colon = view.find(':');
-    return colon == std::string_view::npos ? view : view.substr(colon + 1);
+    const char* start = name;
+    const char* at = name;
+    for (; *at != '\0'; ++at) {
+        if (*at == ':') start = at + 1;
+    }
+    return std::string_view(start, static_cast<std::size_t>(at - start));
 }
 
 struct ParseState {

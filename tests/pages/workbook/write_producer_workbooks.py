@@ -24,7 +24,7 @@ COMMON_ROWS = [
     [None, None, "只有C列"],
     [],
     ["x", None, None, None, "E列"],
-    ["_x0041_", "表情😀"],
+    ["A列", "表情😀"],
 ]
 
 
@@ -70,6 +70,8 @@ def xlsxwriter_features(path):
     sheet.write_string(3, 1, "控制\x01字符")
     sheet.write_number(4, 0, 123456789012345)
     sheet.write_number(4, 1, 1 / 3)
+    sheet.write_string(5, 0, "_x0041_")
+    sheet.write_string(5, 1, "字面转义")
     book.close()
 
 

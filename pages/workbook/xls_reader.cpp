@@ -1,12 +1,15 @@
 #include "pages/workbook/xls_reader.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include <freexl.h>
 
+#include "pages/workbook/biff_computed_cells.h"
 #include "pages/workbook/cell_text.h"
-#include "pages/workbook/ole_file.h"
+#include "pages/workbook/compound_file.h"
 #include "pages/workbook/sheet_builder.h"
 
 namespace workbook {
@@ -32,13 +35,13 @@ private:
     const void* handle_ = nullptr;
 };
 
-std::string open_error_text(int code, const std::filesystem::path& path) {
+std::string open_error_text(int code, const CompoundFile& file) {
     switch (code) {
         case FREEXL_FILE_NOT_FOUND: return "无法打开文件";
         case FREEXL_INSUFFICIENT_MEMORY: return "内存不足，无法读取文件";
         case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
             // An encrypted .xlsx is an OLE file too, holding an encrypted package instead of a workbook.
-            return ole_holds_encrypted_package(path) ? kEncrypted : "文件中没有 Excel 工作簿数据（不是 .xls 文件）";
+            return file.stream("EncryptedPackage") ? kEncrypted : "文件中没有 Excel 工作簿数据（不是 .xls 文件）";
         case FREEXL_UNSUPPORTED_CHARSET:
         case FREEXL_INVALID_CHARACTER: return "文件使用了无法识别的字符编码";
         case FREEXL_BIFF_INVALID_BOF:
@@ -60,6 +63,12 @@ std::string date_time_text(std::string_view text) {
     return std::string(text);
 }
 
+CompoundFile load_compound_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ReadError("无法打开文件");
+    return CompoundFile(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
 std::string cell_text(const FreeXL_CellValue& cell) {
     switch (cell.type) {
         case FREEXL_CELL_INT: return std::to_string(cell.value.int_value);
@@ -76,9 +85,10 @@ std::string cell_text(const FreeXL_CellValue& cell) {
 }  // namespace
 
 Sheet read_xls(const std::filesystem::path& path) {
+    const CompoundFile file = load_compound_file(path);
     FreexlHandle handle;
     const int opened = freexl_open(path.c_str(), handle.out());
-    if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, path));
+    if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, file));
     if (handle.get() == nullptr) throw ReadError(kEncrypted);
     unsigned int password = 0;
     if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED) {
@@ -92,12 +102,20 @@ Sheet read_xls(const std::filesystem::path& path) {
     unsigned short columns = 0;
     check(freexl_worksheet_dimensions(handle.get(), &rows, &columns), "工作表大小");
 
+    // freexl reads constants only; formula results and true/false cells come from the records themselves.
+    const auto stream = file.stream("Workbook");
+    const CellTexts computed = stream ? read_biff_computed_cells(*stream) : CellTexts();
     SheetBuilder builder;
     for (unsigned int row = 0; row < rows; ++row) {
         builder.begin_row();
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
             check(freexl_get_cell_value(handle.get(), row, column, &cell), "单元格");
+            if (cell.type == FREEXL_CELL_NULL) {
+                const auto found = computed.find({row, column});
+                if (found != computed.end()) builder.add_cell(column, found->second);
+                continue;
+            }
             builder.add_cell(column, cell_text(cell));
         }
         builder.end_row();

@@ -103,6 +103,14 @@ TEST(ReadFirstSheet, RefusesWhatIsNoReadableWorkbook) {
         {"unknown cell type", zip_of(workbook_parts("<row><c t=\"q\"><v>1</v></c></row>")), "未知的单元格类型"},
         {"encrypted workbook", [] { return kFixtures / "encrypted_package.xlsx"; }, "已加密"},
         {"password-protected legacy workbook", [] { return kFixtures / "libreoffice_password.xls"; }, "已加密"},
+        {"OLE file holding no workbook", [&] {
+             // Renaming the stream turns the encrypted package into some other document.
+             std::string bytes = read_bytes(kFixtures / "encrypted_package.xlsx");
+             const std::string name("E\0n\0c\0r\0y\0p\0t\0e\0d\0P", 19);
+             bytes[bytes.find(name)] = 'X';
+             write_bytes(folder / "book.xlsx", bytes);
+             return folder / "book.xlsx";
+         }, "没有 Excel 工作簿数据"},
         {"truncated legacy workbook", bytes_of(good_xls.substr(0, 1024)), "损坏"},
         {"declared decompression bomb", [&] {
              write_zip_with_blank_sheet(folder / "book.xlsx", 300ull << 20);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -85,4 +86,17 @@ TEST(ReadFirstSheet, ReadsWhatLibreOfficeWrites) {
     };
     const std::filesystem::path fixtures = READER_FIXTURES;
     expect_sheet(fixtures / "libreoffice.xlsx", {"libreoffice.xlsx", 5, libreoffice_rows});
+
+    // The legacy format keeps the full double; formula results and true/false are not read by freexl.
+    Rows legacy_rows = libreoffice_rows;
+    legacy_rows[7].second = "0.3333333333333333";
+    expect_sheet(fixtures / "libreoffice.xls", {"libreoffice.xls", 5, legacy_rows});
+
+    Rows large_rows;
+    for (int i = 0; i < 1000; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", i);
+        large_rows.emplace_back(std::string("IMG_") + number + ".jpg", std::string("照片_") + number + ".jpg");
+    }
+    expect_sheet(fixtures / "libreoffice_large.xls", {"libreoffice_large.xls", 2, large_rows});
 }

@@ -4,6 +4,7 @@ add_engine_test(workbook_reader_test
   reader_producers_test.cpp
   reader_package_test.cpp
   reader_bad_input_test.cpp
+  reader_legacy_structures_test.cpp
 )
 target_link_libraries(workbook_reader_test PRIVATE workbook_reader)
 target_compile_definitions(workbook_reader_test PRIVATE

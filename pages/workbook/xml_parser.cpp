@@ -64,6 +64,25 @@ void on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, i
     });
 }
 
+// Chinese for the faults a damaged part usually shows; expat's own words for the rare rest.
+std::string fault_text(XML_Error code) {
+    switch (code) {
+        case XML_ERROR_SYNTAX: return "语法错误";
+        case XML_ERROR_NO_ELEMENTS: return "没有内容";
+        case XML_ERROR_INVALID_TOKEN: return "含有无效的字符或标记";
+        case XML_ERROR_UNCLOSED_TOKEN:
+        case XML_ERROR_PARTIAL_CHAR:
+        case XML_ERROR_UNCLOSED_CDATA_SECTION: return "内容在中途结束";
+        case XML_ERROR_TAG_MISMATCH: return "开始标记与结束标记不匹配";
+        case XML_ERROR_DUPLICATE_ATTRIBUTE: return "属性重复";
+        case XML_ERROR_JUNK_AFTER_DOC_ELEMENT: return "文档结束后还有多余内容";
+        case XML_ERROR_UNDEFINED_ENTITY: return "引用了未定义的实体";
+        case XML_ERROR_UNKNOWN_ENCODING:
+        case XML_ERROR_INCORRECT_ENCODING: return "文字编码无法识别";
+        default: return XML_ErrorString(code);
+    }
+}
+
 struct ParserDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
@@ -96,7 +115,7 @@ void parse_xml(ZipEntry& entry, XmlHandler& handler) {
         if (status != XML_STATUS_OK) {
             throw ReadError("文件中的 " + entry.name() + " 不是有效的 XML（第 " +
                             std::to_string(XML_GetCurrentLineNumber(parser)) + " 行：" +
-                            XML_ErrorString(XML_GetErrorCode(parser)) + "）");
+                            fault_text(XML_GetErrorCode(parser)) + "）");
         }
         if (last) return;
     }

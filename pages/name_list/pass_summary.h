@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pages/name_list/name_list_pass.h"
+
+namespace name_list {
+
+// The text of the box that ends a pass which ran, in the wording of its mode.
+std::string pass_summary(const PassRequest& request, const PassResult& result);
+
+// Only a pass that copied something and failed nothing is reported as done; every other is a warning.
+bool pass_succeeded(const PassResult& result);
+
+}  // namespace name_list

@@ -1,0 +1,4 @@
+# Reading a 100,000-rule workbook: the reader against pandas and against bare inflate-and-scan.
+add_executable(workbook_reader_bench ${CMAKE_CURRENT_LIST_DIR}/workbook_reader_bench.cpp)
+target_link_libraries(workbook_reader_bench PRIVATE workbook_reader)
+target_compile_definitions(workbook_reader_bench PRIVATE PYTHON_EXECUTABLE="/usr/bin/python3")

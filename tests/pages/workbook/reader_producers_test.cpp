@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pages/workbook/workbook_reader.h"
+#include "tests/support/temp_folder.h"
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+namespace {
+
+struct Expected {
+    const char* file;
+    std::size_t column_count;
+    Rows rows;
+};
+
+// What every producer writes for the same list of rows (see write_producer_workbooks.py).
+const Rows kCommonRows = {
+    {"a.txt", "b.txt"},
+    {" 前后空格 ", "新\t名"},
+    {"1", "2.5"},
+    {"-3", "0.1"},
+    {"TRUE", "FALSE"},
+    {"2024-01-02", "2024-01-02 03:04:05"},
+    {"原文件名", "新文件名"},
+    {"", ""},
+    {"x", ""},
+    {"A列", "表情😀"},
+};
+
+void expect_sheet(const std::filesystem::path& path, const Expected& expected) {
+    SCOPED_TRACE(expected.file);
+    try {
+        const workbook::Sheet sheet = workbook::read_first_sheet(path);
+        EXPECT_EQ(sheet.column_count, expected.column_count);
+        EXPECT_EQ(sheet.rows, expected.rows);
+    } catch (const workbook::ReadError& e) {
+        ADD_FAILURE() << "read failed: " << e.what();
+    }
+}
+
+}  // namespace
+
+TEST(ReadFirstSheet, ReadsWhatRealProducersWrite) {
+    TempFolder folder;
+    const std::string command = std::string(PYTHON_EXECUTABLE) + " '" + PRODUCER_SCRIPT + "' '" + folder.path().string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const Expected cases[] = {
+        {"openpyxl.xlsx", 5, kCommonRows},
+        {"openpyxl_write_only.xlsx", 5, kCommonRows},
+        {"xlsxwriter.xlsx", 5, kCommonRows},
+        {"xlsxwriter_constant_memory.xlsx", 5, kCommonRows},
+        {"pandas_openpyxl.xlsx", 5, kCommonRows},
+        {"pandas_xlsxwriter.xlsx", 5, kCommonRows},
+        {"xlsxwriter_features.xlsx", 2,
+         {{"粗体混排", "公式"},
+          {"2", "#DIV/0!"},
+          {"TRUE", "12:00:00"},
+          {"2024-01-02", "控制\x01字符"},
+          {"123456789012345", "0.3333333333333333"},
+          {"_x0041_", "字面转义"}}},
+        {"xlsxwriter_date1904.xlsx", 2, {{"2024-01-02 12:00:00", "1904"}}},
+        {"second_sheet_first_in_file.xlsx", 2, {{"第一张", "工作表"}}},
+    };
+    for (const auto& expected : cases) expect_sheet(folder / expected.file, expected);
+}
+
+TEST(ReadFirstSheet, ReadsWhatLibreOfficeWrites) {
+    // LibreOffice writes 15 significant digits and computes the formulas itself.
+    const Rows libreoffice_rows = {
+        {"a.txt", "b.txt"},
+        {" 前后空格 ", "新\t名"},
+        {"1", "2.5"},
+        {"TRUE", "FALSE"},
+        {"2024-01-02", "2024-01-02 03:04:05"},
+        {"粗体混排", "公式"},
+        {"2", "#DIV/0!"},
+        {"2024-01-02", "0.333333333333333"},
+        {"", ""},
+    };
+    const std::filesystem::path fixtures = READER_FIXTURES;
+    expect_sheet(fixtures / "libreoffice.xlsx", {"libreoffice.xlsx", 5, libreoffice_rows});
+
+    // The legacy format keeps the full double; formula results and true/false are not read by freexl.
+    Rows legacy_rows = libreoffice_rows;
+    legacy_rows[7].second = "0.3333333333333333";
+    expect_sheet(fixtures / "libreoffice.xls", {"libreoffice.xls", 5, legacy_rows});
+
+    Rows large_rows;
+    for (int i = 0; i < 1000; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", i);
+        large_rows.emplace_back(std::string("IMG_") + number + ".jpg", std::string("照片_") + number + ".jpg");
+    }
+    expect_sheet(fixtures / "libreoffice_large.xls", {"libreoffice_large.xls", 2, large_rows});
+}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,8 +112,9 @@ public:
     QWidget* tab3 = nullptr;
     BoundText t3_folder;
     BoundText t3_excel;
-    // The rules of the last successful load; none after a failed load or a clear.
-    std::optional<std::vector<RenameRule>> t3_df;
+    // The rules of the last successful load, which the preview shows too; none (null) after a failed load
+    // or a clear.
+    std::shared_ptr<const std::vector<RenameRule>> t3_df;
     int t3_success = 0;
     int t3_fail = 0;
     std::vector<std::string> t3_failed_list;

@@ -29,6 +29,7 @@
 #include "engine/file_system.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
+#include "pages/workbook/workbook_reader.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ using clock_type = std::chrono::steady_clock;
 constexpr int load_rules = 100'000;
 constexpr int folder_entries = 100'000;
 constexpr int run_rules = 20'000;
-constexpr int repeats = 5;
+constexpr int repeats = 7;
 
 class QuietDialogs final : public Dialogs {
 public:
@@ -134,19 +135,26 @@ void bench_load(FileRenamerApp& app, QuietDialogs& dialogs, const std_fs::path& 
     std::printf("workbook: %d rows x 2 unique strings, %.1f MB (openpyxl write-only)\n", load_rules,
                 static_cast<double>(std_fs::file_size(workbook)) / 1e6);
 
+    // Taken in turns, so that the load on a shared machine falls alike on all three.
     std::size_t xml_bytes = 0;
-    const double bare = best_of(repeats, [&] { xml_bytes = inflate_and_scan(workbook); });
+    double bare = 1e300;
+    double load = 1e300;
+    double read = 1e300;
     app.t3_excel.set(QString::fromStdString(workbook.string()));
-    // Until the shown preview has painted its first rows, so a view that measured every row would count.
-    const double load = best_of(repeats, [&] {
-        app._t3_load_excel();
-        QApplication::processEvents();
-    });
+    for (int i = 0; i < repeats; ++i) {
+        bare = std::min(bare, milliseconds_of([&] { xml_bytes = inflate_and_scan(workbook); }));
+        // Until the shown preview has painted its first rows, so a view that measured every row would count.
+        load = std::min(load, milliseconds_of([&] {
+            app._t3_load_excel();
+            QApplication::processEvents();
+        }));
+        read = std::min(read, milliseconds_of([&] { workbook::read_first_sheet(workbook); }));
+    }
     if (dialogs.last != QStringLiteral("已加载 %1 条重命名规则。").arg(load_rules)) {
         throw std::runtime_error("the load said: " + dialogs.last.toStdString());
     }
     const double fill = best_of(repeats, [&] {
-        app.t3_rows->set_rules(*app.t3_df);
+        app.t3_rows->set_rules(app.t3_df);
         QApplication::processEvents();
     });
 
@@ -169,7 +177,9 @@ print((done - imported) * 1000, (done - start) * 1000)
                 repeats, bare);
     std::printf("  page load into the preview, best of %d:         %8.1f ms  (%.2fx the bare scan)\n", repeats, load,
                 load / bare);
-    std::printf("    of which filling the preview from the rules:  %8.1f ms\n", fill);
+    std::printf("    the reader alone, best of %d:                  %8.1f ms  (%.2fx the bare scan)\n", repeats, read,
+                read / bare);
+    std::printf("    filling the preview from the rules:           %8.1f ms\n", fill);
     std::printf("  pandas.read_excel(header=None), once:           %8.1f ms  (%.1fx the page load; %.1f ms with import)\n",
                 pandas_read, pandas_read / load, pandas_with_import);
 }

@@ -1,16 +1,25 @@
 #include "pages/workbook/rule_table_model.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QString>
 
 namespace {
 
-const std::string& cell_of(const RuleRow& row, int column) {
+QString cell_of(const RuleRow& row, int column) {
     switch (column) {
-        case 0: return row.original;
-        case 1: return row.new_name;
-        default: return row.status;
+        case 0: return QString::fromStdString(row.original);
+        case 1: return QString::fromStdString(row.new_name);
+        default: return QString::fromStdString(row.status);
+    }
+}
+
+QString cell_of(const RenameRule& rule, int column) {
+    switch (column) {
+        case 0: return QString::fromStdString(rule.original);
+        case 1: return QString::fromStdString(rule.new_name);
+        default: return QString::fromUtf8(status_pending);
     }
 }
 
@@ -18,40 +27,37 @@ const std::string& cell_of(const RuleRow& row, int column) {
 
 RuleTableModel::RuleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void RuleTableModel::set_rules(const std::vector<RenameRule>& rules) {
+void RuleTableModel::set_rules(std::shared_ptr<const std::vector<RenameRule>> rules) {
     beginResetModel();
-    rows_.clear();
-    rows_.reserve(rules.size());
-    for (const auto& rule : rules) rows_.push_back({rule.original, rule.new_name, status_pending});
+    rules_ = std::move(rules);
+    rewritten_ = {};
     endResetModel();
 }
 
-void RuleTableModel::clear() {
-    beginResetModel();
-    rows_.clear();
-    rows_.shrink_to_fit();
-    endResetModel();
-}
+void RuleTableModel::clear() { set_rules(nullptr); }
 
 void RuleTableModel::rewrite_rows(const std::vector<RowRewrite>& rewrites) {
-    if (rewrites.empty()) return;
-    std::size_t first = rows_.size();
+    if (!rules_ || rewrites.empty()) return;
+    if (rewritten_.empty()) {
+        rewritten_.reserve(rules_->size());
+        for (const auto& rule : *rules_) rewritten_.push_back({rule.original, rule.new_name, status_pending});
+    }
+    std::size_t first = rewritten_.size();
     std::size_t last = 0;
     for (const auto& rewrite : rewrites) {
-        if (rewrite.idx >= rows_.size()) continue;
-        rows_[rewrite.idx] = rewrite.cells;
+        if (rewrite.idx >= rewritten_.size()) continue;
+        rewritten_[rewrite.idx] = rewrite.cells;
         first = std::min(first, rewrite.idx);
         last = std::max(last, rewrite.idx);
     }
     if (first > last) return;
     // One notice for the whole span keeps a run over many rules from repainting row by row.
     emit dataChanged(index(static_cast<int>(first), 0),
-                     index(static_cast<int>(last), static_cast<int>(column_ids.size()) - 1),
-                     {Qt::DisplayRole});
+                     index(static_cast<int>(last), static_cast<int>(column_ids.size()) - 1), {Qt::DisplayRole});
 }
 
 int RuleTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() || !rules_ ? 0 : static_cast<int>(rules_->size());
 }
 
 int RuleTableModel::columnCount(const QModelIndex& parent) const {
@@ -60,9 +66,10 @@ int RuleTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromStdString(cell_of(rows_[static_cast<std::size_t>(index.row())], index.column()));
+            return rewritten_.empty() ? cell_of((*rules_)[row], index.column()) : cell_of(rewritten_[row], index.column());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         default:

@@ -2,15 +2,16 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include <QAbstractTableModel>
 
 #include "pages/workbook/rename_rule.h"
 
-// The preview rows of the Workbook page, one per loaded rule, in rule order. Cells are kept as the UTF-8
-// the rules and the engine speak and turned into display text only for the rows a view asks for, so
-// a load of many rules costs little more than copying them.
+// The preview rows of the Workbook page, one per loaded rule, in rule order. Until a run rewrites them the
+// rows are the loaded rules themselves, shared rather than copied, so a load of many rules costs the
+// table next to nothing; cells stay UTF-8 and become display text only for the rows a view asks for.
 class RuleTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ public:
     explicit RuleTableModel(QObject* parent = nullptr);
 
     // Replaces every row with one per rule, marked "等待中".
-    void set_rules(const std::vector<RenameRule>& rules);
+    void set_rules(std::shared_ptr<const std::vector<RenameRule>> rules);
     void clear();
     void rewrite_rows(const std::vector<RowRewrite>& rewrites);
 
@@ -32,5 +33,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<RuleRow> rows_;
+    std::shared_ptr<const std::vector<RenameRule>> rules_;
+    // Empty until the first rewrite; from then on one row per rule.
+    std::vector<RuleRow> rewritten_;
 };

@@ -1,6 +1,8 @@
 #include "app/file_renamer_app.h"
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "pages/workbook/path_text.h"
 #include "pages/workbook/rule_table_model.h"
@@ -17,11 +19,11 @@ void FileRenamerApp::_t3_load_excel() {
             dialogs().error(QStringLiteral("错误"), QStringLiteral("Excel文件至少需要两列（原文件名、新文件名）。"));
             return;
         }
-        std::vector<RenameRule> rules;
-        rules.reserve(sheet.rows.size());
-        for (auto& [original, new_name] : sheet.rows) rules.push_back({std::move(original), std::move(new_name)});
-        t3_rows->set_rules(rules);
+        auto rules = std::make_shared<std::vector<RenameRule>>();
+        rules->reserve(sheet.rows.size());
+        for (auto& [original, new_name] : sheet.rows) rules->push_back({std::move(original), std::move(new_name)});
         t3_df = std::move(rules);
+        t3_rows->set_rules(t3_df);
     } catch (const std::exception& e) {
         t3_df.reset();
         t3_rows->clear();

@@ -48,7 +48,7 @@ TEST_F(WorkbookPageTest, BuildsTheThirdPageWithItsNamedWidgetsInTheirStartState)
 
     EXPECT_EQ(app.t3_folder.get(), "");
     EXPECT_EQ(app.t3_excel.get(), "");
-    EXPECT_FALSE(app.t3_df.has_value());
+    EXPECT_EQ(app.t3_df, nullptr);
     EXPECT_EQ(app.t3_success, 0);
     EXPECT_EQ(app.t3_fail, 0);
     EXPECT_TRUE(app.t3_failed_list.empty());
@@ -119,7 +119,7 @@ TEST_F(WorkbookPageTest, CancellingTheWorkbookPickerOrTypingChangesNothing) {
     QTest::keyClicks(app.t3_entry_folder, "/tmp");
     EXPECT_EQ(app.t3_excel.get(), QString::fromStdString(path.string()) + "x");
     EXPECT_TRUE(boxes().empty());
-    EXPECT_TRUE(app.t3_df.has_value());
+    EXPECT_NE(app.t3_df, nullptr);
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("a.txt", "b.txt", "等待中")}));
 }
 
@@ -157,7 +157,7 @@ TEST_P(LoadRules, ShowsEveryRuleAsPendingAndSaysHowManyWereLoaded) {
 
     EXPECT_EQ(app.t3_excel.get(), QString::fromStdString(path.string()));
     EXPECT_EQ(table(), c.table);
-    ASSERT_TRUE(app.t3_df.has_value());
+    ASSERT_NE(app.t3_df, nullptr);
     EXPECT_EQ(app.t3_df->size(), c.table.size());
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "成功",
                                                  QString("已加载 %1 条重命名规则。").arg(c.table.size()))}));
@@ -182,7 +182,7 @@ TEST_F(WorkbookPageTest, RefusesASheetWithFewerThanTwoColumnsAndDropsTheRulesLoa
 
         const auto path = import_rules(sheet, WorkbookProducer::openpyxl, "narrow.xlsx");
         EXPECT_EQ(boxes(), (std::vector<QString>{box("error", "错误", kTwoColumns)}));
-        EXPECT_FALSE(app.t3_df.has_value());
+        EXPECT_EQ(app.t3_df, nullptr);
         EXPECT_TRUE(table().empty());
         EXPECT_EQ(app.t3_excel.get(), QString::fromStdString(path.string()));
     }
@@ -203,7 +203,7 @@ TEST_F(WorkbookPageTest, AFailedLoadNamesTheReasonAndLeavesNoRules) {
         EXPECT_EQ(dialogs->boxes[0].title, "错误");
         EXPECT_TRUE(dialogs->boxes[0].text.startsWith("加载Excel失败："));
         EXPECT_GT(dialogs->boxes[0].text.size(), QString("加载Excel失败：").size());
-        EXPECT_FALSE(app.t3_df.has_value());
+        EXPECT_EQ(app.t3_df, nullptr);
         EXPECT_TRUE(table().empty());
         EXPECT_EQ(app.t3_excel.get(), QString::fromStdString((scratch / name).string()));
     }
@@ -222,7 +222,7 @@ TEST_F(WorkbookPageTest, ClearEmptiesFieldsRulesAndTableButKeepsTheLastRunsResul
     EXPECT_EQ(app.t3_excel.get(), "");
     EXPECT_EQ(app.t3_entry_folder->text(), "");
     EXPECT_EQ(app.t3_entry_excel->text(), "");
-    EXPECT_FALSE(app.t3_df.has_value());
+    EXPECT_EQ(app.t3_df, nullptr);
     EXPECT_TRUE(table().empty());
     EXPECT_EQ(app.t3_success, 1);
     EXPECT_EQ(app.t3_fail, 1);

@@ -198,4 +198,15 @@ TEST_F(WorkbookPageTest, StartingAgainAppliesTheSameRulesToTheFolderAsItIsNow) {
     EXPECT_EQ(app.t3_fail, 1);
 }
 
+TEST_F(WorkbookPageTest, ALoadAfterARunShowsTheNewRulesAsPending) {
+    TempFolder folder({"a.txt", "c.txt"});
+    import_rules({{"a.txt", "b.txt"}, {"c.txt", "d.txt"}});
+    app.t3_folder.set(path_text(folder.path()));
+    click("开始重命名");
+    ASSERT_EQ(app.t3_success, 2);
+
+    import_rules({{"b.txt", "a.txt"}}, WorkbookProducer::openpyxl, "back.xlsx");
+    EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("b.txt", "a.txt", "等待中")}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/pages/workbook/page_fixture.h"
 
 #include <QDir>
+#include <QTabWidget>
 #include <QTreeView>
 
 namespace {
@@ -64,6 +65,7 @@ void WorkbookPageTest::save_screenshot(const QString& name) {
     const QString dir = qEnvironmentVariable("RENAMER_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
+    app.nb->setCurrentWidget(app.tab3);
     window.grab().save(dir + "/" + name + ".png");
 }
 

@@ -137,7 +137,6 @@ TEST_P(RunRules, RenamesInPlaceMarksEveryRowAndSummarises) {
     EXPECT_EQ(table(), c.table);
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果", c.summary)}));
     EXPECT_EQ(app.t3_df->size(), c.rules.size());
-    save_screenshot(QString::fromStdString("workbook_run_" + case_name(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunRules, ::testing::ValuesIn(kRunCases),
@@ -176,6 +175,7 @@ TEST_F(WorkbookPageTest, DetailsShowTheFirstTenDistinctFailuresAndCountTheRest) 
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果",
                                                  counts(1, 13) + kDetails + details + "\n... 还有 2 条未显示")}));
     EXPECT_EQ(app.t3_failed_list.size(), 13u);
+    save_screenshot("workbook_page_after_run");
 }
 
 TEST_F(WorkbookPageTest, StartingAgainAppliesTheSameRulesToTheFolderAsItIsNow) {

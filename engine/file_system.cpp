@@ -1,6 +1,7 @@
 #include "engine/file_system.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -66,6 +67,10 @@ namespace {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
+// The kernel reads a path only up to its first NUL, so a name with an embedded NUL would silently address
+// a different entry. No entry can have such a name: lookups say no and renames refuse.
+bool addressable(const std_fs::path& path) { return path.native().find('\0') == std::string::npos; }
+
 EntryKind kind_of(mode_t mode) {
     if (S_ISREG(mode)) return EntryKind::regular_file;
     if (S_ISDIR(mode)) return EntryKind::folder;
@@ -104,20 +109,23 @@ std::error_code rename_without_flag(const std_fs::path& from, const std_fs::path
 
 bool exists(const std_fs::path& path) {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0;
+    return addressable(path) && stat(path.c_str(), &st) == 0;
 }
 
 bool is_existing_folder(const std_fs::path& path) {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return addressable(path) && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool is_regular_file(const std_fs::path& path) {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return addressable(path) && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
+    if (!addressable(folder)) {
+        throw std_fs::filesystem_error("cannot open folder", folder, std::make_error_code(std::errc::invalid_argument));
+    }
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir) throw std_fs::filesystem_error("cannot open folder", folder, last_error());
     const int fd = dirfd(dir.get());
@@ -154,6 +162,7 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
 }
 
 std::error_code rename_no_replace(const std_fs::path& from, const std_fs::path& to) {
+    if (!addressable(from) || !addressable(to)) return std::make_error_code(std::errc::invalid_argument);
 #if defined(__linux__)
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
     if (errno != EINVAL && errno != ENOSYS) return last_error();
@@ -173,16 +182,22 @@ std::error_code rename_no_replace(const std_fs::path& from, const std_fs::path& 
 
 std::string random_uuid_hex() {
     std::array<unsigned char, 16> bytes{};
-#if defined(__linux__)
     std::size_t filled = 0;
+#if defined(__linux__)
+    // getrandom may be interrupted or, on an old kernel, missing; the random device covers what it leaves.
     while (filled < bytes.size()) {
         const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (got > 0) filled += static_cast<std::size_t>(got);
+        if (got > 0) {
+            filled += static_cast<std::size_t>(got);
+        } else if (got < 0 && errno != EINTR) {
+            break;
+        }
     }
-#else
-    std::random_device device;
-    for (auto& b : bytes) b = static_cast<unsigned char>(device());
 #endif
+    if (filled < bytes.size()) {
+        std::random_device device;
+        for (; filled < bytes.size(); ++filled) bytes[filled] = static_cast<unsigned char>(device());
+    }
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     static constexpr char hex[] = "0123456789abcdef";

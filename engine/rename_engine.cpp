@@ -28,6 +28,15 @@ struct TempItem {
     std::filesystem::path temp_path;
 };
 
+// The folder joined with a name as plain text: std::filesystem's operator/ would drop the folder for an
+// absolute name and so reach outside it.
+std_fs::path entry_path(const std_fs::path& folder, std::string_view name) {
+    std_fs::path joined = folder;
+    if (joined.has_filename()) joined += std_fs::path::preferred_separator;
+    joined += name;
+    return joined;
+}
+
 std::string pair_line(const std::string& old_name, const std::string& new_name, std::string_view reason) {
     return old_name + " -> " + new_name + "：" + std::string(reason);
 }
@@ -60,7 +69,7 @@ std::vector<WorkItem> check_pass(const std_fs::path& folder, const std::vector<R
             fail(result, pair_line(old_name, new_name, v.message));
             continue;
         }
-        std_fs::path src = folder / old_name;
+        std_fs::path src = entry_path(folder, old_name);
         if (!fs::exists(src)) {
             fail(result, old_name + "：源对象不存在");
             continue;
@@ -71,7 +80,7 @@ std::vector<WorkItem> check_pass(const std_fs::path& folder, const std::vector<R
             continue;
         }
         planned_keys.insert(new_key);
-        accepted.push_back({old_name, std::move(new_name), std::move(new_key), std::move(src)});
+        accepted.push_back({old_name, std::move(new_name), std::move(new_key), std::move(src), false, {}, {}});
     }
     return accepted;
 }
@@ -79,7 +88,7 @@ std::vector<WorkItem> check_pass(const std_fs::path& folder, const std::vector<R
 void existing_target_pass(const std_fs::path& folder, std::vector<WorkItem>& items, RenameResult& result) {
     const auto batch_names = keys_of_current_names(items);
     for (auto& w : items) {
-        if (fs::exists(folder / w.new_name) && !batch_names.contains(w.new_key)) {
+        if (!batch_names.contains(w.new_key) && fs::exists(entry_path(folder, w.new_name))) {
             fail(result, pair_line(w.old_name, w.new_name, "目标已存在"));
             w.blocked = true;
         }
@@ -102,7 +111,7 @@ void final_name_pass(const std_fs::path& folder, std::vector<WorkItem>& items, C
         if (mode == ConflictMode::auto_suffix) {
             const auto [base, ext] = split_extension(w.new_name);
             auto occupied = [&] {
-                return reserved.contains(key) || (!batch_names.contains(key) && fs::exists(folder / candidate));
+                return reserved.contains(key) || (!batch_names.contains(key) && fs::exists(entry_path(folder, candidate)));
             };
             for (int idx = 1; occupied(); ++idx) {
                 candidate = suffixed(base, ext, idx, form);
@@ -111,7 +120,7 @@ void final_name_pass(const std_fs::path& folder, std::vector<WorkItem>& items, C
         }
         reserved.insert(std::move(key));
         w.final_name = std::move(candidate);
-        w.dst = folder / w.final_name;
+        w.dst = entry_path(folder, w.final_name);
     }
 }
 
@@ -160,7 +169,7 @@ RenameResult execute_two_phase_rename(const std_fs::path& folder, const std::vec
 
 std_fs::path build_unique_temp_path(const std_fs::path& folder, std::string_view suffix) {
     while (true) {
-        std_fs::path candidate = folder / (std::string(temp_prefix) + fs::random_uuid_hex() + std::string(suffix));
+        std_fs::path candidate = entry_path(folder, std::string(temp_prefix) + fs::random_uuid_hex() + std::string(suffix));
         if (!fs::exists(candidate)) return candidate;
     }
 }

@@ -30,5 +30,3 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), di
 FileRenamerApp::~FileRenamerApp() = default;
 
 void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) { dialogs_ = std::move(replacement); }
-
-void FileRenamerApp::_enable_drag_drop_on_widgets() {}

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QString>
 
 #include "app/dialogs.h"
 
+class QButtonGroup;
+class QCheckBox;
+class QDropEvent;
 class QLineEdit;
+class QListView;
 class QMainWindow;
+class QMimeData;
+class QPlainTextEdit;
+class QStringListModel;
 class QTabWidget;
 class QWidget;
 
@@ -31,15 +41,63 @@ public:
 
     // ---- Numbering page ----
     void _init_tab_prefix();
+    void _t1_browse();
     void _t1_refresh();
+    void _t1_rename();
+    void _t1_random_start();
+
+    // The page's settings, each read from the control that holds it.
+    QString t1_folder() const;
+    QString t1_prefix() const;
+    QString t1_digits() const;
+    QString t1_target() const;  // "file" or "dir"
+    bool t1_pad_zero() const;
+    bool t1_use_ext_filter() const;
+    QString t1_ext() const;
+    bool t1_remove_enable() const;
+    QString t1_remove_text() const;
+
     QWidget* tab1 = nullptr;
+    // The class keys declare the page's own widget types here, so the page's part stays in its section.
+    class QRadioButton* t1_file_button = nullptr;
+    class QRadioButton* t1_dir_button = nullptr;
+    class QCheckBox* t1_pad_zero_box = nullptr;
+    QLineEdit* t1_digits_field = nullptr;
+    QLineEdit* t1_prefix_field = nullptr;
+    class QCheckBox* t1_use_ext_filter_box = nullptr;
+    QLineEdit* t1_ext_field = nullptr;
+    class QCheckBox* t1_remove_enable_box = nullptr;
+    QLineEdit* t1_remove_text_field = nullptr;
     QLineEdit* t1_entry = nullptr;
+    class LineTextView* t1_preview = nullptr;
 
     // ---- Name-list page ----
     void _init_tab_custom();
+    void _t2_browse();
+    void _t2_browse_output();
+    // Creates the folder with its parents when missing; throws std::filesystem::filesystem_error when it cannot.
+    QString _t2_get_output_folder();
     void _t2_load();
+    void _t2_copy_old();
+    void _t2_apply();
+    // The listing behind _t2_load. A folder that exists but cannot be read leaves the list empty and yields
+    // the text that reports it, so that the end of a pass can show its summary first.
+    std::optional<QString> _t2_list_source();
+    // Read from their fields whenever an operation uses them.
+    QString t2_folder() const;
+    QString t2_output_folder() const;
     QWidget* tab2 = nullptr;
+    QButtonGroup* t2_target = nullptr;  // button ids are engine::TargetKind values
+    QCheckBox* t2_use_ext_filter = nullptr;
+    QLineEdit* t2_ext = nullptr;
+    QCheckBox* t2_partial_rename = nullptr;
+    QCheckBox* t2_copy_from_single = nullptr;
     QLineEdit* t2_entry = nullptr;
+    QLineEdit* t2_output_entry = nullptr;
+    QListView* t2_list = nullptr;
+    QStringListModel* t2_list_model = nullptr;
+    QPlainTextEdit* t2_new_text = nullptr;
+    std::vector<std::string> _t2_old_names;
 
     // ---- Workbook page ----
     void _init_tab_excel();
@@ -50,7 +108,15 @@ public:
 
     // ---- Path drops ----
     void _enable_drag_drop_on_widgets();
+    std::vector<QString> _split_paths(const QMimeData& data) const;
+    void _on_drop_t1(QDropEvent* event);
+    void _on_drop_t2(QDropEvent* event);
+    void _on_drop_t3_folder(QDropEvent* event);
+    void _on_drop_t3_excel(QDropEvent* event);
 
 private:
+    // Sets `field` to the first dropped path when it is a folder; false when nothing was set.
+    bool accept_folder_drop(QDropEvent* event, QLineEdit* field);
+
     std::unique_ptr<Dialogs> dialogs_;
 };

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev libzip-dev libexpat1-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk xvfb xauth x11-utils imagemagick
+  fonts-noto-cjk xvfb xauth x11-utils xdotool imagemagick
   exfat-fuse exfatprogs fuse3 e2fsprogs util-linux
   python3 python3-openpyxl python3-xlsxwriter python3-pandas python3-xlrd
 )

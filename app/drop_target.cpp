@@ -1,0 +1,33 @@
+#include "app/drop_target.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+DropTarget::DropTarget(QObject* parent, std::function<void(QDropEvent*)> on_drop)
+    : QObject(parent), on_drop_(std::move(on_drop)) {}
+
+bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            const QMimeData* data = drag->mimeData();
+            if (data && (data->hasUrls() || data->hasText())) {
+                drag->acceptProposedAction();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            drop->acceptProposedAction();
+            on_drop_(drop);
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+    }
+}

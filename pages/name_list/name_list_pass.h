@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/name_rules.h"
+
+namespace name_list {
+
+struct PassRequest {
+    std::filesystem::path source_folder;
+    std::filesystem::path output_folder;  // exists when the pass runs
+    std::vector<std::string> item_names;  // the page's last listing, in list order
+    std::vector<std::string> new_names;   // trimmed, non-empty, in line order
+    engine::TargetKind target = engine::TargetKind::file;
+    bool partial_rename = true;
+    bool copy_from_single = false;
+};
+
+struct PassResult {
+    int ok = 0;
+    int fail = 0;
+    int skipped = 0;  // listed items left without a new name; always 0 in the single-source mode
+    std::vector<std::string> errors;
+};
+
+// A pass that copies nothing at all: the text of the error box that stops it.
+struct PassRefusal {
+    std::string message;
+};
+
+// Copies into the output folder: each listed item under the new name at its position (list mode), or the
+// first listed file once under every new name (single-source mode). Never replaces and never removes.
+std::variant<PassRefusal, PassResult> run_pass(const PassRequest& request);
+
+}  // namespace name_list

@@ -1,0 +1,88 @@
+#include "pages/numbering/line_text_view.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "pages/numbering/line_list_model.h"
+
+LineTextView::LineTextView(QWidget* parent) : QListView(parent), model_(new LineListModel(this)) {
+    setModel(model_);
+    setUniformItemSizes(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* copy = new QAction(QStringLiteral("复制"), this);
+    connect(copy, &QAction::triggered, this, [this] { copy_selection(); });
+    auto* select_all_lines = new QAction(QStringLiteral("全选"), this);
+    connect(select_all_lines, &QAction::triggered, this, [this] { selectAll(); });
+    addAction(copy);
+    addAction(select_all_lines);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void LineTextView::set_lines(std::vector<std::string> lines) {
+    ends_with_line_break_ = !lines.empty();
+    model_->reset_lines(std::move(lines));
+}
+
+void LineTextView::set_plain_text(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::vector<std::string> lines;
+    qsizetype start = 0;
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', start)) {
+        lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(at - start));
+        start = at + 1;
+    }
+    if (start < bytes.size()) lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(bytes.size() - start));
+    ends_with_line_break_ = !bytes.isEmpty() && bytes.endsWith('\n');
+    model_->reset_lines(std::move(lines));
+}
+
+QString LineTextView::plain_text() const {
+    const auto& lines = model_->lines();
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    if (ends_with_line_break_) text += '\n';
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString LineTextView::selected_text() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::string text;
+    for (int row : rows) {
+        if (row != rows.front()) text += '\n';
+        text += model_->lines()[static_cast<std::size_t>(row)];
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void LineTextView::copy_selection() const {
+    if (!selectionModel()->hasSelection()) return;
+    QGuiApplication::clipboard()->setText(selected_text());
+}
+
+void LineTextView::keyPressEvent(QKeyEvent* event) {
+    // The base class copies only the current row; a text view copies everything selected.
+    if (event == QKeySequence::Copy) {
+        copy_selection();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}

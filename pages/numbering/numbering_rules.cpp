@@ -1,0 +1,159 @@
+#include "pages/numbering/numbering_rules.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/unicode_text.h"
+
+namespace numbering {
+namespace {
+
+constexpr std::size_t shown_error_lines = 10;
+
+bool is_space_or_dot(char32_t c) { return c == U' ' || c == U'.'; }
+
+std::u32string remove_occurrences(std::u32string_view base, std::u32string_view pattern) {
+    std::u32string out;
+    out.reserve(base.size());
+    std::size_t from = 0;
+    for (std::size_t at = engine::text::find_ignoring_case(base, pattern, from); at != std::u32string_view::npos;
+         at = engine::text::find_ignoring_case(base, pattern, from)) {
+        out.append(base.substr(from, at - from));
+        from = at + pattern.size();
+    }
+    out.append(base.substr(from));
+    return out;
+}
+
+std::u32string collapse_white_space(std::u32string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    bool in_run = false;
+    for (char32_t c : s) {
+        if (engine::text::is_white_space(c)) {
+            if (!in_run) out.push_back(U' ');
+            in_run = true;
+        } else {
+            out.push_back(c);
+            in_run = false;
+        }
+    }
+    return out;
+}
+
+std::u32string strip_spaces_and_dots(std::u32string_view s) {
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && is_space_or_dot(s[begin])) ++begin;
+    while (end > begin && is_space_or_dot(s[end - 1])) --end;
+    return std::u32string(s.substr(begin, end - begin));
+}
+
+std::string counts_text(std::string_view lead, int ok, int fail) {
+    return std::string(lead) + "成功 " + std::to_string(ok) + " 个，失败 " + std::to_string(fail) + " 个";
+}
+
+}  // namespace
+
+DigitCount parse_digit_count(std::string_view text) {
+    const std::u32string count = engine::text::trim(engine::text::decode(text));
+    const bool all_digits = !count.empty() && std::all_of(count.begin(), count.end(), engine::text::is_decimal_digit);
+    if (!all_digits) return {DigitCountStatus::not_integer, 0};
+    std::size_t value = 0;
+    for (char32_t c : count) {
+        value = value * 10 + static_cast<std::size_t>(engine::text::digit_value(c));
+        // Stopping here keeps a count of any length from overflowing.
+        if (value > max_digit_count) return {DigitCountStatus::too_large, 0};
+    }
+    return {DigitCountStatus::valid, value};
+}
+
+std::string digit_count_message(DigitCountStatus status) {
+    if (status == DigitCountStatus::too_large) return "数字位数不能超过 " + std::to_string(max_digit_count) + "。";
+    return std::string(digit_count_not_integer_message);
+}
+
+std::string number_text(std::size_t position, bool pad_zero, std::size_t digit_count) {
+    std::string digits = std::to_string(position);
+    if (pad_zero && digits.size() < digit_count) digits.insert(0, digit_count - digits.size(), '0');
+    return digits;
+}
+
+std::string numbered_new_name(std::string_view current_name, std::size_t position, const NumberingSettings& settings) {
+    std::string name = settings.prefix + number_text(position, settings.pad_zero, settings.digit_count);
+    if (settings.target == engine::TargetKind::file) name += engine::split_extension(current_name).second;
+    return name;
+}
+
+std::vector<std::string> removal_patterns(std::string_view removal_text) {
+    std::vector<std::string> patterns;
+    std::size_t from = 0;
+    while (from <= removal_text.size()) {
+        const std::size_t comma = std::min(removal_text.find(',', from), removal_text.size());
+        std::string piece = engine::text::trim(removal_text.substr(from, comma - from));
+        if (!piece.empty()) patterns.push_back(std::move(piece));
+        from = comma + 1;
+    }
+    return patterns;
+}
+
+std::string removal_new_name(std::string_view current_name, engine::TargetKind target,
+                             const std::vector<std::string>& patterns) {
+    std::string base(current_name);
+    std::string extension;
+    if (target == engine::TargetKind::file) std::tie(base, extension) = engine::split_extension(current_name);
+    std::u32string text = engine::text::decode(base);
+    for (const auto& pattern : patterns) text = remove_occurrences(text, engine::text::decode(pattern));
+    return engine::text::encode(strip_spaces_and_dots(collapse_white_space(text))) + extension;
+}
+
+std::string preview_line(std::string_view name, std::string_view new_name) {
+    std::string line;
+    line.reserve(name.size() + new_name.size() + 7);
+    line.append(name).append("  →  ").append(new_name);
+    return line;
+}
+
+std::vector<std::string> numbering_preview_lines(const std::vector<std::string>& items,
+                                                 const NumberingSettings& settings) {
+    std::vector<std::string> lines;
+    lines.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        lines.push_back(preview_line(items[i], numbered_new_name(items[i], i + 1, settings)));
+    }
+    return lines;
+}
+
+std::vector<std::string> removal_preview_lines(const std::vector<std::string>& items, engine::TargetKind target,
+                                               const std::vector<std::string>& patterns) {
+    std::vector<std::string> lines;
+    lines.reserve(items.size() + 1);
+    lines.emplace_back(removal_preview_header);
+    for (const auto& name : items) lines.push_back(preview_line(name, removal_new_name(name, target, patterns)));
+    return lines;
+}
+
+std::string failure_details(const std::vector<std::string>& errors) {
+    if (errors.empty()) return {};
+    std::string block = "\n\n失败详情（部分）：\n";
+    const std::size_t shown = std::min(errors.size(), shown_error_lines);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0) block += "\n";
+        block += errors[i];
+    }
+    if (errors.size() > shown) block += "\n... 还有 " + std::to_string(errors.size() - shown) + " 条未显示";
+    return block;
+}
+
+std::string numbering_summary(const engine::RenameResult& result) {
+    return counts_text("处理完成：", result.ok, result.fail) + "。" + failure_details(result.errors);
+}
+
+std::string removal_summary(const engine::RenameResult& result, int unchanged) {
+    return counts_text("已完成“去除标题中的内容”：", result.ok, result.fail) + "，未变化 " + std::to_string(unchanged) +
+           " 个。" + failure_details(result.errors);
+}
+
+std::string random_summary(int ok, int fail) { return counts_text("随机重命名完成：", ok, fail) + "。"; }
+
+}  // namespace numbering

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/name_rules.h"
+#include "engine/rename_engine.h"
+
+// The Numbering page's decisions as plain functions: what the preview shows, which new name each item
+// gets and what the summaries say. Texts are UTF-8; names are the listing's bytes, kept as they are.
+namespace numbering {
+
+inline constexpr std::string_view no_folder_message = "请先选择有效的目标文件夹。";
+inline constexpr std::string_view nothing_listed_preview = "未找到匹配的对象。";
+inline constexpr std::string_view nothing_listed_message = "未找到需要处理的对象。";
+inline constexpr std::string_view digit_count_not_integer_message = "数字位数需为整数。";
+inline constexpr std::string_view blank_removal_text_message =
+    "已勾选“去除标题中的内容”，请输入要去除的文本（多个用逗号分隔）。";
+inline constexpr std::string_view nothing_to_change_message = "没有需要改动的名称。";
+inline constexpr std::string_view removal_preview_header = "（已开启：只执行“去除标题中的内容”，并自动合并多空格）";
+
+// A file name holds at most 255 bytes, so a wider number can never become a name; refusing it early also
+// keeps a mistyped count from filling memory with zeros.
+inline constexpr std::size_t max_digit_count = 255;
+
+enum class DigitCountStatus { valid, not_integer, too_large };
+
+struct DigitCount {
+    DigitCountStatus status;
+    std::size_t value;  // meaningful only when valid
+};
+
+// Trimmed, non-empty and made of decimal digits of any script; leading zeros allowed.
+DigitCount parse_digit_count(std::string_view text);
+// The message for a count that is not valid.
+std::string digit_count_message(DigitCountStatus status);
+
+// The position in decimal, filled with leading zeros up to `digit_count` when `pad_zero`; never cut.
+std::string number_text(std::size_t position, bool pad_zero, std::size_t digit_count);
+
+struct NumberingSettings {
+    engine::TargetKind target = engine::TargetKind::file;
+    std::string prefix;
+    bool pad_zero = true;
+    std::size_t digit_count = 3;
+};
+
+// The new name of the item at `position` (counting from 1): prefix, number and, for a file, the extension
+// of its current name in the case in which it stands there.
+std::string numbered_new_name(std::string_view current_name, std::size_t position, const NumberingSettings& settings);
+
+// The removal text cut at every ASCII comma, each piece trimmed, empty pieces dropped, order and repeats kept.
+std::vector<std::string> removal_patterns(std::string_view removal_text);
+
+// The current name with every pattern removed from its base (case-insensitively, one left-to-right pass per
+// pattern), white-space runs collapsed to one space and spaces and dots stripped from the ends. A file's
+// extension is left exactly as it stands.
+std::string removal_new_name(std::string_view current_name, engine::TargetKind target,
+                             const std::vector<std::string>& patterns);
+
+// "{name}  →  {new_name}", without its line break.
+std::string preview_line(std::string_view name, std::string_view new_name);
+
+// Preview lines, each of which ends with a line break when shown.
+std::vector<std::string> numbering_preview_lines(const std::vector<std::string>& items, const NumberingSettings& settings);
+std::vector<std::string> removal_preview_lines(const std::vector<std::string>& items, engine::TargetKind target,
+                                               const std::vector<std::string>& patterns);
+
+// Empty when there are no errors; otherwise the block that lists the first ten and counts the rest.
+std::string failure_details(const std::vector<std::string>& errors);
+
+std::string numbering_summary(const engine::RenameResult& result);
+std::string removal_summary(const engine::RenameResult& result, int unchanged);
+std::string random_summary(int ok, int fail);
+
+}  // namespace numbering

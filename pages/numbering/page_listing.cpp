@@ -1,0 +1,30 @@
+#include "pages/numbering/page_listing.h"
+
+#include <optional>
+
+#include "engine/file_system.h"
+#include "engine/unicode_text.h"
+
+namespace numbering {
+
+PageListing list_page_items(std::string_view folder_text, engine::TargetKind target, bool use_ext_filter,
+                            std::string_view ext) {
+    PageListing listing;
+    const std::string folder = engine::text::trim(folder_text);
+    if (folder.empty() || !engine::fs::is_existing_folder(folder)) return listing;
+    listing.folder = folder;
+
+    std::optional<std::string> filter;
+    if (use_ext_filter && target == engine::TargetKind::file) filter = engine::text::to_lower(engine::text::trim(ext));
+    try {
+        listing.items = engine::list_items(listing.folder, target, filter);
+    } catch (const std::filesystem::filesystem_error& e) {
+        listing.outcome = ListingOutcome::unreadable;
+        listing.unreadable_message = "无法读取目标文件夹：" + e.code().message();
+        return listing;
+    }
+    listing.outcome = ListingOutcome::listed;
+    return listing;
+}
+
+}  // namespace numbering

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/drop_paths.h"
+#include "app/file_renamer_app.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+std::unique_ptr<QMimeData> urls_of(std::initializer_list<QString> paths) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const auto& p : paths) urls.push_back(QUrl::fromLocalFile(p));
+    data->setUrls(urls);
+    return data;
+}
+
+std::unique_ptr<QMimeData> text_of(const QString& text) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    return data;
+}
+
+// Delivers a drag entering the field and then the drop, as the platform would.
+bool drop_on(QWidget* field, const QMimeData& data) {
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    return true;
+}
+
+class PathDrops : public ::testing::Test {
+protected:
+    PathDrops() : app(&window) {
+        auto recorder = std::make_unique<RecordingDialogs>();
+        dialogs = recorder.get();
+        app.set_dialogs(std::move(recorder));
+    }
+
+    QMainWindow window;
+    FileRenamerApp app;
+    RecordingDialogs* dialogs = nullptr;
+    TempFolder dir{"with space/", "second/", "notes.txt", "rules.XLSX", "old.xls", "x.xlsx/", ".xlsx"};
+};
+
+}  // namespace
+
+TEST(SplitDropText, FollowsTheListRules) {
+    struct Case { const char* name; QString text; std::vector<QString> expected; };
+    const Case cases[] = {
+        {"plain paths", "/a/b /c", {"/a/b", "/c"}},
+        {"braces group white space", "{/a dir/x} /c", {"/a dir/x", "/c"}},
+        {"leftover pair removed", "{{/a}}", {"/a"}},
+        {"tabs and newlines separate", "/a\t/b\n/c", {"/a", "/b", "/c"}},
+        {"empty text", "", {}},
+        {"blank text", "   ", {}},
+        {"nested braces kept inside", "{a {b} c}", {"a {b} c"}},
+        {"windows path", "{C:/My Files/x}", {"C:/My Files/x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(split_drop_text(c.text), c.expected);
+    }
+}
+
+TEST(SplitDropText, UrlsWinOverTextAndRemoteUrlsAreNoPaths) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/a b/c"), QUrl("https://example.org/x"), QUrl::fromLocalFile("/d")});
+    data.setText("/ignored");
+    EXPECT_EQ(dropped_paths(data), (std::vector<QString>{"/a b/c", "/d"}));
+}
+
+TEST_F(PathDrops, OnlyTheFourPathFieldsAcceptDrops) {
+    const auto fields = window.findChildren<QLineEdit*>();
+    for (auto* field : fields) {
+        const bool is_path_field = field == app.t1_entry || field == app.t2_entry || field == app.t3_entry_folder ||
+                                   field == app.t3_entry_excel;
+        EXPECT_EQ(field->acceptDrops(), is_path_field) << field->objectName().toStdString();
+    }
+}
+
+TEST_F(PathDrops, FolderFieldTakesTheFirstDroppedFolderWhole) {
+    for (QLineEdit* field : {app.t1_entry, app.t2_entry, app.t3_entry_folder}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->clear();
+        ASSERT_TRUE(drop_on(field, *urls_of({q(dir / "with space"), q(dir / "second")})));
+        EXPECT_EQ(field->text(), q(dir / "with space"));
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(PathDrops, FolderFieldRefusesAFileDroppedFirst) {
+    app.t1_entry->setText("unchanged");
+    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(dir / "notes.txt"), q(dir / "second")})));
+    EXPECT_EQ(app.t1_entry->text(), "unchanged");
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].kind, "information");
+    EXPECT_EQ(dialogs->boxes[0].title, "提示");
+    EXPECT_EQ(dialogs->boxes[0].text, "请拖入文件夹。");
+}
+
+TEST_F(PathDrops, TextDropsAreSplitByTheListRules) {
+    ASSERT_TRUE(drop_on(app.t3_entry_folder, *text_of("{" + q(dir / "with space") + "} " + q(dir / "second"))));
+    EXPECT_EQ(app.t3_entry_folder->text(), q(dir / "with space"));
+}
+
+TEST_F(PathDrops, ADropWithoutPathsDoesNothing) {
+    app.t1_entry->setText("unchanged");
+    ASSERT_TRUE(drop_on(app.t1_entry, *text_of("   ")));
+    ASSERT_TRUE(drop_on(app.t3_entry_excel, *urls_of({})));
+    EXPECT_EQ(app.t1_entry->text(), "unchanged");
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(PathDrops, WorkbookFieldTakesTheFirstWorkbookFile) {
+    struct Case { const char* name; std::vector<std::string> dropped; std::string taken; };
+    const Case cases[] = {
+        {"text file then workbook", {"notes.txt", "rules.XLSX"}, "rules.XLSX"},
+        {"legacy workbook", {"old.xls"}, "old.xls"},
+        {"folder named like a workbook", {"x.xlsx", "old.xls"}, "old.xls"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto data = std::make_unique<QMimeData>();
+        QList<QUrl> urls;
+        for (const auto& d : c.dropped) urls.push_back(QUrl::fromLocalFile(q(dir / d)));
+        data->setUrls(urls);
+        ASSERT_TRUE(drop_on(app.t3_entry_excel, *data));
+        EXPECT_EQ(app.t3_entry_excel->text(), q(dir / c.taken));
+    }
+}
+
+TEST_F(PathDrops, WorkbookFieldRefusesWhatIsNoWorkbookFile) {
+    for (const char* dropped : {"x.xlsx", ".xlsx", "notes.txt", "missing.xlsx"}) {
+        SCOPED_TRACE(dropped);
+        app.t3_entry_excel->setText("unchanged");
+        dialogs->boxes.clear();
+        ASSERT_TRUE(drop_on(app.t3_entry_excel, *urls_of({q(dir / dropped)})));
+        EXPECT_EQ(app.t3_entry_excel->text(), "unchanged");
+        ASSERT_EQ(dialogs->boxes.size(), 1u);
+        EXPECT_EQ(dialogs->boxes[0].title, "提示");
+        EXPECT_EQ(dialogs->boxes[0].text, "请拖入 .xlsx / .xls 文件。");
+    }
+}

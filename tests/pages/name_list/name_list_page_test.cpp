@@ -1,0 +1,462 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/file_renamer_app.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/tree_snapshot.h"
+#include "tests/support/without_dac_override.h"
+
+namespace std_fs = std::filesystem;
+
+// Readable failure messages for texts compared in the tests.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QString q(const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QString q(const std_fs::path& path) { return q(path.string()); }
+
+class NameListPage : public ::testing::Test {
+protected:
+    NameListPage() : app(&window) {
+        auto recording = std::make_unique<RecordingDialogs>();
+        dialogs = recording.get();
+        app.set_dialogs(std::move(recording));
+        app.nb->setCurrentWidget(app.tab2);
+        window.show();
+    }
+
+    template <typename W>
+    W* named(const char* object_name) {
+        auto* widget = app.tab2->findChild<W*>(QString::fromLatin1(object_name));
+        EXPECT_NE(widget, nullptr) << object_name;
+        return widget;
+    }
+
+    QLineEdit* source_entry() { return named<QLineEdit>("t2_entry"); }
+    QLineEdit* output_entry() { return named<QLineEdit>("t2_output_entry"); }
+    QLineEdit* ext_entry() { return named<QLineEdit>("t2_ext"); }
+    QPlainTextEdit* new_text() { return named<QPlainTextEdit>("t2_new_text"); }
+    QRadioButton* files_radio() { return named<QRadioButton>("t2_target_file"); }
+    QRadioButton* folders_radio() { return named<QRadioButton>("t2_target_dir"); }
+    QCheckBox* filter_box() { return named<QCheckBox>("t2_use_ext_filter"); }
+    QCheckBox* partial_box() { return named<QCheckBox>("t2_partial_rename"); }
+    QCheckBox* single_box() { return named<QCheckBox>("t2_copy_from_single"); }
+
+    QPushButton* button(const QString& accessible_name, int which = 0) {
+        std::vector<QPushButton*> found;
+        for (auto* b : app.tab2->findChildren<QPushButton*>()) {
+            if (b->accessibleName() == accessible_name) found.push_back(b);
+        }
+        EXPECT_GT(found.size(), static_cast<std::size_t>(which)) << accessible_name.toStdString();
+        return found.size() > static_cast<std::size_t>(which) ? found[which] : nullptr;
+    }
+
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    QStringList listed() {
+        auto* view = named<QListView>("t2_list");
+        QStringList rows;
+        for (int i = 0; i < view->model()->rowCount(); ++i) rows << view->model()->index(i, 0).data().toString();
+        return rows;
+    }
+
+    void load(const TempFolder& folder) {
+        source_entry()->setText(q(folder.path()));
+        app._t2_load();
+    }
+
+    void apply() { click(button(QStringLiteral("开始重命名"))); }
+
+    RecordingDialogs::Box only_box() {
+        EXPECT_EQ(dialogs->boxes.size(), 1u);
+        return dialogs->boxes.empty() ? RecordingDialogs::Box{} : dialogs->boxes.back();
+    }
+
+    QMainWindow window;
+    FileRenamerApp app;
+    RecordingDialogs* dialogs = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NameListPage, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
+    EXPECT_EQ(app.nb->tabText(app.nb->indexOf(app.tab2)), QStringLiteral("自定义批量重命名"));
+    EXPECT_EQ(app.tab2->objectName(), QStringLiteral("tab2"));
+    EXPECT_EQ(source_entry(), app.t2_entry);
+    EXPECT_EQ(output_entry(), app.t2_output_entry);
+    EXPECT_EQ(named<QListView>("t2_list"), app.t2_list);
+    EXPECT_EQ(new_text(), app.t2_new_text);
+
+    QStringList group_titles;
+    for (auto* g : app.tab2->findChildren<QGroupBox*>()) group_titles << g->title();
+    EXPECT_EQ(group_titles, (QStringList{"目标文件夹（可拖入）", "输出目录（留空时自动输出到源文件夹下的“重命名结果”）", "参数"}));
+
+    QStringList labels;
+    for (auto* l : app.tab2->findChildren<QLabel*>()) labels << l->text();
+    EXPECT_EQ(labels, (QStringList{"处理对象：", "后缀：", "示例：mp4 / mp3；*或留空=全部",
+                                   "说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"}));
+    auto* note = named<QLabel>("t2_note");
+    EXPECT_EQ(note->palette().color(note->foregroundRole()), QColor(0x66, 0x66, 0x66));
+
+    for (auto* b : app.tab2->findChildren<QAbstractButton*>()) EXPECT_EQ(b->accessibleName(), b->text());
+    QStringList toggles;
+    for (auto* b : app.tab2->findChildren<QAbstractButton*>()) toggles << b->text();
+    EXPECT_EQ(toggles, (QStringList{"浏览...", "浏览...", "文件", "文件夹", "按类型筛选（仅对文件生效）",
+                                    "新名称数量少于原对象时，只改前面对应数量", "单个源文件按名称列表批量复制命名", "复制原文件名",
+                                    "开始重命名"}));
+
+    EXPECT_TRUE(files_radio()->isChecked());
+    EXPECT_FALSE(folders_radio()->isChecked());
+    EXPECT_FALSE(filter_box()->isChecked());
+    EXPECT_TRUE(partial_box()->isChecked());
+    EXPECT_FALSE(single_box()->isChecked());
+    EXPECT_TRUE(source_entry()->text().isEmpty());
+    EXPECT_TRUE(output_entry()->text().isEmpty());
+    EXPECT_TRUE(ext_entry()->text().isEmpty());
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_TRUE(new_text()->toPlainText().isEmpty());
+    EXPECT_TRUE(app._t2_old_names.empty());
+}
+
+TEST_F(NameListPage, ListsAreaTakesTheRemainingHeightBesideTheButtonRow) {
+    auto* list = named<QListView>("t2_list");
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(new_text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(new_text()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(list->height(), new_text()->height());
+    EXPECT_GT(list->height(), 300);
+    EXPECT_LT(list->width(), new_text()->width());
+
+    auto* copy_old = button(QStringLiteral("复制原文件名"));
+    auto* start = button(QStringLiteral("开始重命名"));
+    const QRect page = app.tab2->rect();
+    EXPECT_EQ(copy_old->geometry().left(), 8);
+    EXPECT_EQ(page.right() - start->geometry().right(), 8);
+    EXPECT_EQ(page.bottom() - start->geometry().bottom(), 8);
+    EXPECT_GT(copy_old->geometry().top(), list->geometry().bottom());
+
+    if (const char* dir = std::getenv("RENAMER_SCREENSHOT_DIR")) {
+        std_fs::create_directories(dir);
+        window.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/name_list_page.png"));
+    }
+}
+
+TEST_F(NameListPage, EveryReloadTriggerReadsTheFolderAgainAndEmptiesTheNewNames) {
+    struct Case {
+        const char* name;
+        std::function<void()> trigger;
+        QStringList expected;
+    };
+    TempFolder folder({"b.mp4", "a.txt", "sub/"});
+    const Case cases[] = {
+        {"choosing folders", [&] { click(folders_radio()); }, {"sub"}},
+        {"choosing files", [&] { click(files_radio()); }, {"a.txt", "b.mp4", "new.txt"}},
+        {"clicking the kind already chosen", [&] { click(files_radio()); }, {"a.txt", "b.mp4", "new.txt"}},
+        {"typing the extension reloads at every key release",
+         [&] {
+             filter_box()->setChecked(true);
+             QTest::keyClicks(ext_entry(), QStringLiteral(" MP4"));
+         },
+         {"b.mp4"}},
+        {"a key that changes nothing", [&] { QTest::keyClick(ext_entry(), Qt::Key_Left); }, {"b.mp4"}},
+        {"the filter does not apply to folders", [&] { click(folders_radio()); }, {"sub"}},
+        {"switching the filter off",
+         [&] {
+             files_radio()->setChecked(true);
+             click(filter_box());
+         },
+         {"a.txt", "b.mp4", "new.txt"}},
+        {"a folder picked with the picker",
+         [&] {
+             dialogs->answers.push_back(q(folder.path()));
+             click(button(QStringLiteral("浏览..."), 0));
+         },
+         {"a.txt", "b.mp4", "new.txt"}},
+    };
+    source_entry()->setText(q(folder.path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.add("new.txt");
+        new_text()->setPlainText(QStringLiteral("typed"));
+        c.trigger();
+        EXPECT_EQ(listed(), c.expected);
+        EXPECT_TRUE(new_text()->toPlainText().isEmpty());
+        EXPECT_TRUE(dialogs->boxes.empty());
+        std_fs::remove(folder / "new.txt");
+    }
+    ASSERT_EQ(dialogs->pickers.size(), 1u);
+    EXPECT_EQ(dialogs->pickers[0].title, QStringLiteral("选择目标文件夹"));
+}
+
+TEST_F(NameListPage, WhatDoesNotReload) {
+    TempFolder folder({"a.txt"});
+    TempFolder other({"x.txt"});
+    load(folder);
+    new_text()->setPlainText(QStringLiteral("typed"));
+
+    // Typing another folder keeps the last listing until a reload.
+    source_entry()->clear();
+    QTest::keyClicks(source_entry(), q(other.path()));
+    click(partial_box());
+    click(single_box());
+    EXPECT_EQ(listed(), QStringList{"a.txt"});
+
+    dialogs->answers.push_back(std::nullopt);
+    click(button(QStringLiteral("浏览..."), 0));
+    EXPECT_EQ(source_entry()->text(), q(other.path()));
+
+    dialogs->answers.push_back(q(other / "out"));
+    click(button(QStringLiteral("浏览..."), 1));
+    EXPECT_EQ(output_entry()->text(), q(other / "out"));
+    EXPECT_EQ(dialogs->pickers.back().title, QStringLiteral("选择输出目录"));
+
+    EXPECT_EQ(listed(), QStringList{"a.txt"});
+    EXPECT_EQ(app._t2_old_names, std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("typed"));
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(NameListPage, ReloadWithABlankOrMissingFolderEmptiesTheListButKeepsTheNewNames) {
+    TempFolder folder({"a.txt"});
+    for (const QString& text : {QStringLiteral("   "), q(folder / "missing"), q(folder / "a.txt")}) {
+        SCOPED_TRACE(text.toStdString());
+        load(folder);
+        new_text()->setPlainText(QStringLiteral("typed"));
+        source_entry()->setText(text);
+        click(files_radio());
+        EXPECT_TRUE(listed().isEmpty());
+        EXPECT_TRUE(app._t2_old_names.empty());
+        EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("typed"));
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(NameListPage, SourceFieldIsTrimmedAndNamesAreListedInNaturalOrder) {
+    TempFolder folder({"file10.txt", "file9.txt", "File2.txt", "名字.txt"});
+    source_entry()->setText(QStringLiteral(" \t") + q(folder.path()) + QStringLiteral("\u3000 "));
+    app._t2_load();
+    EXPECT_EQ(listed(), (QStringList{"File2.txt", "file9.txt", "file10.txt", "名字.txt"}));
+    EXPECT_EQ(app._t2_old_names, (std::vector<std::string>{"File2.txt", "file9.txt", "file10.txt", "名字.txt"}));
+}
+
+TEST_F(NameListPage, CopyingTheCurrentNamesReplacesTheNewNames) {
+    TempFolder folder({"a.txt", "b.txt"});
+    load(folder);
+    new_text()->setPlainText(QStringLiteral("old\ntext\n"));
+    click(button(QStringLiteral("复制原文件名")));
+    EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("a.txt\nb.txt"));
+
+    TempFolder empty;
+    load(empty);
+    new_text()->setPlainText(QStringLiteral("old"));
+    click(button(QStringLiteral("复制原文件名")));
+    EXPECT_TRUE(new_text()->toPlainText().isEmpty());
+}
+
+TEST_F(NameListPage, ErrorBoxesOfTheChecksLeaveListAndNewNamesAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(TempFolder&)> arrange;
+        QString text;
+        bool output_created;
+    };
+    const Case cases[] = {
+        {"blank source folder", [&](TempFolder&) { source_entry()->setText(QStringLiteral("  ")); },
+         QStringLiteral("请先选择有效的目标文件夹。"), false},
+        {"missing source folder", [&](TempFolder& f) { source_entry()->setText(q(f / "gone")); },
+         QStringLiteral("请先选择有效的目标文件夹。"), false},
+        {"output folder that names a file", [&](TempFolder& f) { output_entry()->setText(q(f / "a.txt")); },
+         QStringLiteral("创建输出目录失败：Not a directory: ") + "%1/a.txt", false},
+        {"only blank lines", [&](TempFolder&) { new_text()->setPlainText(QStringLiteral(" \n\t\n\u3000")); },
+         QStringLiteral("请先在右侧输入新名称列表。"), true},
+        {"no listed items", [&](TempFolder&) { app._t2_old_names.clear(); }, QStringLiteral("当前没有可处理的对象。"), true},
+        {"more names than items", [&](TempFolder&) { new_text()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6")); },
+         QStringLiteral("新名称数量（6）不能多于原对象数量（5）。"), true},
+        {"fewer names without partial renaming",
+         [&](TempFolder&) {
+             click(partial_box());
+             new_text()->setPlainText(QStringLiteral("1\n2\n3"));
+         },
+         QStringLiteral("当前新名称数量少于原对象数量。若只想改前面一部分，请勾选“新名称数量少于原对象时，只改前面对应数量”。"), true},
+        {"single source with folders",
+         [&](TempFolder&) {
+             click(single_box());
+             click(folders_radio());
+             new_text()->setPlainText(QStringLiteral("x"));
+         },
+         QStringLiteral("“单个源文件按名称列表批量复制命名”目前仅支持文件。"), true},
+        {"single source deleted since the load",
+         [&](TempFolder& f) {
+             click(single_box());
+             std_fs::remove(f / "a.txt");
+         },
+         QStringLiteral("源对象不存在，无法复制命名。"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->boxes.clear();
+        TempFolder folder({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "d1/", "d2/"});
+        load(folder);
+        output_entry()->clear();
+        single_box()->setChecked(false);
+        partial_box()->setChecked(true);
+        new_text()->setPlainText(QStringLiteral("x\ny"));
+        c.arrange(folder);
+        const QStringList list_before = listed();
+        const QString text_before = new_text()->toPlainText();
+
+        apply();
+        const auto box = only_box();
+        EXPECT_EQ(box.kind, QStringLiteral("error"));
+        EXPECT_EQ(box.title, QStringLiteral("错误"));
+        EXPECT_EQ(box.text, c.text.contains("%1") ? c.text.arg(q(folder.path())) : c.text);
+        EXPECT_EQ(listed(), list_before);
+        EXPECT_EQ(new_text()->toPlainText(), text_before);
+        EXPECT_EQ(std_fs::is_directory(folder / "重命名结果"), c.output_created);
+        if (c.output_created) {
+            EXPECT_TRUE(std_fs::is_empty(folder / "重命名结果"));
+        }
+        files_radio()->setChecked(true);
+    }
+}
+
+TEST_F(NameListPage, CompletedPassShowsItsSummaryThenTheFreshListing) {
+    TempFolder folder({"a.txt", "b.txt", "c.txt"});
+    TempFolder out({"taken.txt"});
+    load(folder);
+    output_entry()->setText(QStringLiteral("  ") + q(out.path()) + QStringLiteral(" "));
+
+    new_text()->setPlainText(QStringLiteral("x\n\n  y  "));
+    apply();
+    auto box = only_box();
+    EXPECT_EQ(box.kind, QStringLiteral("information"));
+    EXPECT_EQ(box.title, QStringLiteral("完成"));
+    EXPECT_EQ(box.text, QStringLiteral("处理完成：输出目录：%1，成功 2 个，失败 0 个，未处理 1 个。").arg(q(out.path())));
+    EXPECT_TRUE(new_text()->toPlainText().isEmpty());
+    EXPECT_EQ(listed(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(out.snapshot(), (std::vector<std::string>{"taken.txt:taken.txt", "x.txt:a.txt", "y.txt:b.txt"}));
+
+    // A pass works on the names as last loaded: d.txt, added since, is neither paired nor counted.
+    dialogs->boxes.clear();
+    folder.add("d.txt");
+    new_text()->setPlainText(QStringLiteral("taken\nz"));
+    apply();
+    box = only_box();
+    EXPECT_EQ(box.kind, QStringLiteral("warning"));
+    EXPECT_EQ(box.title, QStringLiteral("结果"));
+    EXPECT_EQ(box.text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 1 个，未处理 1 个。\n\n失败详情（部分）：\ntaken.txt：输出目录中已存在")
+                            .arg(q(out.path())));
+    EXPECT_EQ(listed(), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
+}
+
+TEST_F(NameListPage, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) {
+    TempFolder folder({"x/", "x/f.txt"});
+    click(folders_radio());
+    load(folder);
+    EXPECT_EQ(listed(), QStringList{"x"});
+
+    new_text()->setPlainText(QStringLiteral("y"));
+    apply();
+    const QString out = q(folder / "重命名结果");
+    EXPECT_EQ(only_box().text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(out));
+    EXPECT_EQ(listed(), (QStringList{"x", "重命名结果"}));
+    EXPECT_EQ(tree_snapshot(folder / "重命名结果"), (std::vector<std::string>{"y/", "y/f.txt:f.txt"}));
+}
+
+TEST_F(NameListPage, SingleSourcePassThroughTheWidgets) {
+    TempFolder folder({"report.pdf", "z.txt"});
+    load(folder);
+    click(single_box());
+    click(partial_box());
+    QString names;
+    for (int i = 1; i <= 20; ++i) names += QStringLiteral("copy%1\n").arg(i);
+    new_text()->setPlainText(names);
+    apply();
+    const auto box = only_box();
+    EXPECT_EQ(box.kind, QStringLiteral("information"));
+    EXPECT_EQ(box.title, QStringLiteral("完成"));
+    EXPECT_EQ(box.text, QStringLiteral("批量复制命名完成：源文件 report.pdf，输出目录：%1，成功 20 个，失败 0 个。")
+                            .arg(q(folder / "重命名结果")));
+    EXPECT_EQ(std_fs::file_size(folder / "重命名结果/copy20.pdf"), std::string("report.pdf").size());
+    EXPECT_TRUE(new_text()->toPlainText().isEmpty());
+}
+
+TEST_F(NameListPage, NamesKeepEveryCharacterTypedInsideThem) {
+    TempFolder folder({"a.txt", "b.txt", "c.txt"});
+    TempFolder out;
+    load(folder);
+    output_entry()->setText(q(out.path()));
+    new_text()->setPlainText(QStringLiteral("no\u00a0break\u2028second\u2029third"));
+    apply();
+    EXPECT_EQ(out.names(), (std::vector<std::string>{"no\u00a0break.txt", "second.txt", "third.txt"}));
+}
+
+TEST_F(NameListPage, FolderThatCannotBeListedIsReportedAndThePageStaysUsable) {
+    TempFolder folder({"locked/", "locked/a.txt"});
+    ASSERT_EQ(chmod((folder / "locked").c_str(), 0), 0);
+    source_entry()->setText(q(folder / "locked"));
+    new_text()->setPlainText(QStringLiteral("typed"));
+    {
+        WithoutDacOverride obey_permissions;
+        click(files_radio());
+    }
+    const auto box = only_box();
+    EXPECT_EQ(box.kind, QStringLiteral("error"));
+    EXPECT_EQ(box.title, QStringLiteral("错误"));
+    EXPECT_EQ(box.text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "locked"));
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("typed"));
+
+    ASSERT_EQ(chmod((folder / "locked").c_str(), 0755), 0);
+    click(files_radio());
+    EXPECT_EQ(listed(), QStringList{"a.txt"});
+}
+
+TEST_F(NameListPage, ListingFailureAfterAPassDoesNotHideItsSummary) {
+    TempFolder folder({"src/", "src/a.txt"});
+    TempFolder out;
+    load(folder);
+    source_entry()->setText(q(folder / "src"));
+    app._t2_load();
+    ASSERT_EQ(listed(), QStringList{"a.txt"});
+    // Entries can still be reached by name, but the folder can no longer be listed.
+    ASSERT_EQ(chmod((folder / "src").c_str(), 0311), 0);
+    output_entry()->setText(q(out.path()));
+    new_text()->setPlainText(QStringLiteral("b"));
+    {
+        WithoutDacOverride obey_permissions;
+        apply();
+    }
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_EQ(dialogs->boxes[0].kind, QStringLiteral("information"));
+    EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(q(out.path())));
+    EXPECT_EQ(dialogs->boxes[1].kind, QStringLiteral("error"));
+    EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "src"));
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(out.snapshot(), std::vector<std::string>{"b.txt:a.txt"});
+}

@@ -1,0 +1,253 @@
+#include "tests/pages/numbering/numbering_page_fixture.h"
+
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "tests/pages/numbering/unprivileged_file_access.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+QStringList texts_of_labels(const QWidget* page) {
+    QStringList texts;
+    for (const auto* label : page->findChildren<QLabel*>()) texts << label->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(NumberingPageTest, StartsWithItsControlsAndInitialValues) {
+    EXPECT_EQ(app.nb->tabText(0), QStringLiteral("按前缀+数字重命名"));
+    EXPECT_EQ(app.tab1->objectName(), QStringLiteral("tab1"));
+    EXPECT_EQ(app.t1_entry->objectName(), QStringLiteral("t1_entry"));
+    EXPECT_EQ(app.t1_preview->objectName(), QStringLiteral("t1_preview"));
+
+    QStringList groups;
+    for (const auto* g : app.tab1->findChildren<QGroupBox*>()) groups << g->title();
+    EXPECT_EQ(groups, (QStringList{"目标文件夹（可拖入）", "参数", "重命名预览"}));
+    for (const char* label : {"处理对象：", "数字位数：", "前缀（可选）：", "后缀：", "示例：mp4 / mp3；*或留空=全部",
+                              "多个用逗号分隔，例如：拷贝, 副本"}) {
+        EXPECT_TRUE(texts_of_labels(app.tab1).contains(QString::fromUtf8(label))) << label;
+    }
+    for (const char* text : {"浏览...", "随机重命名", "开始重命名"}) EXPECT_NE(push_button(QString::fromUtf8(text)), nullptr);
+    EXPECT_LT(push_button(QStringLiteral("随机重命名"))->x(), push_button(QStringLiteral("开始重命名"))->x());
+    EXPECT_EQ(app.t1_file_button->text(), QStringLiteral("文件"));
+    EXPECT_EQ(app.t1_dir_button->accessibleName(), QStringLiteral("文件夹"));
+    EXPECT_EQ(app.t1_pad_zero_box->accessibleName(), QStringLiteral("补零"));
+    EXPECT_EQ(app.t1_use_ext_filter_box->text(), QStringLiteral("按类型筛选（仅对文件生效）"));
+    EXPECT_EQ(app.t1_remove_enable_box->text(), QStringLiteral("去除标题中的内容"));
+
+    EXPECT_EQ(app.t1_folder(), QString());
+    EXPECT_EQ(app.t1_prefix(), QString());
+    EXPECT_EQ(app.t1_digits(), QStringLiteral("3"));
+    EXPECT_EQ(app.t1_target(), QStringLiteral("file"));
+    EXPECT_TRUE(app.t1_pad_zero());
+    EXPECT_FALSE(app.t1_use_ext_filter());
+    EXPECT_EQ(app.t1_ext(), QString());
+    EXPECT_FALSE(app.t1_remove_enable());
+    EXPECT_EQ(app.t1_remove_text(), QString());
+    EXPECT_EQ(preview(), QString());
+
+    // Widths in characters: 6 for the digit count, 10 for the suffix, 40 for the removal text.
+    EXPECT_LT(app.t1_digits_field->width(), app.t1_ext_field->width());
+    EXPECT_LT(app.t1_ext_field->width(), app.t1_remove_text_field->width());
+    EXPECT_GT(app.t1_prefix_field->width(), app.t1_remove_text_field->width());
+
+    EXPECT_EQ(app.t1_preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(app.t1_preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(app.t1_preview->wordWrap());
+    EXPECT_GT(app.t1_preview->height(), app.t1_entry->height() * 5) << "the preview takes the remaining height";
+}
+
+TEST_F(NumberingPageTest, PreviewFollowsEveryTrigger) {
+    TempFolder dir({"b.txt", "a10.txt", "a2.txt", "c.mp4", "photos.old/", "sub/"});
+    TempFolder other({"z.png"});
+    set_folder(dir.path());
+    dialogs->answers = {QString::fromStdString(other.path().string()), std::nullopt};
+
+    struct Step { const char* name; std::function<void()> act; QString expected; };
+    const std::vector<Step> steps = {
+        {"prefix typed", [&] { type(app.t1_prefix_field, "x_"); },
+         "a2.txt  →  x_001.txt\na10.txt  →  x_002.txt\nb.txt  →  x_003.txt\nc.mp4  →  x_004.mp4\n"},
+        {"digit count typed", [&] { type(app.t1_digits_field, "2"); },
+         "a2.txt  →  x_01.txt\na10.txt  →  x_02.txt\nb.txt  →  x_03.txt\nc.mp4  →  x_04.mp4\n"},
+        {"padding switched off", [&] { app.t1_pad_zero_box->click(); },
+         "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
+        {"folders chosen", [&] { app.t1_dir_button->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
+        {"filter on has no effect on folders", [&] { app.t1_use_ext_filter_box->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
+        {"files chosen, blank filter keeps all", [&] { app.t1_file_button->click(); },
+         "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
+        {"suffix typed", [&] { type(app.t1_ext_field, "MP4"); }, "c.mp4  →  x_1.mp4\n"},
+        {"filter switched off", [&] { app.t1_use_ext_filter_box->click(); },
+         "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
+        {"folder picked", [&] { push_button("浏览...")->click(); }, "z.png  →  x_1.png\n"},
+        {"picker cancelled changes nothing", [&] { push_button("浏览...")->click(); }, "z.png  →  x_1.png\n"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(preview(), step.expected);
+    }
+    EXPECT_EQ(app.t1_folder(), QString::fromStdString(other.path().string()));
+    ASSERT_EQ(dialogs->pickers.size(), 2u);
+    EXPECT_EQ(dialogs->pickers[0].title, QStringLiteral("选择目标文件夹"));
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(NumberingPageTest, SomeChangesWaitForTheNextTrigger) {
+    TempFolder dir({"a 拷贝.txt"});
+    TempFolder other({"z.txt"});
+    set_folder(dir.path());
+    refresh_by_key();
+    const QString numbering = "a 拷贝.txt  →  001.txt\n";
+    ASSERT_EQ(preview(), numbering);
+
+    struct Step { const char* name; std::function<void()> act; };
+    const std::vector<Step> quiet = {
+        {"typing in the folder field", [&] { type(app.t1_entry, QString::fromStdString(other.path().string())); }},
+        {"removal switched on", [&] { app.t1_remove_enable_box->click(); }},
+        {"removal text typed", [&] { type(app.t1_remove_text_field, "拷贝"); }},
+        {"prefix set by the program", [&] { app.t1_prefix_field->setText("p"); }},
+    };
+    for (const auto& step : quiet) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(preview(), numbering);
+    }
+    refresh_by_key();
+    EXPECT_EQ(preview(), "（已开启：只执行“去除标题中的内容”，并自动合并多空格）\nz.txt  →  z.txt\n");
+}
+
+TEST_F(NumberingPageTest, FailedChecksInPreviewAndInBoxes) {
+    TempFolder dir({"a.txt", "sub/"});
+    TempFolder only_folders({"x/"});
+    const std::string folder = dir.path().string();
+    struct Case {
+        const char* name;
+        std::string folder;
+        QString digits;
+        bool pad_zero;
+        QString ext;  // the filter is on when this is set
+        QString preview;
+        QString rename_box;
+        QString random_box;
+    };
+    const QString no_folder = "请先选择有效的目标文件夹。";
+    const QString none = "未找到需要处理的对象。";
+    const Case cases[] = {
+        {"blank folder", "  ", "3", true, {}, no_folder, "error|错误|" + no_folder, "error|错误|" + no_folder},
+        {"path of a file", folder + "/a.txt", "3", true, {}, no_folder, "error|错误|" + no_folder, "error|错误|" + no_folder},
+        {"missing folder", folder + "/gone", "3", true, {}, no_folder, "error|错误|" + no_folder, "error|错误|" + no_folder},
+        {"only subfolders", only_folders.path().string(), "3", true, {}, "未找到匹配的对象。", "information|提示|" + none,
+         "information|提示|" + none},
+        {"no file of the suffix", folder, "3", true, "mp4", "未找到匹配的对象。", "information|提示|" + none,
+         "information|提示|" + none},
+        {"suffix typed with its dot", folder, "3", true, ".txt", "未找到匹配的对象。", "information|提示|" + none,
+         "information|提示|" + none},
+        {"signed digit count", folder, "+3", true, {}, "数字位数需为整数。", "error|错误|数字位数需为整数。",
+         "information|完成|随机重命名完成：成功 1 个，失败 0 个。"},
+        {"blank digit count without padding", folder, " ", false, {}, "数字位数需为整数。", "error|错误|数字位数需为整数。",
+         "information|完成|随机重命名完成：成功 1 个，失败 0 个。"},
+        {"digit count beyond any name", folder, "999999999999999999999999", true, {}, "数字位数不能超过 255。",
+         "error|错误|数字位数不能超过 255。", "information|完成|随机重命名完成：成功 1 个，失败 0 个。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.t1_entry->setText(QString::fromStdString(c.folder));
+        app.t1_digits_field->setText(c.digits);
+        app.t1_pad_zero_box->setChecked(c.pad_zero);
+        app.t1_use_ext_filter_box->setChecked(!c.ext.isEmpty());
+        app.t1_ext_field->setText(c.ext);
+        refresh_by_key();
+        EXPECT_EQ(preview(), c.preview);
+        const auto before = dir.snapshot();
+        start();
+        EXPECT_EQ(last_box(), c.rename_box);
+        EXPECT_EQ(dir.snapshot(), before);
+        random();
+        EXPECT_EQ(last_box(), c.random_box);
+        if (dir.names() != std::vector<std::string>{"a.txt", "sub"}) {
+            // Random renaming ignores the digit count; put the file back for the next row.
+            std::filesystem::rename(dir / "0001.txt", dir / "a.txt");
+        }
+    }
+}
+
+TEST_F(NumberingPageTest, FolderThatCannotBeReadIsReportedAndThePageRecovers) {
+    TempFolder dir({"locked/", "locked/a.txt"});
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+    set_folder(dir / "locked");
+    const QString reason =
+        "无法读取目标文件夹：" + QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
+    {
+        UnprivilegedFileAccess unprivileged;
+        if (!unprivileged.active()) GTEST_SKIP() << "cannot drop file-system privileges here";
+        refresh_by_key();
+        EXPECT_EQ(preview(), reason);
+        start();
+        EXPECT_EQ(last_box(), "error|错误|" + reason);
+        random();
+        EXPECT_EQ(last_box(), "error|错误|" + reason);
+    }
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+    refresh_by_key();
+    EXPECT_EQ(preview(), "a.txt  →  001.txt\n");
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"locked/"}));
+}
+
+TEST_F(NumberingPageTest, PreviewHandlesTheLargestDigitCount) {
+    TempFolder dir({"a.txt"});
+    set_folder(dir.path());
+    type(app.t1_digits_field, "２５５");
+    EXPECT_EQ(preview(), "a.txt  →  " + QString(254, '0') + "1.txt\n");
+}
+
+TEST(NumberingPageBoxes, RealMessageBoxShowsTitleAndText) {
+    QMainWindow window;
+    FileRenamerApp app(&window);
+    window.show();
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The box runs its own event loop; a timer owned here reads it from inside that loop and closes it.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    poll.start();
+    for (auto* b : app.tab1->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("开始重命名")) b->click();
+    }
+    EXPECT_EQ(title, QStringLiteral("错误"));
+    EXPECT_EQ(text, QStringLiteral("请先选择有效的目标文件夹。"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(NumberingPageTest, ScreenshotOfANumberingPreview) {
+    TempFolder dir({"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0010.JPG", "IMG_0003.JPG", "旅行 拷贝.mp4", "备注.txt", "相册/"});
+    set_folder(dir.path());
+    type(app.t1_prefix_field, "旅行_");
+    ASSERT_EQ(preview().count('\n'), 6);
+    const QString folder = qEnvironmentVariable("RENAMER_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "RENAMER_SCREENSHOT_DIR not set";
+    // A fixed path in the field keeps the picture free of the temporary folder's random name.
+    app.t1_entry->setText(QStringLiteral("/home/me/照片/2024 旅行"));
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(folder + "/numbering_page.png"));
+}

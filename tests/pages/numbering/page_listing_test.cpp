@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pages/numbering/page_listing.h"
+#include "tests/pages/numbering/unprivileged_file_access.h"
+#include "tests/support/temp_folder.h"
+
+using namespace numbering;
+using engine::TargetKind;
+
+TEST(PageListing, FolderChecksAndFilter) {
+    TempFolder dir({"b.txt", "a10.TXT", "a2.txt", "c.mp4", "photos.old/", "sub/"});
+    const std::string folder = dir.path().string();
+    struct Case {
+        const char* name;
+        std::string folder_text;
+        TargetKind target;
+        bool use_filter;
+        std::string ext;
+        ListingOutcome outcome;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {"blank", "  ", TargetKind::file, false, "", ListingOutcome::no_folder, {}},
+        {"missing", folder + "/nope", TargetKind::file, false, "", ListingOutcome::no_folder, {}},
+        {"a file", folder + "/b.txt", TargetKind::file, false, "", ListingOutcome::no_folder, {}},
+        {"blanks around the path", " \t" + folder + "\u3000", TargetKind::file, false, "", ListingOutcome::listed,
+         {"a2.txt", "a10.TXT", "b.txt", "c.mp4"}},
+        {"filter trimmed, case ignored", folder, TargetKind::file, true, " Txt ", ListingOutcome::listed,
+         {"a2.txt", "a10.TXT", "b.txt"}},
+        {"filter off ignores the suffix", folder, TargetKind::file, false, "mp4", ListingOutcome::listed,
+         {"a2.txt", "a10.TXT", "b.txt", "c.mp4"}},
+        {"star keeps all", folder, TargetKind::file, true, "*", ListingOutcome::listed,
+         {"a2.txt", "a10.TXT", "b.txt", "c.mp4"}},
+        {"leading dot matches no ordinary file", folder, TargetKind::file, true, ".mp4", ListingOutcome::listed, {}},
+        {"folders ignore the filter", folder, TargetKind::dir, true, "mp4", ListingOutcome::listed, {"photos.old", "sub"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageListing listing = list_page_items(c.folder_text, c.target, c.use_filter, c.ext);
+        EXPECT_EQ(listing.outcome, c.outcome);
+        EXPECT_EQ(listing.items, c.items);
+        if (c.outcome == ListingOutcome::listed) {
+            EXPECT_EQ(listing.folder, dir.path());
+        }
+    }
+}
+
+TEST(PageListing, FolderThatCannotBeReadGivesTheSystemsReason) {
+    TempFolder dir({"locked/", "locked/a.txt"});
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+    UnprivilegedFileAccess unprivileged;
+    if (!unprivileged.active()) GTEST_SKIP() << "cannot drop file-system privileges here";
+    const PageListing listing = list_page_items((dir / "locked").string(), TargetKind::file, false, "");
+    EXPECT_EQ(listing.outcome, ListingOutcome::unreadable);
+    EXPECT_EQ(listing.unreadable_message, "无法读取目标文件夹：" + std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_TRUE(listing.items.empty());
+}

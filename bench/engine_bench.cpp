@@ -102,9 +102,19 @@ void bench_listing(std::size_t n, const BenchFolder& folder) {
     std::vector<Sample> engine_samples, floor_samples, byte_order_samples;
     for (int r = 0; r < rounds; ++r) {
         std::size_t listed = 0;
-        engine_samples.push_back(measure([&] { listed = engine::list_items(folder.path()).size(); }));
-        if (listed != n) throw std::runtime_error("list_items missed entries");
-        floor_samples.push_back(measure([&] { listed = list_floor(folder.path()).size(); }));
+        auto engine_run = [&] {
+            engine_samples.push_back(measure([&] { listed = engine::list_items(folder.path()).size(); }));
+            if (listed != n) throw std::runtime_error("list_items missed entries");
+        };
+        auto floor_run = [&] { floor_samples.push_back(measure([&] { listed = list_floor(folder.path()).size(); })); };
+        // Whichever runs second finds the allocator and caches warmed by the first; alternate.
+        if (r % 2 == 0) {
+            engine_run();
+            floor_run();
+        } else {
+            floor_run();
+            engine_run();
+        }
         byte_order_samples.push_back(measure([&] { listed = list_floor_byte_order(folder.path()).size(); }));
     }
     print(n, "list_items (natural sort)", engine_samples, floor_samples);
@@ -130,7 +140,8 @@ void bench_renames(std::size_t n, const BenchFolder& folder) {
     for (int r = 0; r < rounds; ++r) {
         strict_samples.push_back(run_engine(engine::ConflictMode::strict));
         const std::vector<std::string> targets = next_names();
-        floor_samples.push_back(measure([&] { rename_floor(folder.path(), current, targets); }));
+        const std::vector<std::string> temporary = temporary_names_for(current);
+        floor_samples.push_back(measure([&] { rename_floor(folder.path(), current, temporary, targets); }));
         current = targets;
         suffix_samples.push_back(run_engine(engine::ConflictMode::auto_suffix));
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/file_system.h"
 #include "engine/name_rules.h"
 
 namespace {
@@ -48,19 +49,26 @@ std::vector<std::string> list_floor_byte_order(const std::filesystem::path& fold
     return names;
 }
 
+std::vector<std::string> temporary_names_for(const std::vector<std::string>& old_names) {
+    std::vector<std::string> temporary;
+    temporary.reserve(old_names.size());
+    for (const auto& name : old_names) {
+        temporary.push_back(".__tmp_renamer__" + engine::fs::random_uuid_hex() + engine::split_extension(name).second);
+    }
+    return temporary;
+}
+
 void rename_floor(const std::filesystem::path& folder, const std::vector<std::string>& old_names,
-                  const std::vector<std::string>& new_names) {
+                  const std::vector<std::string>& temporary_names, const std::vector<std::string>& new_names) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir < 0) throw std::system_error(errno, std::generic_category(), "open folder");
-    std::vector<std::string> temps(old_names.size());
     for (std::size_t i = 0; i < old_names.size(); ++i) {
-        temps[i] = ".__tmp_floor__" + std::to_string(i);
-        if (renameat2(dir, old_names[i].c_str(), dir, temps[i].c_str(), RENAME_NOREPLACE) != 0) {
+        if (renameat2(dir, old_names[i].c_str(), dir, temporary_names[i].c_str(), RENAME_NOREPLACE) != 0) {
             throw std::system_error(errno, std::generic_category(), "renameat2");
         }
     }
     for (std::size_t i = 0; i < old_names.size(); ++i) {
-        if (renameat2(dir, temps[i].c_str(), dir, new_names[i].c_str(), RENAME_NOREPLACE) != 0) {
+        if (renameat2(dir, temporary_names[i].c_str(), dir, new_names[i].c_str(), RENAME_NOREPLACE) != 0) {
             throw std::system_error(errno, std::generic_category(), "renameat2");
         }
     }

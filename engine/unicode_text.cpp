@@ -187,9 +187,16 @@ bool is_white_space(char32_t c) {
     return (c >= 0x1C && c <= 0x1F) || u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
-bool is_decimal_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
+// The ASCII answers are ICU's too; they only spare the lookup for the most common characters.
+bool is_decimal_digit(char32_t c) {
+    if (c < 0x80) return c >= U'0' && c <= U'9';
+    return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
 
-int digit_value(char32_t c) { return u_charDigitValue(static_cast<UChar32>(c)); }
+int digit_value(char32_t c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    return u_charDigitValue(static_cast<UChar32>(c));
+}
 
 std::u32string to_lower(std::u32string_view s) {
     if (!std::all_of(s.begin(), s.end(), lowers_alone)) return icu_lower(s);

@@ -2,7 +2,6 @@
 // name too long for the file system.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,24 +77,20 @@ TEST(RenameFaults, AnItemWhoseNameWasTakenStaysUnderItsTemporaryName) {
 }
 
 TEST(RenameFaults, TwelveFailuresAreListedPhaseByPhase) {
-    TempFolder dir({"final1.txt", "locked1.txt", "blocked1.txt", "ok1.txt", "final2.txt", "locked2.txt",
-                    "blocked2.txt", "ok2.txt", "ok3.txt", "ok4.txt", "ok5.txt", "ok6.txt", "outside1.txt", "outside2.txt"});
-    std::vector<std::unique_ptr<ImmutableEntry>> locks;
-    for (const char* name : {"locked1.txt", "locked2.txt"}) {
-        locks.push_back(std::make_unique<ImmutableEntry>(dir / name));
-        if (!locks.back()->applied()) GTEST_SKIP() << "cannot make an entry immutable here: " << locks.back()->why_not();
-    }
-    // Input order mixes the phases; the later a failure's phase, the earlier it comes here.
+    TempFolder dir({"final1.txt", "blocked1.txt", "ok1.txt", "final2.txt", "blocked2.txt", "ok2.txt", "ok3.txt",
+                    "ok4.txt", "ok5.txt", "ok6.txt", "outside1.txt", "outside2.txt"});
+    // Input order mixes the phases; the later a failure's phase, the earlier it comes here. The kernel never
+    // moves "." or "..", which gives temporary-pass failures without any privilege.
     const std::vector<RenamePair> pairs = {
-        {"final1.txt", too_long('x')},   {"locked1.txt", "l1.txt"},  {"blocked1.txt", "outside1.txt"},
+        {"final1.txt", too_long('x')},   {".", "t1.txt"},            {"blocked1.txt", "outside1.txt"},
         {"ok1.txt", "done1.txt"},        {"missing.txt", "m.txt"},   {"final2.txt", too_long('y')},
-        {"locked2.txt", "l2.txt"},       {"blocked2.txt", "outside2.txt"}, {"ok1.txt", "again.txt"},
+        {"..", "t2.txt"},                {"blocked2.txt", "outside2.txt"}, {"ok1.txt", "again.txt"},
         {"ok2.txt", "bad:name"},         {"ok3.txt", "done1.txt"},   {"ok4.txt", "   "},
         {"ok5.txt", "done5.txt"},        {"ok6.txt", "DONE1.TXT"},
     };
     const RenameResult result = execute_two_phase_rename(dir.path(), pairs);
     expect_invariants(result, pairs.size());
-    const std::string refused = message_of(std::errc::operation_not_permitted);
+    const std::string busy = message_of(std::errc::device_or_resource_busy);
     const std::string too_long_message = message_of(std::errc::filename_too_long);
     EXPECT_EQ(result.errors, (Lines{
                                  "missing.txt：源对象不存在",
@@ -106,13 +101,12 @@ TEST(RenameFaults, TwelveFailuresAreListedPhaseByPhase) {
                                  "ok6.txt -> DONE1.TXT：目标名称重复",
                                  "blocked1.txt -> outside1.txt：目标已存在",
                                  "blocked2.txt -> outside2.txt：目标已存在",
-                                 "locked1.txt -> l1.txt：临时改名失败：" + refused,
-                                 "locked2.txt -> l2.txt：临时改名失败：" + refused,
+                                 ". -> t1.txt：临时改名失败：" + busy,
+                                 ".. -> t2.txt：临时改名失败：" + busy,
                                  "final1.txt -> " + too_long('x') + "：最终改名失败：" + too_long_message,
                                  "final2.txt -> " + too_long('y') + "：最终改名失败：" + too_long_message,
                              }));
     EXPECT_EQ(result.applied_pairs, (Applied{{"ok1.txt", "done1.txt"}, {"ok5.txt", "done5.txt"}}));
     EXPECT_EQ(dir.names(), (Lines{"blocked1.txt", "blocked2.txt", "done1.txt", "done5.txt", "final1.txt", "final2.txt",
-                                  "locked1.txt", "locked2.txt", "ok2.txt", "ok3.txt", "ok4.txt", "ok6.txt",
-                                  "outside1.txt", "outside2.txt"}));
+                                  "ok2.txt", "ok3.txt", "ok4.txt", "ok6.txt", "outside1.txt", "outside2.txt"}));
 }

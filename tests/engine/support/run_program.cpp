@@ -5,9 +5,31 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 extern char** environ;
+
+namespace {
+
+// The program's path: searched on PATH and then in the system folders, where the tools this runs live
+// and which an ordinary user's PATH often leaves out.
+std::string find_program(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    std::string folders = getenv("PATH") ? getenv("PATH") : "";
+    folders += ":/usr/sbin:/sbin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string candidate = folders.substr(start, end - start) + "/" + name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return name;
+}
+
+}  // namespace
 
 ProgramRun run_program(const std::vector<std::string>& argv, ProgramOutput output) {
     ProgramRun run;
@@ -26,7 +48,8 @@ ProgramRun run_program(const std::vector<std::string>& argv, ProgramOutput outpu
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const std::string program = find_program(argv.front());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (output == ProgramOutput::captured) {
         close(pipe_fds[1]);

@@ -13,5 +13,6 @@ struct ProgramRun {
 // discarded, or the daemon would hold the pipe open and the run would never see its end.
 enum class ProgramOutput { captured, discarded };
 
-// Runs a program found on PATH with the given arguments, without a shell, and waits for it.
+// Runs a program (found on PATH or in the system folders) with the given arguments, without a shell, and
+// waits for it.
 ProgramRun run_program(const std::vector<std::string>& argv, ProgramOutput output = ProgramOutput::captured);

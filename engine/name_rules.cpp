@@ -25,9 +25,9 @@ bool passes_filter(const std::string& name, const std::optional<std::string>& su
 // The lower-cased ".ext" every listed name must end with, or nothing when the filter keeps all files.
 std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_filter) {
     if (!ext_filter) return std::nullopt;
-    const std::string f = text::trim(*ext_filter);
+    const std::string_view f = text::trim_view(*ext_filter);
     if (f.empty() || f == "*") return std::nullopt;
-    return "." + text::to_lower(f);
+    return std::string(".").append(text::to_lower(f));
 }
 
 }  // namespace

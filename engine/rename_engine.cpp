@@ -130,21 +130,22 @@ void final_name_pass(const fs::FolderAccess& folder, std::vector<WorkItem>& item
     const ViewSet batch_names = current_name_keys(items);
     ViewSet reserved;
     reserved.reserve(items.size());
+    auto occupied = [&](const std::string& name, const std::string& key) {
+        return reserved.contains(key) || (!batch_names.contains(key) && folder.exists(name));
+    };
     for (auto& w : items) {
-        std::string candidate = w.new_name;
-        std::string key = w.new_key;
-        auto occupied = [&] {
-            return reserved.contains(key) || (!batch_names.contains(key) && folder.exists(candidate));
-        };
-        if (occupied()) {
+        if (!occupied(w.new_name, w.new_key)) {
+            w.final_name = std::move(w.new_name);
+            w.final_key = std::move(w.new_key);
+        } else {
+            // Base and extension always come from the new name itself, so numbers never stack up.
             const auto [base, ext] = split_extension(w.new_name);
-            for (int idx = 1; occupied(); ++idx) {
-                candidate = suffixed(base, ext, idx, form);
-                key = name_key(candidate);
+            for (int idx = 1;; ++idx) {
+                w.final_name = suffixed(base, ext, idx, form);
+                w.final_key = name_key(w.final_name);
+                if (!occupied(w.final_name, w.final_key)) break;
             }
         }
-        w.final_name = std::move(candidate);
-        w.final_key = std::move(key);
         reserved.insert(w.final_key);
     }
 }

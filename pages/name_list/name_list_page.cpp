@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "app/key_release_filter.h"
 #include "engine/name_rules.h"
-#include "pages/name_list/key_release_hook.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ void FileRenamerApp::_init_tab_custom() {
     QObject::connect(files, &QRadioButton::clicked, root, [this] { _t2_load(); });
     QObject::connect(folders, &QRadioButton::clicked, root, [this] { _t2_load(); });
     QObject::connect(t2_use_ext_filter, &QCheckBox::clicked, root, [this] { _t2_load(); });
-    new KeyReleaseHook(t2_ext, [this] { _t2_load(); });
+    new KeyReleaseFilter(t2_ext, [this] { _t2_load(); });
     QObject::connect(copy_old, &QPushButton::clicked, root, [this] { _t2_copy_old(); });
     QObject::connect(apply, &QPushButton::clicked, root, [this] { _t2_apply(); });
 

@@ -7,9 +7,6 @@
 
 namespace name_list {
 
-// "\n\n失败详情（部分）：\n" and the first 10 error lines, with the count of the rest; empty without errors.
-std::string failure_details_block(const std::vector<std::string>& errors);
-
 // The text of the box that ends a pass which ran, in the wording of its mode.
 std::string pass_summary(const PassRequest& request, const PassResult& result);
 

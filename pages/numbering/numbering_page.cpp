@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "pages/numbering/key_release_filter.h"
+#include "app/key_release_filter.h"
 #include "pages/numbering/line_text_view.h"
 
 namespace {

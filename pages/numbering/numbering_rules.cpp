@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/failure_details.h"
 #include "engine/unicode_text.h"
 
 namespace numbering {
 namespace {
 
-constexpr std::size_t shown_error_lines = 10;
 
 bool is_space_or_dot(char32_t c) { return c == U' ' || c == U'.'; }
 
@@ -133,25 +133,13 @@ std::vector<std::string> removal_preview_lines(const std::vector<std::string>& i
     return lines;
 }
 
-std::string failure_details(const std::vector<std::string>& errors) {
-    if (errors.empty()) return {};
-    std::string block = "\n\n失败详情（部分）：\n";
-    const std::size_t shown = std::min(errors.size(), shown_error_lines);
-    for (std::size_t i = 0; i < shown; ++i) {
-        if (i > 0) block += "\n";
-        block += errors[i];
-    }
-    if (errors.size() > shown) block += "\n... 还有 " + std::to_string(errors.size() - shown) + " 条未显示";
-    return block;
-}
-
 std::string numbering_summary(const engine::RenameResult& result) {
-    return counts_text("处理完成：", result.ok, result.fail) + "。" + failure_details(result.errors);
+    return counts_text("处理完成：", result.ok, result.fail) + "。" + engine::failure_details_block(result.errors);
 }
 
 std::string removal_summary(const engine::RenameResult& result, int unchanged) {
     return counts_text("已完成“去除标题中的内容”：", result.ok, result.fail) + "，未变化 " + std::to_string(unchanged) +
-           " 个。" + failure_details(result.errors);
+           " 个。" + engine::failure_details_block(result.errors);
 }
 
 std::string random_summary(int ok, int fail) { return counts_text("随机重命名完成：", ok, fail) + "。"; }

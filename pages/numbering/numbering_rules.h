@@ -68,8 +68,6 @@ std::vector<std::string> numbering_preview_lines(const std::vector<std::string>&
 std::vector<std::string> removal_preview_lines(const std::vector<std::string>& items, engine::TargetKind target,
                                                const std::vector<std::string>& patterns);
 
-// Empty when there are no errors; otherwise the block that lists the first ten and counts the rest.
-std::string failure_details(const std::vector<std::string>& errors);
 
 std::string numbering_summary(const engine::RenameResult& result);
 std::string removal_summary(const engine::RenameResult& result, int unchanged);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pages/name_list/copy_error_text.h"
+#include "engine/failure_details.h"
 #include "pages/name_list/pass_summary.h"
 
 using name_list::PassRequest;
@@ -36,7 +37,7 @@ TEST(PassSummary, ComposesTheTextOfEachMode) {
         {"failures add the details block", false, {1, 2, 0, numbered_errors(2)},
          "处理完成：输出目录：/out/结果，成功 1 个，失败 2 个。" + details_of_two},
         {"exactly ten failures show all of them", false, {0, 10, 0, numbered_errors(10)},
-         "处理完成：输出目录：/out/结果，成功 0 个，失败 10 个。" + name_list::failure_details_block(numbered_errors(10))},
+         "处理完成：输出目录：/out/结果，成功 0 个，失败 10 个。" + engine::failure_details_block(numbered_errors(10))},
         {"single source names the source and never the items left", true, {2, 2, 0, numbered_errors(2)},
          "批量复制命名完成：源文件 first.pdf，输出目录：/out/结果，成功 2 个，失败 2 个。" + details_of_two},
     };
@@ -49,14 +50,6 @@ TEST(PassSummary, ComposesTheTextOfEachMode) {
                                   .copy_from_single = c.single};
         EXPECT_EQ(name_list::pass_summary(request, c.result), c.expected);
     }
-}
-
-TEST(PassSummary, FailureDetailsShowTheFirstTenLinesAndCountTheRest) {
-    EXPECT_EQ(name_list::failure_details_block({}), "");
-    std::string ten = "\n\n失败详情（部分）：\n";
-    for (int i = 1; i <= 10; ++i) ten += (i > 1 ? "\n" : "") + numbered_errors(i).back();
-    EXPECT_EQ(name_list::failure_details_block(numbered_errors(10)), ten);
-    EXPECT_EQ(name_list::failure_details_block(numbered_errors(13)), ten + "\n... 还有 3 条未显示");
 }
 
 TEST(PassSummary, OnlyAPassWithoutFailuresSucceeds) {

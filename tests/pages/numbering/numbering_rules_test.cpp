@@ -154,21 +154,4 @@ TEST(Summaries, CountsAndFailureDetails) {
     result.errors = {"a：源对象不存在", "b -> c：目标已存在"};
     EXPECT_EQ(numbering_summary(result),
               "处理完成：成功 3 个，失败 2 个。\n\n失败详情（部分）：\na：源对象不存在\nb -> c：目标已存在");
-
-    struct Case { const char* name; int lines; std::string tail; };
-    const Case cases[] = {
-        {"exactly ten", 10, "e10"},
-        {"one more", 11, "e10\n... 还有 1 条未显示"},
-        {"many more", 25, "e10\n... 还有 15 条未显示"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> errors;
-        for (int i = 1; i <= c.lines; ++i) errors.push_back(std::string("e").append(std::to_string(i)));
-        const std::string block = failure_details(errors);
-        EXPECT_EQ(block.rfind("\n\n失败详情（部分）：\ne1\ne2\n", 0), 0u);
-        EXPECT_TRUE(block.ends_with(c.tail)) << block;
-        EXPECT_EQ(block.find("e11"), std::string::npos);
-    }
-    EXPECT_EQ(failure_details({}), "");
 }

@@ -1,4 +1,4 @@
-#include "pages/numbering/key_release_filter.h"
+#include "app/key_release_filter.h"
 
 #include <QEvent>
 

@@ -1,0 +1,63 @@
+#include "pages/workbook/cell_styles.h"
+
+#include <charconv>
+#include <map>
+
+#include "pages/workbook/number_format.h"
+#include "pages/workbook/xlsx_limits.h"
+#include "pages/workbook/xml_parser.h"
+#include "pages/workbook/zip_archive.h"
+
+namespace workbook {
+
+namespace {
+
+int number_of(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// Declared formats come before the cell formats that use them, so each format resolves as it is read.
+// Formats of differential styles (conditional formatting) live elsewhere and are ignored.
+class StylesHandler : public XmlHandler {
+public:
+    explicit StylesHandler(std::vector<DateKind>& out) : out_(out) {}
+
+    void start_element(std::string_view name, const char** attributes) override {
+        if (name == "numFmts") {
+            in_formats_ = true;
+        } else if (name == "cellXfs") {
+            in_cell_formats_ = true;
+        } else if (name == "numFmt" && in_formats_) {
+            codes_[number_of(attribute(attributes, "numFmtId"))] = std::string(attribute(attributes, "formatCode"));
+        } else if (name == "xf" && in_cell_formats_) {
+            const int id = number_of(attribute(attributes, "numFmtId"));
+            const auto code = codes_.find(id);
+            out_.push_back(date_kind_of_format(id, code == codes_.end() ? std::string_view() : code->second));
+        }
+    }
+
+    void end_element(std::string_view name) override {
+        if (name == "numFmts") in_formats_ = false;
+        if (name == "cellXfs") in_cell_formats_ = false;
+    }
+
+private:
+    std::vector<DateKind>& out_;
+    std::map<int, std::string> codes_;
+    bool in_formats_ = false;
+    bool in_cell_formats_ = false;
+};
+
+}  // namespace
+
+std::vector<DateKind> read_cell_date_kinds(const ZipArchive& archive, const std::string& part) {
+    std::vector<DateKind> kinds;
+    ZipEntry entry = archive.open(part, kPartLimitBytes);
+    StylesHandler handler(kinds);
+    parse_xml(entry, handler);
+    return kinds;
+}
+
+}  // namespace workbook

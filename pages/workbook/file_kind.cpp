@@ -1,0 +1,48 @@
+#include "pages/workbook/file_kind.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "pages/workbook/workbook_reader.h"
+
+namespace workbook {
+
+namespace {
+
+constexpr std::string_view kZipSignature("PK\x03\x04", 4);
+// An archive without entries starts with its end record.
+constexpr std::string_view kEmptyZipSignature("PK\x05\x06", 4);
+constexpr std::string_view kOleSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+
+std::string quoted(const std::filesystem::path& path) { return "“" + path.string() + "”"; }
+
+}  // namespace
+
+FileKind detect_file_kind(const std::filesystem::path& path) {
+    if (path.empty()) throw ReadError("没有指定文件");
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) throw ReadError("文件不存在：" + quoted(path));
+    if (error) throw ReadError("无法访问文件：" + quoted(path) + "（" + error.message() + "）");
+    if (status.type() == std::filesystem::file_type::directory) throw ReadError("这是一个文件夹，不是 Excel 文件");
+    if (status.type() != std::filesystem::file_type::regular) throw ReadError("这不是普通文件，无法作为 Excel 文件读取");
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (errno == EACCES) throw ReadError("没有读取该文件的权限");
+        throw ReadError(std::string("无法打开文件（") + std::strerror(errno) + "）");
+    }
+    char head[8] = {};
+    in.read(head, sizeof head);
+    const std::string_view start(head, static_cast<std::size_t>(in.gcount()));
+    if (start.empty()) throw ReadError("文件是空的（0 字节），不是 Excel 工作簿");
+    if (start.starts_with(kZipSignature) || start.starts_with(kEmptyZipSignature)) return FileKind::zip;
+    if (start == kOleSignature) return FileKind::ole;
+    throw ReadError("文件内容不是 Excel 工作簿（既不是 .xlsx 也不是 .xls 格式）");
+}
+
+}  // namespace workbook

@@ -1,0 +1,72 @@
+#include "pages/workbook/shared_strings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+#include "pages/workbook/cell_text.h"
+#include "pages/workbook/xlsx_limits.h"
+#include "pages/workbook/xml_parser.h"
+#include "pages/workbook/zip_archive.h"
+
+namespace workbook {
+
+namespace {
+
+// A declared count is only a hint: reserving for a forged one must not exhaust memory.
+constexpr std::size_t kMaxReserved = 1 << 20;
+
+class SharedStringsHandler : public XmlHandler {
+public:
+    explicit SharedStringsHandler(std::vector<std::string>& out) : out_(out) {}
+
+    void start_element(std::string_view name, const char** attributes) override {
+        if (name == "si") {
+            in_item_ = true;
+            current_.clear();
+        } else if (name == "t") {
+            capturing_ = in_item_ && phonetic_depth_ == 0;
+        } else if (name == "rPh") {
+            ++phonetic_depth_;
+        } else if (name == "sst") {
+            std::size_t declared = 0;
+            const std::string_view count = attribute(attributes, "uniqueCount");
+            std::from_chars(count.data(), count.data() + count.size(), declared);
+            out_.reserve(std::min(declared, kMaxReserved));
+        }
+    }
+
+    void end_element(std::string_view name) override {
+        if (name == "t") {
+            capturing_ = false;
+        } else if (name == "rPh") {
+            --phonetic_depth_;
+        } else if (name == "si") {
+            out_.push_back(decode_escapes(current_));
+            in_item_ = false;
+        }
+    }
+
+    void text(std::string_view text) override {
+        if (capturing_) current_.append(text);
+    }
+
+private:
+    std::vector<std::string>& out_;
+    std::string current_;
+    bool in_item_ = false;
+    bool capturing_ = false;
+    int phonetic_depth_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> read_shared_strings(const ZipArchive& archive, const std::string& part) {
+    std::vector<std::string> strings;
+    ZipEntry entry = archive.open(part, kPartLimitBytes);
+    SharedStringsHandler handler(strings);
+    parse_xml(entry, handler);
+    return strings;
+}
+
+}  // namespace workbook

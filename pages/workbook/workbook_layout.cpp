@@ -1,0 +1,96 @@
+#include "pages/workbook/workbook_layout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "pages/workbook/package_relationships.h"
+#include "pages/workbook/workbook_reader.h"
+#include "pages/workbook/xlsx_limits.h"
+#include "pages/workbook/xml_parser.h"
+#include "pages/workbook/zip_archive.h"
+
+namespace workbook {
+
+namespace {
+
+constexpr const char* kDefaultWorkbookPart = "xl/workbook.xml";
+
+struct SheetEntry {
+    std::string name;
+    std::string relationship_id;
+};
+
+class WorkbookHandler : public XmlHandler {
+public:
+    void start_element(std::string_view name, const char** attributes) override {
+        if (name == "sheet") {
+            sheets.push_back({std::string(attribute(attributes, "name")), std::string(attribute(attributes, "id"))});
+        } else if (name == "workbookPr") {
+            const std::string_view flag = attribute(attributes, "date1904");
+            date1904 = flag == "1" || flag == "true";
+        }
+    }
+    void end_element(std::string_view) override {}
+
+    std::vector<SheetEntry> sheets;
+    bool date1904 = false;
+};
+
+std::string find_workbook_part(const ZipArchive& archive) {
+    for (const auto& relationship : read_relationships(archive, "")) {
+        if (is_relationship_type(relationship, "officeDocument")) return relationship.part;
+    }
+    // Some writers leave out the package relationships; the workbook then sits where Excel puts it.
+    if (archive.find(kDefaultWorkbookPart)) return kDefaultWorkbookPart;
+    throw ReadError("文件是压缩包，但其中没有 Excel 工作簿（不是 .xlsx 文件）");
+}
+
+const Relationship* find_by_id(const std::vector<Relationship>& relationships, const std::string& id) {
+    const auto it = std::find_if(relationships.begin(), relationships.end(),
+                                 [&](const Relationship& r) { return r.id == id; });
+    return it == relationships.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> find_part_of_type(const ZipArchive& archive, const std::vector<Relationship>& relationships,
+                                             std::string_view kind) {
+    for (const auto& relationship : relationships) {
+        if (is_relationship_type(relationship, kind)) return archive.find(relationship.part);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+WorkbookLayout read_workbook_layout(const ZipArchive& archive) {
+    const std::string workbook_part = find_workbook_part(archive);
+    const auto stored_workbook = archive.find(workbook_part);
+    if (!stored_workbook) throw ReadError("文件中缺少工作簿内容（" + workbook_part + "）");
+    WorkbookHandler workbook;
+    {
+        ZipEntry entry = archive.open(*stored_workbook, kPartLimitBytes);
+        parse_xml(entry, workbook);
+    }
+    const auto relationships = read_relationships(archive, *stored_workbook);
+
+    WorkbookLayout layout;
+    layout.date1904 = workbook.date1904;
+    layout.shared_strings = find_part_of_type(archive, relationships, "sharedStrings");
+    layout.styles = find_part_of_type(archive, relationships, "styles");
+    // Chart sheets and dialog sheets hold no cells: the first worksheet is the first tab that is one.
+    for (const auto& sheet : workbook.sheets) {
+        const Relationship* relationship = find_by_id(relationships, sheet.relationship_id);
+        if (relationship == nullptr) {
+            throw ReadError("工作表“" + sheet.name + "”指向的内容不存在（缺少关系 " + sheet.relationship_id + "）");
+        }
+        if (!is_relationship_type(*relationship, "worksheet")) continue;
+        const auto stored_sheet = archive.find(relationship->part);
+        if (!stored_sheet) {
+            throw ReadError("工作表“" + sheet.name + "”指向的内容不存在（缺少 " + relationship->part + "）");
+        }
+        layout.first_sheet = *stored_sheet;
+        return layout;
+    }
+    throw ReadError("工作簿中没有工作表");
+}
+
+}  // namespace workbook

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pages/workbook/cell_text.h"
+#include "pages/workbook/workbook_reader.h"
+
+namespace workbook {
+
+class ZipArchive;
+
+// What a worksheet's cells refer to elsewhere in the workbook.
+struct WorksheetContext {
+    const std::vector<std::string>& shared_strings;
+    const std::vector<DateKind>& date_kinds;
+    bool date1904 = false;
+};
+
+// Streams one worksheet part into a Sheet.
+Sheet read_worksheet(const ZipArchive& archive, const std::string& part, const WorksheetContext& context);
+
+}  // namespace workbook

@@ -1,0 +1,108 @@
+#include "pages/workbook/xls_reader.h"
+
+#include <string>
+#include <string_view>
+
+#include <freexl.h>
+
+#include "pages/workbook/cell_text.h"
+#include "pages/workbook/ole_file.h"
+#include "pages/workbook/sheet_builder.h"
+
+namespace workbook {
+
+namespace {
+
+constexpr const char* kEncrypted = "文件已加密（受密码保护），请先取消密码再导入";
+
+// freexl wants freexl_close even after a failed open, and hands out a null handle for encrypted files.
+class FreexlHandle {
+public:
+    FreexlHandle() = default;
+    ~FreexlHandle() {
+        if (handle_ != nullptr) freexl_close(handle_);
+    }
+    FreexlHandle(const FreexlHandle&) = delete;
+    FreexlHandle& operator=(const FreexlHandle&) = delete;
+
+    const void** out() { return &handle_; }
+    const void* get() const { return handle_; }
+
+private:
+    const void* handle_ = nullptr;
+};
+
+std::string open_error_text(int code, const std::filesystem::path& path) {
+    switch (code) {
+        case FREEXL_FILE_NOT_FOUND: return "无法打开文件";
+        case FREEXL_INSUFFICIENT_MEMORY: return "内存不足，无法读取文件";
+        case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+            // An encrypted .xlsx is an OLE file too, holding an encrypted package instead of a workbook.
+            return ole_holds_encrypted_package(path) ? kEncrypted : "文件中没有 Excel 工作簿数据（不是 .xls 文件）";
+        case FREEXL_UNSUPPORTED_CHARSET:
+        case FREEXL_INVALID_CHARACTER: return "文件使用了无法识别的字符编码";
+        case FREEXL_BIFF_INVALID_BOF:
+        case FREEXL_BIFF_INVALID_SST:
+        case FREEXL_BIFF_ILLEGAL_SST_INDEX: return "文件已损坏（工作簿数据无效）";
+        default: return "文件已损坏或不完整（无法识别 .xls 文件结构，错误码 " + std::to_string(code) + "）";
+    }
+}
+
+void check(int code, std::string_view what) {
+    if (code != FREEXL_OK) {
+        throw ReadError("无法读取" + std::string(what) + "（文件可能已损坏，错误码 " + std::to_string(code) + "）");
+    }
+}
+
+// freexl writes dates as "YYYY-MM-DD HH:MM:SS"; midnight is shown as the date alone, as for .xlsx.
+std::string date_time_text(std::string_view text) {
+    if (text.size() == 19 && text.substr(10) == " 00:00:00") return std::string(text.substr(0, 10));
+    return std::string(text);
+}
+
+std::string cell_text(const FreeXL_CellValue& cell) {
+    switch (cell.type) {
+        case FREEXL_CELL_INT: return std::to_string(cell.value.int_value);
+        case FREEXL_CELL_DOUBLE: return number_text(cell.value.double_value);
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+        case FREEXL_CELL_DATE:
+        case FREEXL_CELL_TIME: return cell.value.text_value != nullptr ? cell.value.text_value : "";
+        case FREEXL_CELL_DATETIME: return cell.value.text_value != nullptr ? date_time_text(cell.value.text_value) : "";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+Sheet read_xls(const std::filesystem::path& path) {
+    FreexlHandle handle;
+    const int opened = freexl_open(path.c_str(), handle.out());
+    if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, path));
+    if (handle.get() == nullptr) throw ReadError(kEncrypted);
+    unsigned int password = 0;
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED) {
+        throw ReadError(kEncrypted);
+    }
+    unsigned int sheet_count = 0;
+    check(freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheet_count), "工作表列表");
+    if (sheet_count == 0) throw ReadError("工作簿中没有工作表");
+    check(freexl_select_active_worksheet(handle.get(), 0), "第一个工作表");
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    check(freexl_worksheet_dimensions(handle.get(), &rows, &columns), "工作表大小");
+
+    SheetBuilder builder;
+    for (unsigned int row = 0; row < rows; ++row) {
+        builder.begin_row();
+        for (unsigned short column = 0; column < columns; ++column) {
+            FreeXL_CellValue cell;
+            check(freexl_get_cell_value(handle.get(), row, column, &cell), "单元格");
+            builder.add_cell(column, cell_text(cell));
+        }
+        builder.end_row();
+    }
+    return builder.finish();
+}
+
+}  // namespace workbook

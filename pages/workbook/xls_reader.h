@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "pages/workbook/workbook_reader.h"
+
+namespace workbook {
+
+// Reads the first worksheet of a legacy binary (BIFF) workbook stored in an OLE compound file.
+Sheet read_xls(const std::filesystem::path& path);
+
+}  // namespace workbook

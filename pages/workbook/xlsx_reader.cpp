@@ -1,0 +1,24 @@
+#include "pages/workbook/xlsx_reader.h"
+
+#include <string>
+#include <vector>
+
+#include "pages/workbook/cell_styles.h"
+#include "pages/workbook/shared_strings.h"
+#include "pages/workbook/workbook_layout.h"
+#include "pages/workbook/worksheet_reader.h"
+#include "pages/workbook/zip_archive.h"
+
+namespace workbook {
+
+Sheet read_xlsx(const std::filesystem::path& path) {
+    const ZipArchive archive(path);
+    const WorkbookLayout layout = read_workbook_layout(archive);
+    const std::vector<std::string> shared_strings =
+        layout.shared_strings ? read_shared_strings(archive, *layout.shared_strings) : std::vector<std::string>();
+    const std::vector<DateKind> date_kinds =
+        layout.styles ? read_cell_date_kinds(archive, *layout.styles) : std::vector<DateKind>();
+    return read_worksheet(archive, layout.first_sheet, {shared_strings, date_kinds, layout.date1904});
+}
+
+}  // namespace workbook

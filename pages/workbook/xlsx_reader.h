@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "pages/workbook/workbook_reader.h"
+
+namespace workbook {
+
+// Reads the first worksheet of an Office Open XML workbook (a zip package).
+Sheet read_xlsx(const std::filesystem::path& path);
+
+}  // namespace workbook

@@ -1,0 +1,101 @@
+#include "pages/workbook/xml_parser.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <expat.h>
+
+#include "pages/workbook/workbook_reader.h"
+#include "pages/workbook/zip_archive.h"
+
+namespace workbook {
+
+namespace {
+
+constexpr int kChunkBytes = 1 << 16;
+
+std::string_view local_name(const char* name) {
+    std::string_view view(name);
+    const std::size_t colon = view.find(':');
+    return colon == std::string_view::npos ? view : view.substr(colon + 1);
+}
+
+struct ParseState {
+    XML_Parser parser;
+    XmlHandler& handler;
+    const std::string& part;
+    std::exception_ptr failure;
+};
+
+// Exceptions must not cross expat's C frames: park them, stop the parser, rethrow after it returns.
+template <typename Action>
+void guarded(void* data, Action action) {
+    auto& state = *static_cast<ParseState*>(data);
+    if (state.failure) return;
+    try {
+        action(state);
+    } catch (...) {
+        state.failure = std::current_exception();
+        XML_StopParser(state.parser, XML_FALSE);
+    }
+}
+
+void on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
+    guarded(data, [&](ParseState& state) { state.handler.start_element(local_name(name), attributes); });
+}
+
+void on_end(void* data, const XML_Char* name) {
+    guarded(data, [&](ParseState& state) { state.handler.end_element(local_name(name)); });
+}
+
+void on_text(void* data, const XML_Char* text, int length) {
+    guarded(data, [&](ParseState& state) { state.handler.text(std::string_view(text, static_cast<std::size_t>(length))); });
+}
+
+// Office parts never carry a document type; refusing one shuts out entity-expansion tricks entirely.
+void on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    guarded(data, [](ParseState& state) -> void {
+        throw ReadError("文件中的 " + state.part + " 含有不允许的 DOCTYPE 声明，已拒绝读取");
+    });
+}
+
+struct ParserDeleter {
+    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+
+}  // namespace
+
+std::string_view attribute(const char** attributes, std::string_view name) {
+    for (const char** at = attributes; *at != nullptr; at += 2) {
+        if (local_name(at[0]) == name) return at[1];
+    }
+    return {};
+}
+
+void parse_xml(ZipEntry& entry, XmlHandler& handler) {
+    std::unique_ptr<XML_ParserStruct, ParserDeleter> owner(XML_ParserCreate(nullptr));
+    if (!owner) throw ReadError("内存不足，无法读取文件");
+    XML_Parser parser = owner.get();
+    ParseState state{parser, handler, entry.name(), nullptr};
+    XML_SetUserData(parser, &state);
+    XML_SetElementHandler(parser, on_start, on_end);
+    XML_SetCharacterDataHandler(parser, on_text);
+    XML_SetStartDoctypeDeclHandler(parser, on_doctype);
+    for (;;) {
+        void* buffer = XML_GetBuffer(parser, kChunkBytes);
+        if (buffer == nullptr) throw ReadError("内存不足，无法读取文件");
+        const std::size_t count = entry.read(static_cast<char*>(buffer), kChunkBytes);
+        const bool last = count == 0;
+        const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(count), last ? XML_TRUE : XML_FALSE);
+        if (state.failure) std::rethrow_exception(state.failure);
+        if (status != XML_STATUS_OK) {
+            throw ReadError("文件中的 " + entry.name() + " 不是有效的 XML（第 " +
+                            std::to_string(XML_GetCurrentLineNumber(parser)) + " 行：" +
+                            XML_ErrorString(XML_GetErrorCode(parser)) + "）");
+        }
+        if (last) return;
+    }
+}
+
+}  // namespace workbook

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct zip;
+struct zip_file;
+
+namespace workbook {
+
+class ZipEntry;
+
+// A zip archive opened for reading; every failure is a ReadError with a Chinese reason.
+class ZipArchive {
+public:
+    explicit ZipArchive(const std::filesystem::path& path);
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // The stored name of the entry `name`, matched without regard to letter case as package part names are.
+    std::optional<std::string> find(const std::string& name) const;
+
+    // Streams an entry that `find` returned; reading more than `limit` inflated bytes is refused.
+    ZipEntry open(const std::string& name, std::uint64_t limit) const;
+
+private:
+    zip* archive_ = nullptr;
+};
+
+class ZipEntry {
+public:
+    ZipEntry(zip_file* file, std::string name, std::uint64_t limit);
+    ~ZipEntry();
+    ZipEntry(ZipEntry&& other) noexcept;
+    ZipEntry(const ZipEntry&) = delete;
+    ZipEntry& operator=(const ZipEntry&) = delete;
+    ZipEntry& operator=(ZipEntry&&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Inflates up to `size` bytes into `buffer`; 0 at the end of the entry.
+    std::size_t read(char* buffer, std::size_t size);
+
+private:
+    zip_file* file_ = nullptr;
+    std::string name_;
+    std::uint64_t limit_ = 0;
+    std::uint64_t inflated_ = 0;
+};
+
+// The user-facing reason for a libzip error code.
+std::string zip_error_text(int code);
+
+}  // namespace workbook

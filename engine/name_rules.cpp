@@ -25,9 +25,9 @@ bool passes_filter(const std::string& name, const std::optional<std::string>& su
 // The lower-cased ".ext" every listed name must end with, or nothing when the filter keeps all files.
 std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_filter) {
     if (!ext_filter) return std::nullopt;
-    const std::string f = text::trim(*ext_filter);
+    const std::string_view f = text::trim_view(*ext_filter);
     if (f.empty() || f == "*") return std::nullopt;
-    return "." + text::to_lower(f);
+    return std::string(".").append(text::to_lower(f));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ std::vector<std::string> list_items(const std::filesystem::path& folder, TargetK
 
 Verdict is_valid_name(std::optional<std::string_view> name) {
     if (!name) return {false, "名称不能为空"};
-    const std::string trimmed = text::trim(*name);
+    const std::string_view trimmed = text::trim_view(*name);
     if (trimmed.empty()) return {false, "名称不能为空"};
     if (trimmed == "." || trimmed == "..") return {false, "名称不能为 . 或 .."};
     // Listed in code-point order, which is the order the message names them in.
@@ -100,7 +100,7 @@ Verdict is_valid_name(std::optional<std::string_view> name) {
     for (char c : illegal) {
         if (trimmed.find(c) != std::string::npos) found.push_back(c);
     }
-    if (!found.empty()) return {false, "名称包含非法字符：" + found};
+    if (!found.empty()) return {false, std::string("名称包含非法字符：").append(found)};
     return {true, ""};
 }
 
@@ -115,9 +115,10 @@ std::pair<std::string, std::string> split_extension(std::string_view name_or_pat
 }
 
 std::string name_key(std::string_view name) {
-    std::string slashes_unified(name);
-    std::replace(slashes_unified.begin(), slashes_unified.end(), '/', '\\');
-    return text::key_encode(text::to_lower(text::decode(slashes_unified)));
+    // Lower-casing neither makes nor removes a slash, so the slashes can be unified afterwards.
+    std::string key = text::lower_key(name);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
 }
 
 }  // namespace engine

@@ -27,9 +27,14 @@ int digit_value(char32_t c);
 // Full default lower-case mapping in the root locale (locale-independent, final sigma applied).
 std::u32string to_lower(std::u32string_view s);
 std::string to_lower(std::string_view s);
+// key_encode(to_lower(decode(s))) in one pass where no ICU mapping is needed: a comparison key in which
+// letter case is folded and undecodable bytes stay distinct.
+std::string lower_key(std::string_view s);
 
 std::u32string trim(std::u32string_view s);
 std::string trim(std::string_view s);
+// The same trim as a view into `s`, for callers that only inspect the result.
+std::string_view trim_view(std::string_view s);
 bool is_blank(std::string_view s);
 
 // Literal search where two code points are equal when their simple case folds are equal.

@@ -1,19 +1,13 @@
 #include "engine/name_rules.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/file_system.h"
+#include "engine/natural_sort_key.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
 namespace {
-
-// Numbers are stored without leading zeros, so a longer digit string is always the larger number.
-int compare_numbers(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
-}
 
 bool passes_filter(const std::string& name, const std::optional<std::string>& suffix) {
     if (!suffix) return true;
@@ -32,38 +26,6 @@ std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_fil
 
 }  // namespace
 
-bool operator<(const NaturalSortKey& a, const NaturalSortKey& b) {
-    const std::size_t a_len = a.texts_.size() + a.numbers_.size();
-    const std::size_t b_len = b.texts_.size() + b.numbers_.size();
-    const std::size_t common = std::min(a_len, b_len);
-    for (std::size_t e = 0; e < common; ++e) {
-        const std::size_t i = e / 2;
-        const int c = (e % 2 == 0) ? a.texts_[i].compare(b.texts_[i]) : compare_numbers(a.numbers_[i], b.numbers_[i]);
-        if (c != 0) return c < 0;
-    }
-    return a_len < b_len;
-}
-
-NaturalSortKey natural_sort_key(std::string_view name) {
-    NaturalSortKey key;
-    const std::u32string cps = text::decode(name);
-    std::size_t i = 0;
-    std::size_t text_start = 0;
-    while (true) {
-        while (i < cps.size() && !text::is_decimal_digit(cps[i])) ++i;
-        key.texts_.push_back(text::to_lower(std::u32string_view(cps).substr(text_start, i - text_start)));
-        if (i == cps.size()) break;
-        std::string number;
-        for (; i < cps.size() && text::is_decimal_digit(cps[i]); ++i) {
-            const char digit = static_cast<char>('0' + text::digit_value(cps[i]));
-            if (!(number.empty() && digit == '0')) number.push_back(digit);
-        }
-        key.numbers_.push_back(std::move(number));
-        text_start = i;
-    }
-    return key;
-}
-
 std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,
                                     std::optional<std::string_view> ext_filter) {
     if (!fs::is_existing_folder(folder)) return {};
@@ -75,14 +37,7 @@ std::vector<std::string> list_items(const std::filesystem::path& folder, TargetK
         if (entry.kind == wanted && passes_filter(entry.name, suffix)) names.push_back(std::move(entry.name));
     }
 
-    // Each key is computed once; comparing through indices keeps the sort from recomputing them.
-    std::vector<NaturalSortKey> keys;
-    keys.reserve(names.size());
-    for (const auto& n : names) keys.push_back(natural_sort_key(n));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-
+    const std::vector<std::size_t> order = natural_order(names);
     std::vector<std::string> sorted;
     sorted.reserve(names.size());
     for (std::size_t i : order) sorted.push_back(std::move(names[i]));

@@ -144,6 +144,14 @@ bool is_line_boundary(char32_t c) {
 
 }  // namespace
 
+char32_t next_code_point(std::string_view s, std::size_t& i) {
+    char32_t cp = 0;
+    const std::size_t len = valid_sequence_length(s, i, cp);
+    if (len == 0) return escape_base + static_cast<unsigned char>(s[i++]);
+    i += len;
+    return cp;
+}
+
 std::u32string decode(std::string_view bytes) {
     std::u32string out;
     out.reserve(bytes.size());

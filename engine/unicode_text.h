@@ -14,6 +14,8 @@
 namespace engine::text {
 
 std::u32string decode(std::string_view bytes);
+// The code point at s[i] under the same convention, advancing i past it. Requires i < s.size().
+char32_t next_code_point(std::string_view s, std::size_t& i);
 std::string encode(std::u32string_view code_points);
 // Like encode, but an escaped byte becomes a three-byte sequence no valid name can contain, so texts that
 // differ anywhere keep different encodings even after case mapping. For comparison keys only.

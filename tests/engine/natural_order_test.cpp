@@ -34,6 +34,12 @@ TEST(NaturalOrder, OrdersNamesAsPeopleCount) {
         {"number then text", "a1b", "a1c"},
         {"lower-casing with final sigma", "ΟΔΟΣ1", "ΟΔΟΣ2"},
         {"undecodable bytes sort as high text", "a", "\xff"},
+        {"a text ending where the other goes on with a control character", "a", "a\x01"},
+        {"a text ending where the other goes on with a NUL", "a", std::string("a\0", 2)},
+        {"a number after a shared text comes before more text", "a1", "ab"},
+        {"255 digits outnumber 254", "x" + std::string(254, '9'), "x1" + std::string(254, '0')},
+        {"numbers beyond 255 digits by value", "x1" + std::string(299, '0'), "x1" + std::string(300, '0')},
+        {"equal long numbers, then the text decides", "x" + std::string(400, '7') + "a", "x" + std::string(400, '7') + "b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,9 +11,11 @@ void FileRenamerApp::_init_tab_excel() {
     auto* layout = new QVBoxLayout(tab3);
     t3_entry_folder = new QLineEdit(tab3);
     t3_entry_folder->setObjectName(QStringLiteral("t3_entry_folder"));
+    t3_entry_folder->setAccessibleName(QStringLiteral("目标文件夹"));
     layout->addWidget(t3_entry_folder);
     t3_entry_excel = new QLineEdit(tab3);
     t3_entry_excel->setObjectName(QStringLiteral("t3_entry_excel"));
+    t3_entry_excel->setAccessibleName(QStringLiteral("Excel文件"));
     layout->addWidget(t3_entry_excel);
     nb->addTab(tab3, QStringLiteral("Excel 批量重命名"));
 }

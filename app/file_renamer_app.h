@@ -10,6 +10,7 @@
 #include "pages/workbook/bound_text.h"
 #include "pages/workbook/rename_rule.h"
 
+class LineTextView;
 class QButtonGroup;
 class QCheckBox;
 class QDropEvent;
@@ -18,6 +19,7 @@ class QListView;
 class QMainWindow;
 class QMimeData;
 class QPlainTextEdit;
+class QRadioButton;
 class QStringListModel;
 class QTabWidget;
 class QTreeView;
@@ -61,18 +63,17 @@ public:
     QString t1_remove_text() const;
 
     QWidget* tab1 = nullptr;
-    // The class keys declare the page's own widget types here, so the page's part stays in its section.
-    class QRadioButton* t1_file_button = nullptr;
-    class QRadioButton* t1_dir_button = nullptr;
-    class QCheckBox* t1_pad_zero_box = nullptr;
+    QRadioButton* t1_file_button = nullptr;
+    QRadioButton* t1_dir_button = nullptr;
+    QCheckBox* t1_pad_zero_box = nullptr;
     QLineEdit* t1_digits_field = nullptr;
     QLineEdit* t1_prefix_field = nullptr;
-    class QCheckBox* t1_use_ext_filter_box = nullptr;
+    QCheckBox* t1_use_ext_filter_box = nullptr;
     QLineEdit* t1_ext_field = nullptr;
-    class QCheckBox* t1_remove_enable_box = nullptr;
+    QCheckBox* t1_remove_enable_box = nullptr;
     QLineEdit* t1_remove_text_field = nullptr;
     QLineEdit* t1_entry = nullptr;
-    class LineTextView* t1_preview = nullptr;
+    LineTextView* t1_preview = nullptr;
 
     // ---- Name-list page ----
     void _init_tab_custom();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 // The platform's file-system services as the rename rules need them. Every lookup follows links.
@@ -18,6 +22,8 @@ struct FolderEntry {
 bool exists(const std::filesystem::path& path);
 bool is_existing_folder(const std::filesystem::path& path);
 bool is_regular_file(const std::filesystem::path& path);
+// The kind of what `path` names, or nothing when no entry exists under it: one lookup answers both.
+std::optional<EntryKind> lookup(const std::filesystem::path& path);
 
 // Entries directly inside `folder` in the order the file system lists them, "." and ".." left out, each
 // with the kind of what it names (links followed; a broken link is `other`). An entry that vanishes
@@ -27,7 +33,52 @@ std::vector<FolderEntry> read_folder(const std::filesystem::path& folder);
 // Renames `from` to `to`, failing rather than replacing when `to` exists.
 std::error_code rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// The entries of one folder, addressed by name, for work that touches many entries of the same folder. On
+// Linux the folder is opened once and every call is made relative to it, so no path is built or walked per
+// entry. A name is joined to the folder as text: an absolute name stays inside the folder, and a name with
+// an embedded NUL names nothing. When the folder cannot be opened, lookups say no and renames report why.
+class FolderAccess {
+public:
+    explicit FolderAccess(const std::filesystem::path& folder);
+    ~FolderAccess();
+    FolderAccess(const FolderAccess&) = delete;
+    FolderAccess& operator=(const FolderAccess&) = delete;
+
+    // Reads the folder's entries once when `lookups` lookups are about to follow and one reading is cheaper
+    // than that many system calls (the folder's size in bytes stands in for its number of entries). A name
+    // that readdir then reported as a regular file or a folder is answered without a system call; every other
+    // name (links, entries of unreported type, names not listed, which a case-insensitive file system may
+    // still find) is looked up as before. The first rename through this object drops what was read.
+    void prefetch_entries(std::size_t lookups);
+
+    std::optional<EntryKind> lookup(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    // Renames the entry `from` to `to` inside the folder, failing rather than replacing when `to` exists.
+    std::error_code rename_no_replace(const std::string& from, const std::string& to);
+
+private:
+#if defined(_WIN32)
+    std::filesystem::path folder_;
+#else
+    int fd_ = -1;
+    std::error_code open_error_;
+    std::unordered_map<std::string, EntryKind> listed_;
+#endif
+};
+
 // 32 lower-case hex digits of a random version-4 UUID.
 std::string random_uuid_hex();
+
+// The same UUIDs for a whole batch: the operating system's randomness is drawn a block at a time, so a
+// batch of many names does not pay one system call per name.
+class UuidSource {
+public:
+    // Appends the next UUID's 32 hex digits to `out`.
+    void append_hex(std::string& out);
+
+private:
+    std::array<unsigned char, 4096> pool_{};
+    std::size_t used_ = pool_.size();
+};
 
 }  // namespace engine::fs

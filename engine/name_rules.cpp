@@ -1,19 +1,13 @@
 #include "engine/name_rules.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/file_system.h"
+#include "engine/natural_sort_key.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
 namespace {
-
-// Numbers are stored without leading zeros, so a longer digit string is always the larger number.
-int compare_numbers(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
-}
 
 bool passes_filter(const std::string& name, const std::optional<std::string>& suffix) {
     if (!suffix) return true;
@@ -25,44 +19,12 @@ bool passes_filter(const std::string& name, const std::optional<std::string>& su
 // The lower-cased ".ext" every listed name must end with, or nothing when the filter keeps all files.
 std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_filter) {
     if (!ext_filter) return std::nullopt;
-    const std::string f = text::trim(*ext_filter);
+    const std::string_view f = text::trim_view(*ext_filter);
     if (f.empty() || f == "*") return std::nullopt;
-    return "." + text::to_lower(f);
+    return std::string(".").append(text::to_lower(f));
 }
 
 }  // namespace
-
-bool operator<(const NaturalSortKey& a, const NaturalSortKey& b) {
-    const std::size_t a_len = a.texts_.size() + a.numbers_.size();
-    const std::size_t b_len = b.texts_.size() + b.numbers_.size();
-    const std::size_t common = std::min(a_len, b_len);
-    for (std::size_t e = 0; e < common; ++e) {
-        const std::size_t i = e / 2;
-        const int c = (e % 2 == 0) ? a.texts_[i].compare(b.texts_[i]) : compare_numbers(a.numbers_[i], b.numbers_[i]);
-        if (c != 0) return c < 0;
-    }
-    return a_len < b_len;
-}
-
-NaturalSortKey natural_sort_key(std::string_view name) {
-    NaturalSortKey key;
-    const std::u32string cps = text::decode(name);
-    std::size_t i = 0;
-    std::size_t text_start = 0;
-    while (true) {
-        while (i < cps.size() && !text::is_decimal_digit(cps[i])) ++i;
-        key.texts_.push_back(text::to_lower(std::u32string_view(cps).substr(text_start, i - text_start)));
-        if (i == cps.size()) break;
-        std::string number;
-        for (; i < cps.size() && text::is_decimal_digit(cps[i]); ++i) {
-            const char digit = static_cast<char>('0' + text::digit_value(cps[i]));
-            if (!(number.empty() && digit == '0')) number.push_back(digit);
-        }
-        key.numbers_.push_back(std::move(number));
-        text_start = i;
-    }
-    return key;
-}
 
 std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,
                                     std::optional<std::string_view> ext_filter) {
@@ -75,14 +37,7 @@ std::vector<std::string> list_items(const std::filesystem::path& folder, TargetK
         if (entry.kind == wanted && passes_filter(entry.name, suffix)) names.push_back(std::move(entry.name));
     }
 
-    // Each key is computed once; comparing through indices keeps the sort from recomputing them.
-    std::vector<NaturalSortKey> keys;
-    keys.reserve(names.size());
-    for (const auto& n : names) keys.push_back(natural_sort_key(n));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-
+    const std::vector<std::size_t> order = natural_order(names);
     std::vector<std::string> sorted;
     sorted.reserve(names.size());
     for (std::size_t i : order) sorted.push_back(std::move(names[i]));
@@ -91,7 +46,7 @@ std::vector<std::string> list_items(const std::filesystem::path& folder, TargetK
 
 Verdict is_valid_name(std::optional<std::string_view> name) {
     if (!name) return {false, "名称不能为空"};
-    const std::string trimmed = text::trim(*name);
+    const std::string_view trimmed = text::trim_view(*name);
     if (trimmed.empty()) return {false, "名称不能为空"};
     if (trimmed == "." || trimmed == "..") return {false, "名称不能为 . 或 .."};
     // Listed in code-point order, which is the order the message names them in.
@@ -100,7 +55,7 @@ Verdict is_valid_name(std::optional<std::string_view> name) {
     for (char c : illegal) {
         if (trimmed.find(c) != std::string::npos) found.push_back(c);
     }
-    if (!found.empty()) return {false, "名称包含非法字符：" + found};
+    if (!found.empty()) return {false, std::string("名称包含非法字符：").append(found)};
     return {true, ""};
 }
 
@@ -115,9 +70,10 @@ std::pair<std::string, std::string> split_extension(std::string_view name_or_pat
 }
 
 std::string name_key(std::string_view name) {
-    std::string slashes_unified(name);
-    std::replace(slashes_unified.begin(), slashes_unified.end(), '/', '\\');
-    return text::key_encode(text::to_lower(text::decode(slashes_unified)));
+    // Lower-casing neither makes nor removes a slash, so the slashes can be unified afterwards.
+    std::string key = text::lower_key(name);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
 }
 
 }  // namespace engine

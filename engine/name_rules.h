@@ -11,18 +11,16 @@ namespace engine {
 
 enum class TargetKind { file, dir };
 
-// Text runs are kept lower-cased as code points and numbers as their decimal digits without leading
-// zeros, so that keys of any length compare exactly without arbitrary-precision arithmetic.
+// The key is one byte string whose plain byte order is the natural order, so sorting compares flat memory
+// (the encoding is described in natural_sort_key.cpp).
 class NaturalSortKey {
 public:
     friend bool operator==(const NaturalSortKey&, const NaturalSortKey&) = default;
-    friend bool operator<(const NaturalSortKey& a, const NaturalSortKey& b);
+    friend bool operator<(const NaturalSortKey& a, const NaturalSortKey& b) { return a.bytes_ < b.bytes_; }
 
 private:
     friend NaturalSortKey natural_sort_key(std::string_view name);
-    // Always one more text than numbers: text, number, text, ..., number, text.
-    std::vector<std::u32string> texts_;
-    std::vector<std::string> numbers_;
+    std::string bytes_;
 };
 
 NaturalSortKey natural_sort_key(std::string_view name);

@@ -5,6 +5,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine::text {
 namespace {
@@ -65,8 +66,70 @@ void append_utf8(std::string& out, char32_t c) {
 
 bool is_escaped_byte(char32_t c) { return c >= escape_base + 0x80 && c <= escape_base + 0xFF; }
 
-bool is_ascii(std::u32string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char32_t c) { return c < 0x80; });
+// True when the full lower-case mapping of `c` needs no context and leaves it unchanged, or is the ASCII
+// one. The only context-dependent mapping of the root locale, final sigma, is of a letter that changes
+// when lower-cased, so a text made only of such code points lowers code point by code point, without ICU.
+bool lowers_alone(char32_t c) {
+    return c < 0x80 || !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CHANGES_WHEN_LOWERCASED);
+}
+
+char32_t ascii_lower(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c; }
+
+std::u32string icu_lower(std::u32string_view s) {
+    // Escaped bytes are lone surrogates; ICU maps unpaired surrogates to themselves.
+    std::u16string utf16;
+    utf16.reserve(s.size() + 4);
+    for (char32_t c : s) {
+        if (c >= 0x10000) {
+            utf16.push_back(static_cast<char16_t>(U16_LEAD(c)));
+            utf16.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+        } else {
+            utf16.push_back(static_cast<char16_t>(c));
+        }
+    }
+    std::u16string lowered(utf16.size() + 8, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t len = u_strToLower(lowered.data(), static_cast<int32_t>(lowered.size()), utf16.data(),
+                               static_cast<int32_t>(utf16.size()), "", &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        lowered.assign(static_cast<std::size_t>(len), u'\0');
+        status = U_ZERO_ERROR;
+        len = u_strToLower(lowered.data(), len, utf16.data(), static_cast<int32_t>(utf16.size()), "", &status);
+    }
+    if (U_FAILURE(status)) return std::u32string(s);
+    std::u32string out;
+    out.reserve(static_cast<std::size_t>(len));
+    for (int32_t i = 0; i < len;) {
+        UChar32 c;
+        U16_NEXT(lowered.data(), i, len, c);
+        out.push_back(static_cast<char32_t>(c));
+    }
+    return out;
+}
+
+// Lowers UTF-8 text byte sequence by sequence, writing an undecodable byte through `escaped`; returns
+// nothing when some code point needs ICU.
+template <typename EscapedByte>
+std::optional<std::string> lower_without_icu(std::string_view s, EscapedByte escaped) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        const std::size_t len = valid_sequence_length(s, i, cp);
+        if (len == 0) {
+            escaped(out, static_cast<unsigned char>(s[i]));
+            ++i;
+            continue;
+        }
+        if (!lowers_alone(cp)) return std::nullopt;
+        if (len == 1) {
+            out.push_back(static_cast<char>(ascii_lower(cp)));
+        } else {
+            out.append(s.substr(i, len));
+        }
+        i += len;
+    }
+    return out;
 }
 
 bool is_line_boundary(char32_t c) {
@@ -80,6 +143,14 @@ bool is_line_boundary(char32_t c) {
 }
 
 }  // namespace
+
+char32_t next_code_point(std::string_view s, std::size_t& i) {
+    char32_t cp = 0;
+    const std::size_t len = valid_sequence_length(s, i, cp);
+    if (len == 0) return escape_base + static_cast<unsigned char>(s[i++]);
+    i += len;
+    return cp;
+}
 
 std::u32string decode(std::string_view bytes) {
     std::u32string out;
@@ -124,59 +195,36 @@ bool is_white_space(char32_t c) {
     return (c >= 0x1C && c <= 0x1F) || u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
-bool is_decimal_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
+// The ASCII answers are ICU's too; they only spare the lookup for the most common characters.
+bool is_decimal_digit(char32_t c) {
+    if (c < 0x80) return c >= U'0' && c <= U'9';
+    return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
 
-int digit_value(char32_t c) { return u_charDigitValue(static_cast<UChar32>(c)); }
+int digit_value(char32_t c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    return u_charDigitValue(static_cast<UChar32>(c));
+}
 
 std::u32string to_lower(std::u32string_view s) {
-    if (is_ascii(s)) {
-        std::u32string out(s);
-        for (auto& c : out) {
-            if (c >= U'A' && c <= U'Z') c += 32;
-        }
-        return out;
-    }
-    // Escaped bytes are lone surrogates; ICU maps unpaired surrogates to themselves.
-    std::u16string utf16;
-    utf16.reserve(s.size() + 4);
-    for (char32_t c : s) {
-        if (c >= 0x10000) {
-            utf16.push_back(static_cast<char16_t>(U16_LEAD(c)));
-            utf16.push_back(static_cast<char16_t>(U16_TRAIL(c)));
-        } else {
-            utf16.push_back(static_cast<char16_t>(c));
-        }
-    }
-    std::u16string lowered(utf16.size() + 8, u'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t len = u_strToLower(lowered.data(), static_cast<int32_t>(lowered.size()), utf16.data(),
-                               static_cast<int32_t>(utf16.size()), "", &status);
-    if (status == U_BUFFER_OVERFLOW_ERROR) {
-        lowered.assign(static_cast<std::size_t>(len), u'\0');
-        status = U_ZERO_ERROR;
-        len = u_strToLower(lowered.data(), len, utf16.data(), static_cast<int32_t>(utf16.size()), "", &status);
-    }
-    if (U_FAILURE(status)) return std::u32string(s);
-    std::u32string out;
-    out.reserve(static_cast<std::size_t>(len));
-    for (int32_t i = 0; i < len;) {
-        UChar32 c;
-        U16_NEXT(lowered.data(), i, len, c);
-        out.push_back(static_cast<char32_t>(c));
-    }
+    if (!std::all_of(s.begin(), s.end(), lowers_alone)) return icu_lower(s);
+    std::u32string out(s);
+    for (auto& c : out) c = ascii_lower(c);
     return out;
 }
 
 std::string to_lower(std::string_view s) {
-    const bool ascii = std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string out(s);
-        for (auto& c : out) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        }
-        return out;
+    if (auto lowered = lower_without_icu(s, [](std::string& out, unsigned char b) { out.push_back(static_cast<char>(b)); })) {
+        return *std::move(lowered);
     }
-    return encode(to_lower(decode(s)));
+    return encode(icu_lower(decode(s)));
+}
+
+std::string lower_key(std::string_view s) {
+    if (auto lowered = lower_without_icu(s, [](std::string& out, unsigned char b) { append_utf8(out, escape_base + b); })) {
+        return *std::move(lowered);
+    }
+    return key_encode(icu_lower(decode(s)));
 }
 
 std::u32string trim(std::u32string_view s) {
@@ -187,21 +235,31 @@ std::u32string trim(std::u32string_view s) {
     return std::u32string(s.substr(begin, end - begin));
 }
 
-std::string trim(std::string_view s) {
-    // Every white-space character outside ASCII starts with a byte >= 0x80, so the ASCII ends can be
-    // handled without decoding.
+std::string_view trim_view(std::string_view s) {
     std::size_t begin = 0;
+    while (begin < s.size()) {
+        char32_t cp = 0;
+        const std::size_t len = valid_sequence_length(s, begin, cp);
+        if (len == 0 || !is_white_space(cp)) break;
+        begin += len;
+    }
     std::size_t end = s.size();
-    while (begin < end && static_cast<unsigned char>(s[begin]) < 0x80 && is_white_space(static_cast<unsigned char>(s[begin]))) ++begin;
-    while (end > begin && static_cast<unsigned char>(s[end - 1]) < 0x80 && is_white_space(static_cast<unsigned char>(s[end - 1]))) --end;
-    const std::string_view inner = s.substr(begin, end - begin);
-    const bool needs_decoding = !inner.empty() && (static_cast<unsigned char>(inner.front()) >= 0x80 ||
-                                                   static_cast<unsigned char>(inner.back()) >= 0x80);
-    if (!needs_decoding) return std::string(inner);
-    return encode(trim(decode(inner)));
+    while (end > begin) {
+        // Decoding always restarts at a byte that is not a continuation byte, so the last code point starts
+        // at the nearest such byte, provided its sequence ends exactly here; otherwise the last byte is an
+        // undecodable one, which is never white space.
+        std::size_t start = end - 1;
+        while (start > begin && end - start < 4 && is_continuation(static_cast<unsigned char>(s[start]))) --start;
+        char32_t cp = 0;
+        if (valid_sequence_length(s, start, cp) != end - start || !is_white_space(cp)) break;
+        end = start;
+    }
+    return s.substr(begin, end - begin);
 }
 
-bool is_blank(std::string_view s) { return trim(s).empty(); }
+std::string trim(std::string_view s) { return std::string(trim_view(s)); }
+
+bool is_blank(std::string_view s) { return trim_view(s).empty(); }
 
 std::size_t find_ignoring_case(std::u32string_view haystack, std::u32string_view needle, std::size_t from) {
     if (needle.empty() || needle.size() > haystack.size()) return std::u32string_view::npos;

@@ -14,6 +14,8 @@
 namespace engine::text {
 
 std::u32string decode(std::string_view bytes);
+// The code point at s[i] under the same convention, advancing i past it. Requires i < s.size().
+char32_t next_code_point(std::string_view s, std::size_t& i);
 std::string encode(std::u32string_view code_points);
 // Like encode, but an escaped byte becomes a three-byte sequence no valid name can contain, so texts that
 // differ anywhere keep different encodings even after case mapping. For comparison keys only.
@@ -27,9 +29,14 @@ int digit_value(char32_t c);
 // Full default lower-case mapping in the root locale (locale-independent, final sigma applied).
 std::u32string to_lower(std::u32string_view s);
 std::string to_lower(std::string_view s);
+// key_encode(to_lower(decode(s))) in one pass where no ICU mapping is needed: a comparison key in which
+// letter case is folded and undecodable bytes stay distinct.
+std::string lower_key(std::string_view s);
 
 std::u32string trim(std::u32string_view s);
 std::string trim(std::string_view s);
+// The same trim as a view into `s`, for callers that only inspect the result.
+std::string_view trim_view(std::string_view s);
 bool is_blank(std::string_view s);
 
 // Literal search where two code points are equal when their simple case folds are equal.

@@ -153,6 +153,7 @@ void FileRenamerApp::_init_tab_custom() {
     t2_list_model = new QStringListModel(tab2);
     t2_list = new QListView(tab2);
     t2_list->setObjectName(QStringLiteral("t2_list"));
+    t2_list->setAccessibleName(QStringLiteral("当前名称"));
     t2_list->setModel(t2_list_model);
     t2_list->setUniformItemSizes(true);
     t2_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -162,6 +163,7 @@ void FileRenamerApp::_init_tab_custom() {
     lists->addWidget(t2_list);
     t2_new_text = new QPlainTextEdit(tab2);
     t2_new_text->setObjectName(QStringLiteral("t2_new_text"));
+    t2_new_text->setAccessibleName(QStringLiteral("新名称（每行一个）"));
     t2_new_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     t2_new_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t2_new_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

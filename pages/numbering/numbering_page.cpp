@@ -136,6 +136,7 @@ void FileRenamerApp::_init_tab_prefix() {
     preview_box->setContentsMargins(8, 8, 8, 8);
     t1_preview = new LineTextView(preview_group);
     t1_preview->setObjectName(QStringLiteral("t1_preview"));
+    t1_preview->setAccessibleName(QStringLiteral("重命名预览"));
     preview_box->addWidget(t1_preview);
     page->addWidget(preview_group, 1);
 

@@ -1,14 +1,14 @@
 #include "pages/workbook/run_report.h"
 
-#include <cstddef>
 #include <map>
 #include <unordered_set>
+
+#include "engine/failure_details.h"
 
 namespace {
 
 constexpr std::string_view arrow = " -> ";
 constexpr std::string_view full_width_colon = "：";
-constexpr std::size_t shown_failure_lines = 10;
 
 }  // namespace
 
@@ -52,23 +52,12 @@ RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
 }
 
 std::string compose_run_summary(int success, int fail, const std::vector<std::string>& failed_list) {
-    std::string text = "重命名完成！\n成功：" + std::to_string(success) + " 个\n失败：" + std::to_string(fail) + " 个";
-    if (failed_list.empty()) return text;
-
     // A missing name listed by several rules, or one entry's lines claimed by several rows, is told once.
-    std::vector<std::string_view> distinct;
+    std::vector<std::string> distinct;
     std::unordered_set<std::string_view> seen;
     for (const auto& line : failed_list) {
         if (seen.insert(line).second) distinct.push_back(line);
     }
-
-    text += "\n\n失败详情（部分）：\n";
-    for (std::size_t i = 0; i < distinct.size() && i < shown_failure_lines; ++i) {
-        if (i > 0) text += "\n";
-        text += distinct[i];
-    }
-    if (distinct.size() > shown_failure_lines) {
-        text += "\n... 还有 " + std::to_string(distinct.size() - shown_failure_lines) + " 条未显示";
-    }
-    return text;
+    return "重命名完成！\n成功：" + std::to_string(success) + " 个\n失败：" + std::to_string(fail) + " 个" +
+           engine::failure_details_block(distinct);
 }

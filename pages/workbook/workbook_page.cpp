@@ -42,12 +42,14 @@ void FileRenamerApp::_init_tab_excel() {
 
     t3_entry_folder = new QLineEdit(tab3);
     t3_entry_folder->setObjectName(QStringLiteral("t3_entry_folder"));
+    t3_entry_folder->setAccessibleName(QStringLiteral("目标文件夹"));
     t3_folder = BoundText(t3_entry_folder);
     auto* browse = make_button(QStringLiteral("浏览..."), tab3);
     auto* folder_group = make_path_group(QStringLiteral("目标文件夹（可拖入）"), t3_entry_folder, browse, tab3);
 
     t3_entry_excel = new QLineEdit(tab3);
     t3_entry_excel->setObjectName(QStringLiteral("t3_entry_excel"));
+    t3_entry_excel->setAccessibleName(QStringLiteral("Excel文件"));
     t3_excel = BoundText(t3_entry_excel);
     auto* import = make_button(QStringLiteral("导入..."), tab3);
     auto* excel_group = make_path_group(QStringLiteral("Excel 文件（前两列：原文件名、新文件名，可拖入）"),
@@ -59,6 +61,7 @@ void FileRenamerApp::_init_tab_excel() {
     t3_rows = new RuleTableModel(tab3);
     t3_tree = new QTreeView(preview_group);
     t3_tree->setObjectName(QStringLiteral("t3_tree"));
+    t3_tree->setAccessibleName(QStringLiteral("重命名预览"));
     t3_tree->setModel(t3_rows);
     t3_tree->setRootIsDecorated(false);
     t3_tree->setItemsExpandable(false);

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QStringListModel>
 #include <QUrl>
 
 #include "app/drop_paths.h"
 #include "app/file_renamer_app.h"
+#include "pages/numbering/line_text_view.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -153,4 +155,23 @@ TEST_F(PathDrops, WorkbookFieldRefusesWhatIsNoWorkbookFile) {
         EXPECT_EQ(dialogs->boxes[0].title, "提示");
         EXPECT_EQ(dialogs->boxes[0].text, "请拖入 .xlsx / .xls 文件。");
     }
+}
+
+TEST_F(PathDrops, FolderDropsRunThePagesOwnFollowUp) {
+    TempFolder source({"b.txt", "a10.txt", "a2.txt"});
+    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(source.path())})));
+    EXPECT_EQ(app.t1_preview->plain_text(), "a2.txt  →  001.txt\na10.txt  →  002.txt\nb.txt  →  003.txt\n");
+
+    ASSERT_TRUE(drop_on(app.t2_entry, *urls_of({q(source.path())})));
+    EXPECT_EQ(app.t2_list_model->stringList(), (QStringList{"a2.txt", "a10.txt", "b.txt"}));
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(PathDrops, ARefusedFolderDropLeavesThePageAsItWas) {
+    TempFolder source({"a.txt"});
+    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(source.path())})));
+    const QString preview = app.t1_preview->plain_text();
+    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(source / "a.txt")})));
+    EXPECT_EQ(app.t1_entry->text(), q(source.path()));
+    EXPECT_EQ(app.t1_preview->plain_text(), preview);
 }

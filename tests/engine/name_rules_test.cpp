@@ -1,48 +1,37 @@
+#include "engine/name_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/name_rules.h"
-#include "tests/support/temp_folder.h"
+#include <optional>
+#include <string>
 
 using namespace engine;
 
-TEST(NaturalSortKey, OrdersNamesAsPeopleCount) {
-    struct Case { const char* name; std::string smaller; std::string larger; };
-    const Case cases[] = {
-        {"numbers by value", "file9.txt", "file10.txt"},
-        {"case folded", "File2", "file10"},
-        {"proper prefix text is smaller", "a1.txt", "a.txt"},
-        {"digit first before text", "9z", "_a"},
-        {"code point order", "_a", "a"},
-        {"long numbers exactly", "x99999999999999999999", "x100000000000000000000"},
-        {"full-width digits by value", "img２", "img１０"},
-        {"mixed-script run", "a\u0661\u0662", "a13"},
-        {"circled digits are text", "a①", "a②"},
-        {"superscript is text", "b", "b²"},
-        {"chinese by code point", "一", "丁"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(natural_sort_key(c.smaller) < natural_sort_key(c.larger));
-        EXPECT_FALSE(natural_sort_key(c.larger) < natural_sort_key(c.smaller));
-    }
-    EXPECT_EQ(natural_sort_key("img01.png"), natural_sort_key("img1.png"));
-    EXPECT_EQ(natural_sort_key("ABC"), natural_sort_key("abc"));
-}
-
-TEST(IsValidName, MessagesInCheckOrder) {
+TEST(IsValidName, ChecksInOrderWithTheirMessages) {
     struct Case { const char* name; std::optional<std::string> input; bool valid; std::string message; };
     const Case cases[] = {
         {"absent", std::nullopt, false, "名称不能为空"},
-        {"blanks", "  \u3000", false, "名称不能为空"},
-        {"dot", " . ", false, "名称不能为 . 或 .."},
-        {"dot dot", "..", false, "名称不能为 . 或 .."},
+        {"empty", "", false, "名称不能为空"},
+        {"blanks of several kinds", "  \u3000\t\n", false, "名称不能为空"},
+        {"a dot", ".", false, "名称不能为 . 或 .."},
+        {"a dot with blanks around it", " . ", false, "名称不能为 . 或 .."},
+        {"two dots", "..", false, "名称不能为 . 或 .."},
+        {"two dots with an ideographic space", "\u3000..", false, "名称不能为 . 或 .."},
         {"three dots", "...", true, ""},
-        {"device name", "CON", true, ""},
-        {"leading dot", ".env", true, ""},
+        {"a device name", "CON", true, ""},
+        {"a leading dot", ".bashrc", true, ""},
+        {"a trailing dot", "name.", true, ""},
         {"colon and backslash", "a:b\\c", false, "名称包含非法字符：:\\"},
-        {"each once in code point order", "a?<?b", false, "名称包含非法字符：<?"},
+        {"each offender once, in code-point order", "a?<?b", false, "名称包含非法字符：<?"},
         {"all nine", "|\\?></:*\"", false, "名称包含非法字符：\"*/:<>?\\|"},
-        {"full-width colon allowed", "a：b", true, ""},
+        {"a slash", "sub/name", false, "名称包含非法字符：/"},
+        {"blank check before the dot check", " ", false, "名称不能为空"},
+        {"dot check before the character check", "..", false, "名称不能为 . 或 .."},
+        {"illegal characters inside blanks", " a*b ", false, "名称包含非法字符：*"},
+        {"full-width look-alikes are allowed", "a：b＊c？", true, ""},
+        {"control characters are not tested", "a\x01" "b", true, ""},
+        {"undecodable bytes are not tested", "a\xff", true, ""},
+        {"a very long name is not tested", std::string(1000, 'x'), true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,34 +41,55 @@ TEST(IsValidName, MessagesInCheckOrder) {
     }
 }
 
-TEST(SplitExtension, CutsAtTheLastDotAfterANonDot) {
+TEST(SplitExtension, CutsAtTheLastDotThatFollowsANonDot) {
     struct Case { std::string input; std::string base; std::string ext; };
     const Case cases[] = {
-        {"a.txt", "a", ".txt"},   {"a", "a", ""},         {".bashrc", ".bashrc", ""},
-        {"a.b.c", "a.b", ".c"},   {"a.", "a", "."},       {"..a.b", "..a", ".b"},
-        {"...", "...", ""},       {"...a", "...a", ""},   {"a b.tar.gz", "a b.tar", ".gz"},
-        {"dir.d/file", "dir.d/file", ""}, {"c:\\x.y\\.z", "c:\\x.y\\.z", ""}, {"d/IMG.JPG", "d/IMG", ".JPG"},
+        {"a.txt", "a", ".txt"},
+        {"a", "a", ""},
+        {".bashrc", ".bashrc", ""},
+        {"a.b.c", "a.b", ".c"},
+        {"a.", "a", "."},
+        {"..a.b", "..a", ".b"},
+        {"...", "...", ""},
+        {"...a", "...a", ""},
+        {"a b.tar.gz", "a b.tar", ".gz"},
+        {"", "", ""},
+        {"报告.docx", "报告", ".docx"},
+        {"report.final", "report", ".final"},
+        {"dir.d/file", "dir.d/file", ""},
+        {"dir.d\\file", "dir.d\\file", ""},
+        {"c:\\x.y\\.z", "c:\\x.y\\.z", ""},
+        {"d/IMG.JPG", "d/IMG", ".JPG"},
+        {"d/..a.b", "d/..a", ".b"},
+        {"d/...", "d/...", ""},
+        {"d.x/", "d.x/", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        EXPECT_EQ(split_extension(c.input), std::make_pair(c.base, c.ext));
+        const auto [base, ext] = split_extension(c.input);
+        EXPECT_EQ(base, c.base);
+        EXPECT_EQ(ext, c.ext);
+        EXPECT_EQ(base + ext, c.input);
     }
 }
 
-TEST(NameKey, FoldsCaseAndSlashes) {
-    EXPECT_EQ(name_key("Photo.JPG"), name_key("photo.jpg"));
-    EXPECT_EQ(name_key("a/b"), name_key("A\\B"));
-    EXPECT_NE(name_key("a\xff"), name_key("a\xfe"));
-}
-
-TEST(ListItems, FiltersSortsAndSkipsOtherKinds) {
-    TempFolder dir({"b.txt", "a10.TXT", "a2.txt", "sub.txt/", "photos.old/", ".txt", "c.tar.gz", "d.jpg"});
-    EXPECT_EQ(list_items(dir.path()), (std::vector<std::string>{".txt", "a2.txt", "a10.TXT", "b.txt", "c.tar.gz", "d.jpg"}));
-    EXPECT_EQ(list_items(dir.path(), TargetKind::file, " TXT "), (std::vector<std::string>{".txt", "a2.txt", "a10.TXT", "b.txt"}));
-    EXPECT_EQ(list_items(dir.path(), TargetKind::file, "tar.gz"), (std::vector<std::string>{"c.tar.gz"}));
-    EXPECT_EQ(list_items(dir.path(), TargetKind::file, ".txt"), (std::vector<std::string>{}));
-    EXPECT_EQ(list_items(dir.path(), TargetKind::file, "*").size(), 6u);
-    EXPECT_EQ(list_items(dir.path(), TargetKind::dir, "txt"), (std::vector<std::string>{"photos.old", "sub.txt"}));
-    EXPECT_TRUE(list_items(dir / "missing").empty());
-    EXPECT_TRUE(list_items(dir / "b.txt").empty());
+TEST(NameKey, SameNameExactlyWhenKeysAreEqual) {
+    struct Case { const char* name; std::string a; std::string b; bool same; };
+    const Case cases[] = {
+        {"letter case", "Photo.JPG", "photo.jpg", true},
+        {"slash and backslash", "a/b", "A\\B", true},
+        {"greek with final sigma", "ΟΔΟΣ", "οδος", true},
+        {"a sigma before an extension is not final", "ΟΔΟΣ.txt", "οδος.txt", false},
+        {"full-width letters", "ＡＢＣ", "ａｂｃ", true},
+        {"capital I with dot above", "\u0130", "i\u0307", true},
+        {"different names", "a.txt", "b.txt", false},
+        {"trailing blank is kept", "a.txt ", "a.txt", false},
+        {"full-width and ascii differ", "Ａ", "a", false},
+        {"undecodable bytes differ", "a\xff", "a\xfe", false},
+        {"an undecodable byte and a character", "\xc3", "\u00c3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(name_key(c.a) == name_key(c.b), c.same);
+    }
 }

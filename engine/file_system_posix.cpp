@@ -1,0 +1,211 @@
+#include "engine/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace engine::fs {
+namespace {
+
+namespace std_fs = std::filesystem;
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// The kernel reads a path only up to its first NUL, so a name with an embedded NUL would silently address
+// a different entry. No entry can have such a name: lookups say no and renames refuse.
+bool addressable(std::string_view path) { return path.find('\0') == std::string_view::npos; }
+
+EntryKind kind_of(mode_t mode) {
+    if (S_ISREG(mode)) return EntryKind::regular_file;
+    if (S_ISDIR(mode)) return EntryKind::folder;
+    return EntryKind::other;
+}
+
+std::optional<EntryKind> lookup_at(int dir, const char* path) {
+    struct stat st {};
+    if (fstatat(dir, path, &st, 0) != 0) return std::nullopt;
+    return kind_of(st.st_mode);
+}
+
+#if defined(__linux__)
+// For file systems that refuse RENAME_NOREPLACE. A hard link is still atomic about an existing target, so a
+// regular file is linked and then unlinked. Where links are not offered either (FUSE-mounted FAT variants
+// such as exFAT), the existence test and the rename leave a window in which another program could create
+// the target; nothing in this program writes there meanwhile, and those file systems have no better
+// primitive. The test does not follow links, so a dangling link under the target name still blocks.
+std::error_code rename_without_flag_at(int dir, const char* from, const char* to) {
+    struct stat st {};
+    if (fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return last_error();
+    if (S_ISREG(st.st_mode)) {
+        if (linkat(dir, from, dir, to, 0) == 0) {
+            if (unlinkat(dir, from, 0) == 0) return {};
+            const auto ec = last_error();
+            unlinkat(dir, to, 0);
+            return ec;
+        }
+        if (errno == EEXIST) return last_error();
+    }
+    struct stat target {};
+    if (fstatat(dir, to, &target, AT_SYMLINK_NOFOLLOW) == 0) return std::make_error_code(std::errc::file_exists);
+    if (renameat(dir, from, dir, to) == 0) return {};
+    return last_error();
+}
+#endif
+
+// Both paths are taken relative to `dir` (AT_FDCWD for plain paths).
+std::error_code rename_no_replace_at(int dir, const char* from, const char* to) {
+#if defined(__linux__)
+    if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return last_error();
+    return rename_without_flag_at(dir, from, to);
+#elif defined(__APPLE__)
+    if (renameatx_np(dir, from, dir, to, RENAME_EXCL) == 0) return {};
+    return last_error();
+#else
+    struct stat st {};
+    if (fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0) return std::make_error_code(std::errc::file_exists);
+    if (renameat(dir, from, dir, to) == 0) return {};
+    return last_error();
+#endif
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
+
+// A name relative to the opened folder; a leading slash must not turn it into an absolute path. The
+// result points into `name` or, for such a name, into `storage`.
+const char* relative_to_folder(const std::string& name, std::string& storage) {
+    if (!name.starts_with('/')) return name.c_str();
+    storage = "." + name;
+    return storage.c_str();
+}
+
+}  // namespace
+
+bool exists(const std_fs::path& path) { return lookup(path).has_value(); }
+
+bool is_existing_folder(const std_fs::path& path) { return lookup(path) == EntryKind::folder; }
+
+bool is_regular_file(const std_fs::path& path) { return lookup(path) == EntryKind::regular_file; }
+
+std::optional<EntryKind> lookup(const std_fs::path& path) {
+    if (!addressable(path.native())) return std::nullopt;
+    return lookup_at(AT_FDCWD, path.c_str());
+}
+
+std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
+    if (!addressable(folder.native())) {
+        throw std_fs::filesystem_error("cannot open folder", folder, std::make_error_code(std::errc::invalid_argument));
+    }
+    std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+    if (!dir) throw std_fs::filesystem_error("cannot open folder", folder, last_error());
+    const int fd = dirfd(dir.get());
+    std::vector<FolderEntry> entries;
+    while (true) {
+        errno = 0;
+        const dirent* d = readdir(dir.get());
+        if (!d) {
+            if (errno != 0) throw std_fs::filesystem_error("cannot read folder", folder, last_error());
+            break;
+        }
+        const std::string_view name = d->d_name;
+        if (name == "." || name == "..") continue;
+        EntryKind kind = EntryKind::other;
+        switch (d->d_type) {
+            case DT_REG: kind = EntryKind::regular_file; break;
+            case DT_DIR: kind = EntryKind::folder; break;
+            case DT_LNK:
+            case DT_UNKNOWN: {
+                // Only links and entries of unreported type need a lookup; the rest are typed by readdir.
+                struct stat st {};
+                if (fstatat(fd, d->d_name, &st, 0) != 0) {
+                    if (errno == ENOENT && d->d_type == DT_UNKNOWN) continue;
+                    break;
+                }
+                kind = kind_of(st.st_mode);
+                break;
+            }
+            default: break;
+        }
+        entries.push_back({std::string(name), kind});
+    }
+    return entries;
+}
+
+std::error_code rename_no_replace(const std_fs::path& from, const std_fs::path& to) {
+    if (!addressable(from.native()) || !addressable(to.native())) return std::make_error_code(std::errc::invalid_argument);
+    return rename_no_replace_at(AT_FDCWD, from.c_str(), to.c_str());
+}
+
+FolderAccess::FolderAccess(const std_fs::path& folder) {
+#if defined(O_PATH)
+    // O_PATH needs no read permission on the folder itself, just as addressing entries by path does not.
+    constexpr int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+    if (!addressable(folder.native())) {
+        open_error_ = std::make_error_code(std::errc::invalid_argument);
+        return;
+    }
+    fd_ = open(folder.empty() ? "." : folder.c_str(), flags);
+    if (fd_ < 0) open_error_ = last_error();
+}
+
+FolderAccess::~FolderAccess() {
+    if (fd_ >= 0) close(fd_);
+}
+
+void FolderAccess::prefetch_entries(std::size_t lookups) {
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return;
+    // A directory entry takes some 30 to 60 bytes; reading costs a small fraction of a lookup per entry, so
+    // reading pays once the lookups reach about a tenth of the entries.
+    constexpr std::uintmax_t folder_bytes_per_lookup = 512;
+    if (static_cast<std::uintmax_t>(lookups) * folder_bytes_per_lookup < static_cast<std::uintmax_t>(st.st_size)) return;
+    // A folder that can be searched but not read is simply looked up name by name.
+    const int read_fd = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (read_fd < 0) return;
+    std::unique_ptr<DIR, DirCloser> dir(fdopendir(read_fd));
+    if (!dir) {
+        close(read_fd);
+        return;
+    }
+    while (const dirent* d = readdir(dir.get())) {
+        const std::string_view name = d->d_name;
+        if (name == "." || name == "..") continue;
+        if (d->d_type == DT_REG) listed_.emplace(name, EntryKind::regular_file);
+        if (d->d_type == DT_DIR) listed_.emplace(name, EntryKind::folder);
+    }
+}
+
+std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
+    if (fd_ < 0 || !addressable(name)) return std::nullopt;
+    if (const auto it = listed_.find(name); it != listed_.end()) return it->second;
+    std::string storage;
+    return lookup_at(fd_, relative_to_folder(name, storage));
+}
+
+bool FolderAccess::exists(const std::string& name) const { return lookup(name).has_value(); }
+
+std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {
+    if (fd_ < 0) return open_error_;
+    if (!addressable(from) || !addressable(to)) return std::make_error_code(std::errc::invalid_argument);
+    std::string from_storage;
+    std::string to_storage;
+    const std::error_code ec =
+        rename_no_replace_at(fd_, relative_to_folder(from, from_storage), relative_to_folder(to, to_storage));
+    // The snapshot described the folder before this object changed it; from now on the kernel answers.
+    if (!ec && !listed_.empty()) listed_ = {};
+    return ec;
+}
+
+}  // namespace engine::fs

@@ -1,0 +1,72 @@
+#include "engine/file_system.h"
+
+#include <windows.h>
+
+namespace engine::fs {
+namespace {
+
+namespace std_fs = std::filesystem;
+
+std::filesystem::path joined(const std_fs::path& folder, const std::string& name) {
+    std_fs::path path = folder;
+    if (path.has_filename()) path += std_fs::path::preferred_separator;
+    // Names are UTF-8 throughout the program; a plain std::string would be read in the ANSI code page.
+    path += std_fs::path(std::u8string(name.begin(), name.end()));
+    return path;
+}
+
+}  // namespace
+
+bool exists(const std_fs::path& path) { return lookup(path).has_value(); }
+
+bool is_existing_folder(const std_fs::path& path) { return lookup(path) == EntryKind::folder; }
+
+bool is_regular_file(const std_fs::path& path) { return lookup(path) == EntryKind::regular_file; }
+
+std::optional<EntryKind> lookup(const std_fs::path& path) {
+    std::error_code ec;
+    const auto status = std_fs::status(path, ec);
+    if (ec || !std_fs::exists(status)) return std::nullopt;
+    if (std_fs::is_regular_file(status)) return EntryKind::regular_file;
+    if (std_fs::is_directory(status)) return EntryKind::folder;
+    return EntryKind::other;
+}
+
+std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
+    std::vector<FolderEntry> entries;
+    for (const auto& e : std_fs::directory_iterator(folder)) {
+        std::error_code ec;
+        const auto status = e.status(ec);
+        if (ec) continue;
+        const EntryKind kind = std_fs::is_regular_file(status) ? EntryKind::regular_file
+                               : std_fs::is_directory(status)  ? EntryKind::folder
+                                                               : EntryKind::other;
+        const auto u8 = e.path().filename().u8string();
+        entries.push_back({std::string(u8.begin(), u8.end()), kind});
+    }
+    return entries;
+}
+
+std::error_code rename_no_replace(const std_fs::path& from, const std_fs::path& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the destination exists.
+    if (MoveFileExW(from.c_str(), to.c_str(), 0)) return {};
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+FolderAccess::FolderAccess(const std_fs::path& folder) : folder_(folder) {}
+
+FolderAccess::~FolderAccess() = default;
+
+void FolderAccess::prefetch_entries(std::size_t) {}
+
+std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
+    return fs::lookup(joined(folder_, name));
+}
+
+bool FolderAccess::exists(const std::string& name) const { return lookup(name).has_value(); }
+
+std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {
+    return fs::rename_no_replace(joined(folder_, from), joined(folder_, to));
+}
+
+}  // namespace engine::fs

@@ -1,0 +1,146 @@
+#include "engine/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/rename_engine.h"
+#include "tests/support/temp_folder.h"
+
+using namespace engine;
+namespace std_fs = std::filesystem;
+
+namespace {
+
+using Snapshot = std::vector<std::string>;
+
+bool is_uuid4_hex(const std::string& hex) { return std::regex_match(hex, std::regex("[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}")); }
+
+}  // namespace
+
+TEST(RenameNoReplace, RenamesButNeverReplaces) {
+    struct Case { const char* name; std::vector<std::string> layout; std::string from; std::string to; bool renamed; Snapshot after; };
+    const Case cases[] = {
+        {"file to a free name", {"a.txt"}, "a.txt", "b.txt", true, {"b.txt:a.txt"}},
+        {"folder to a free name", {"d/x"}, "d", "e", true, {"e/"}},
+        {"file onto a file", {"a.txt", "b.txt"}, "a.txt", "b.txt", false, {"a.txt:a.txt", "b.txt:b.txt"}},
+        {"file onto a folder", {"a.txt", "d/"}, "a.txt", "d", false, {"a.txt:a.txt", "d/"}},
+        {"folder onto an empty folder", {"d/", "e/"}, "d", "e", false, {"d/", "e/"}},
+        {"missing source", {"b.txt"}, "a.txt", "c.txt", false, {"b.txt:b.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        for (const auto& entry : c.layout) dir.add(entry);
+        EXPECT_EQ(!fs::rename_no_replace(dir / c.from, dir / c.to), c.renamed);
+        EXPECT_EQ(dir.snapshot(), c.after);
+    }
+}
+
+TEST(RenameNoReplace, ADanglingLinkStillHoldsItsName) {
+    TempFolder dir({"a.txt"});
+    std_fs::create_symlink("nowhere", dir / "b.txt");
+    EXPECT_EQ(fs::rename_no_replace(dir / "a.txt", dir / "b.txt"), std::errc::file_exists);
+    EXPECT_TRUE(std_fs::is_symlink(dir / "b.txt"));
+    EXPECT_EQ(dir.read("a.txt"), "a.txt");
+}
+
+TEST(FolderAccess, LooksUpAndRenamesByNameInsideTheFolder) {
+    TempFolder dir({"a.txt", "sub/", "sub/inner.txt"});
+    std_fs::create_symlink("a.txt", dir / "link.txt");
+    std_fs::create_symlink("nowhere", dir / "dangling");
+    TempFolder outside({"victim.txt"});
+    fs::FolderAccess access(dir.path());
+    struct Case { const char* name; std::string entry; std::optional<fs::EntryKind> kind; };
+    const Case cases[] = {
+        {"file", "a.txt", fs::EntryKind::regular_file},
+        {"folder", "sub", fs::EntryKind::folder},
+        {"link followed", "link.txt", fs::EntryKind::regular_file},
+        {"dangling link", "dangling", std::nullopt},
+        {"missing", "b.txt", std::nullopt},
+        {"inside a subfolder", "sub/inner.txt", fs::EntryKind::regular_file},
+        {"an absolute name stays inside", (outside / "victim.txt").string(), std::nullopt},
+        {"an embedded NUL names nothing", std::string("a.txt\0x", 7), std::nullopt},
+        {"empty name", "", std::nullopt},
+        {"the folder itself", ".", fs::EntryKind::folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(access.lookup(c.entry), c.kind);
+        EXPECT_EQ(access.exists(c.entry), c.kind.has_value());
+    }
+    EXPECT_EQ(access.rename_no_replace(std::string("a.txt\0x", 7), "b.txt"), std::errc::invalid_argument);
+    EXPECT_EQ(access.rename_no_replace("a.txt", std::string("b\0.txt", 6)), std::errc::invalid_argument);
+    EXPECT_TRUE(access.rename_no_replace((outside / "victim.txt").string(), "stolen.txt"));
+    EXPECT_EQ(outside.snapshot(), Snapshot{"victim.txt:victim.txt"});
+    EXPECT_FALSE(access.rename_no_replace("a.txt", "b.txt"));
+    EXPECT_EQ(dir.read("b.txt"), "a.txt");
+}
+
+TEST(FolderAccess, AFolderThatCannotBeOpenedAnswersNoAndSaysWhy) {
+    TempFolder dir;
+    fs::FolderAccess access(dir / "missing");
+    access.prefetch_entries(1000);
+    EXPECT_FALSE(access.exists("a.txt"));
+    EXPECT_EQ(access.rename_no_replace("a.txt", "b.txt"), std::errc::no_such_file_or_directory);
+}
+
+TEST(FolderAccess, ReadEntriesAnswerUntilTheFirstRename) {
+    TempFolder dir({"a.txt", "b.txt", "sub/"});
+    std_fs::create_symlink("a.txt", dir / "link.txt");
+    std_fs::create_symlink("nowhere", dir / "dangling");
+    fs::FolderAccess access(dir.path());
+    access.prefetch_entries(1000);
+    // Entries removed behind the object's back show that the answers came from the reading...
+    std_fs::remove(dir / "b.txt");
+    EXPECT_EQ(access.lookup("b.txt"), fs::EntryKind::regular_file);
+    EXPECT_EQ(access.lookup("sub"), fs::EntryKind::folder);
+    // ...while links and names not read are still looked up.
+    EXPECT_EQ(access.lookup("link.txt"), fs::EntryKind::regular_file);
+    EXPECT_EQ(access.lookup("dangling"), std::nullopt);
+    EXPECT_EQ(access.lookup("c.txt"), std::nullopt);
+    dir.add("c.txt");
+    EXPECT_EQ(access.lookup("c.txt"), fs::EntryKind::regular_file);
+    // A rename through the object ends the reading's say: its source is gone.
+    ASSERT_FALSE(access.rename_no_replace("a.txt", "d.txt"));
+    EXPECT_EQ(access.lookup("a.txt"), std::nullopt);
+    EXPECT_EQ(access.lookup("b.txt"), std::nullopt);
+    EXPECT_EQ(access.lookup("d.txt"), fs::EntryKind::regular_file);
+}
+
+TEST(RandomUuids, AreVersionFourHexAndFresh) {
+    std::set<std::string> seen;
+    fs::UuidSource source;
+    for (int i = 0; i < 600; ++i) {
+        std::string from_source;
+        source.append_hex(from_source);
+        const std::string single = fs::random_uuid_hex();
+        EXPECT_TRUE(is_uuid4_hex(from_source)) << from_source;
+        EXPECT_TRUE(is_uuid4_hex(single)) << single;
+        EXPECT_TRUE(seen.insert(from_source).second);
+        EXPECT_TRUE(seen.insert(single).second);
+    }
+    // Two sources draw their own randomness: no fixed seed makes them repeat each other.
+    fs::UuidSource other;
+    std::string first_of_other;
+    other.append_hex(first_of_other);
+    EXPECT_FALSE(seen.contains(first_of_other));
+}
+
+TEST(BuildUniqueTempPath, AFreeNameDirectlyInTheFolder) {
+    TempFolder dir({"a.txt"});
+    const std::regex shape(R"(\.__tmp_renamer__[0-9a-f]{32}(\.txt)?)");
+    for (const std::string suffix : {"", ".txt"}) {
+        SCOPED_TRACE(suffix);
+        const std_fs::path temp = build_unique_temp_path(dir.path(), suffix);
+        EXPECT_EQ(temp.parent_path(), dir.path());
+        EXPECT_TRUE(std::regex_match(temp.filename().string(), shape)) << temp;
+        EXPECT_TRUE(temp.filename().string().ends_with(suffix));
+        EXPECT_FALSE(std_fs::exists(temp));
+        EXPECT_NE(build_unique_temp_path(dir.path(), suffix), temp);
+    }
+    EXPECT_EQ(build_unique_temp_path(dir.path().string() + "/", ".x").parent_path(), dir.path());
+}

@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QStringListModel>
+#include <QTreeView>
 #include <QUrl>
 
 #include "app/drop_paths.h"
 #include "app/file_renamer_app.h"
 #include "pages/numbering/line_text_view.h"
+#include "tests/pages/workbook/workbook_writer.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -174,4 +176,20 @@ TEST_F(PathDrops, ARefusedFolderDropLeavesThePageAsItWas) {
     ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(source / "a.txt")})));
     EXPECT_EQ(app.t1_entry->text(), q(source.path()));
     EXPECT_EQ(app.t1_preview->plain_text(), preview);
+}
+
+TEST_F(PathDrops, AWorkbookDropLoadsItsRulesAndAFolderDropLeavesThemAlone) {
+    write_workbook(dir / "rules.xlsx", {{"a.txt", "b.txt"}, {"IMG_001", "holiday"}});
+    ASSERT_TRUE(drop_on(app.t3_entry_excel, *urls_of({q(dir / "notes.txt"), q(dir / "rules.xlsx")})));
+    EXPECT_EQ(app.t3_entry_excel->text(), q(dir / "rules.xlsx"));
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].title, "成功");
+    EXPECT_EQ(dialogs->boxes[0].text, "已加载 2 条重命名规则。");
+    ASSERT_EQ(app.t3_tree->model()->rowCount(), 2);
+
+    ASSERT_TRUE(drop_on(app.t3_entry_folder, *urls_of({q(dir / "second")})));
+    EXPECT_EQ(app.t3_entry_folder->text(), q(dir / "second"));
+    EXPECT_EQ(app.t3_tree->model()->rowCount(), 2);
+    EXPECT_EQ(app.t3_tree->model()->index(1, 0).data().toString(), "IMG_001");
+    EXPECT_EQ(dialogs->boxes.size(), 1u);
 }

@@ -13,7 +13,7 @@ TEST(FailureDetails, ShowsTheFirstTenLinesAndCountsTheRest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> errors;
-        for (int i = 1; i <= c.lines; ++i) errors.push_back("e" + std::to_string(i));
+        for (int i = 1; i <= c.lines; ++i) errors.push_back(std::string("e").append(std::to_string(i)));
         const std::string block = engine::failure_details_block(errors);
         EXPECT_EQ(block.rfind("\n\n失败详情（部分）：\ne1", 0), 0u);
         EXPECT_TRUE(block.ends_with(c.tail)) << block;

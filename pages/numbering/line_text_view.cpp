@@ -6,11 +6,31 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include "pages/numbering/line_list_model.h"
 
+namespace {
+
+// All rows share the first row's height; that row may be plain ASCII while later ones need a taller
+// fallback font for Chinese text, so every row is made tall enough for both.
+class EvenRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int tallest = option.fontMetrics.boundingRect(QStringLiteral("汉Ag→")).height() + 2;
+        size.setHeight(std::max(size.height(), tallest));
+        return size;
+    }
+};
+
+}  // namespace
+
 LineTextView::LineTextView(QWidget* parent) : QListView(parent), model_(new LineListModel(this)) {
     setModel(model_);
+    setItemDelegate(new EvenRowDelegate(this));
     setUniformItemSizes(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);

@@ -18,24 +18,7 @@
 namespace engine {
 namespace {
 
-void append_shifted(std::string& out, char32_t c) {
-    const std::uint32_t v = static_cast<std::uint32_t>(c) + 1;
-    if (v < 0x80) {
-        out.push_back(static_cast<char>(v));
-    } else if (v < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (v >> 6)));
-        out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
-    } else if (v < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (v >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((v >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (v >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((v >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((v >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
-    }
-}
+void append_shifted(std::string& out, char32_t c) { text::append_utf8(out, c + 1); }
 
 void append_number(std::string& out, std::string_view digits) {
     const auto count = static_cast<std::uint32_t>(digits.size());

@@ -14,6 +14,8 @@
 namespace engine::text {
 
 std::u32string decode(std::string_view bytes);
+// Appends the UTF-8 form of any value up to 0x1FFFFF, surrogates included (which valid text never holds).
+void append_utf8(std::string& out, char32_t c);
 // The code point at s[i] under the same convention, advancing i past it. Requires i < s.size().
 char32_t next_code_point(std::string_view s, std::size_t& i);
 std::string encode(std::u32string_view code_points);

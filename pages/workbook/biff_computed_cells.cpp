@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/unicode_text.h"
 #include "pages/workbook/cell_text.h"
 
 namespace workbook {
@@ -40,24 +41,6 @@ std::optional<Record> record_at(std::string_view stream, std::size_t at) {
     return Record{u16(stream, at), stream.substr(at + 4, length), at + 4 + length};
 }
 
-void append_utf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // BIFF8 strings are UTF-16, stored with the high bytes dropped when they are all zero; a long string
 // continues in CONTINUE records, each starting again with the flag that says which form follows.
 class StringReader {
@@ -73,15 +56,15 @@ public:
             --remaining_;
             if (pending_high_ != 0) {
                 if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                    append_utf8(text_, 0x10000 + ((pending_high_ - 0xD800u) << 10) + (unit - 0xDC00u));
+                    engine::text::append_utf8(text_, 0x10000 + ((pending_high_ - 0xD800u) << 10) + (unit - 0xDC00u));
                     pending_high_ = 0;
                     continue;
                 }
-                append_utf8(text_, 0xFFFD);
+                engine::text::append_utf8(text_, 0xFFFD);
                 pending_high_ = 0;
             }
             if (unit >= 0xD800 && unit <= 0xDBFF) pending_high_ = unit;
-            else append_utf8(text_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
+            else engine::text::append_utf8(text_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
         }
     }
 

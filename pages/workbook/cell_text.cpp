@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/unicode_text.h"
+
 namespace workbook {
 
 namespace {
@@ -53,24 +55,6 @@ int escape_at(std::string_view text, std::size_t at) {
         unit = unit * 16 + digit;
     }
     return unit;
-}
-
-void append_utf8(std::string& out, std::uint32_t code_point) {
-    if (code_point < 0x80) {
-        out += static_cast<char>(code_point);
-    } else if (code_point < 0x800) {
-        out += static_cast<char>(0xC0 | (code_point >> 6));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else if (code_point < 0x10000) {
-        out += static_cast<char>(0xE0 | (code_point >> 12));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code_point >> 18));
-        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    }
 }
 
 bool is_high_surrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -125,13 +109,13 @@ std::string decode_escapes(std::string_view text) {
         if (is_high_surrogate(unit)) {
             const int low = escape_at(text, at);
             if (is_low_surrogate(low)) {
-                append_utf8(out, 0x10000 + ((static_cast<std::uint32_t>(unit) - 0xD800) << 10) +
+                engine::text::append_utf8(out, 0x10000 + ((static_cast<std::uint32_t>(unit) - 0xD800) << 10) +
                                      (static_cast<std::uint32_t>(low) - 0xDC00));
                 at += 7;
                 continue;
             }
         }
-        append_utf8(out, is_high_surrogate(unit) || is_low_surrogate(unit) ? kReplacementCharacter
+        engine::text::append_utf8(out, is_high_surrogate(unit) || is_low_surrogate(unit) ? kReplacementCharacter
                                                                             : static_cast<std::uint32_t>(unit));
     }
     return out;

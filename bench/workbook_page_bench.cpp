@@ -29,7 +29,7 @@
 #include "engine/file_system.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
 namespace {
 

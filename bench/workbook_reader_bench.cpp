@@ -15,7 +15,7 @@
 #include <expat.h>
 #include <zip.h>
 
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
 namespace {
 

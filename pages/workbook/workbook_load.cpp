@@ -6,7 +6,7 @@
 
 #include "pages/workbook/path_text.h"
 #include "pages/workbook/rule_table_model.h"
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
 void FileRenamerApp::_t3_load_excel() {
     // Rules and rows go together: until this load succeeds there are neither.

@@ -1,4 +1,4 @@
-#include "pages/workbook/file_kind.h"
+#include "spreadsheet/file_kind.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
 namespace workbook {
 

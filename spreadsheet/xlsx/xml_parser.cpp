@@ -1,4 +1,4 @@
-#include "pages/workbook/xml_parser.h"
+#include "spreadsheet/xlsx/xml_parser.h"
 
 #include <exception>
 #include <memory>
@@ -6,8 +6,8 @@
 
 #include <expat.h>
 
-#include "pages/workbook/workbook_reader.h"
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/workbook_reader.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 

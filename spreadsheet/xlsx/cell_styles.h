@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/workbook/cell_text.h"
+#include "spreadsheet/cell_text.h"
 
 namespace workbook {
 

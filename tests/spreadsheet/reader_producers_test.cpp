@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 #include "tests/support/temp_folder.h"
 
 using Rows = std::vector<std::pair<std::string, std::string>>;

@@ -1,13 +1,13 @@
-#include "pages/workbook/workbook_layout.h"
+#include "spreadsheet/xlsx/workbook_layout.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "pages/workbook/package_relationships.h"
-#include "pages/workbook/workbook_reader.h"
-#include "pages/workbook/xlsx_limits.h"
-#include "pages/workbook/xml_parser.h"
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/workbook_reader.h"
+#include "spreadsheet/xlsx/package_relationships.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
+#include "spreadsheet/xlsx/xml_parser.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 

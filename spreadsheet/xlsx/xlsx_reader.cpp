@@ -1,13 +1,13 @@
-#include "pages/workbook/xlsx_reader.h"
+#include "spreadsheet/xlsx/xlsx_reader.h"
 
 #include <string>
 #include <vector>
 
-#include "pages/workbook/cell_styles.h"
-#include "pages/workbook/shared_strings.h"
-#include "pages/workbook/workbook_layout.h"
-#include "pages/workbook/worksheet_reader.h"
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/xlsx/cell_styles.h"
+#include "spreadsheet/xlsx/shared_strings.h"
+#include "spreadsheet/xlsx/workbook_layout.h"
+#include "spreadsheet/xlsx/worksheet_reader.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 

@@ -1,4 +1,4 @@
-#include "pages/workbook/compound_file.h"
+#include "spreadsheet/xls/compound_file.h"
 
 #include <cstdint>
 #include <utility>

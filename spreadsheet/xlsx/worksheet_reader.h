@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/workbook/cell_text.h"
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/cell_text.h"
+#include "spreadsheet/workbook_reader.h"
 
 namespace workbook {
 

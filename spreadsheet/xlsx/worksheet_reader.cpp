@@ -1,13 +1,13 @@
-#include "pages/workbook/worksheet_reader.h"
+#include "spreadsheet/xlsx/worksheet_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 
-#include "pages/workbook/sheet_builder.h"
-#include "pages/workbook/xlsx_limits.h"
-#include "pages/workbook/xml_parser.h"
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/sheet_builder.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
+#include "spreadsheet/xlsx/xml_parser.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "pages/workbook/biff_computed_cells.h"
-#include "pages/workbook/compound_file.h"
-#include "tests/pages/workbook/reader_test_zip.h"
+#include "spreadsheet/xls/biff_computed_cells.h"
+#include "spreadsheet/xls/compound_file.h"
+#include "tests/spreadsheet/reader_test_zip.h"
 
 using namespace workbook;
 

@@ -1,10 +1,10 @@
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 #include <utility>
 
 #include <zip.h>
 
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
 namespace workbook {
 

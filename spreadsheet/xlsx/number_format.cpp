@@ -1,4 +1,4 @@
-#include "pages/workbook/number_format.h"
+#include "spreadsheet/xlsx/number_format.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
-#include "pages/workbook/package_relationships.h"
+#include "spreadsheet/xlsx/package_relationships.h"
 
-#include "pages/workbook/xlsx_limits.h"
-#include "pages/workbook/xml_parser.h"
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
+#include "spreadsheet/xlsx/xml_parser.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 

@@ -1,13 +1,13 @@
-#include "pages/workbook/shared_strings.h"
+#include "spreadsheet/xlsx/shared_strings.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 
-#include "pages/workbook/cell_text.h"
-#include "pages/workbook/xlsx_limits.h"
-#include "pages/workbook/xml_parser.h"
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/cell_text.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
+#include "spreadsheet/xlsx/xml_parser.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
 namespace workbook {
 

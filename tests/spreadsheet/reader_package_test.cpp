@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "pages/workbook/workbook_reader.h"
-#include "tests/pages/workbook/reader_test_zip.h"
+#include "spreadsheet/workbook_reader.h"
+#include "tests/spreadsheet/reader_test_zip.h"
 #include "tests/support/temp_folder.h"
 
 using Rows = std::vector<std::pair<std::string, std::string>>;

@@ -1,4 +1,4 @@
-#include "pages/workbook/cell_text.h"
+#include "spreadsheet/cell_text.h"
 
 #include <charconv>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "tests/pages/workbook/reader_test_zip.h"
+#include "tests/spreadsheet/reader_test_zip.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "pages/workbook/cell_text.h"
-#include "pages/workbook/number_format.h"
+#include "spreadsheet/cell_text.h"
+#include "spreadsheet/xlsx/number_format.h"
 
 using namespace workbook;
 

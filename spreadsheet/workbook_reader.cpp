@@ -1,8 +1,8 @@
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
-#include "pages/workbook/file_kind.h"
-#include "pages/workbook/xls_reader.h"
-#include "pages/workbook/xlsx_reader.h"
+#include "spreadsheet/file_kind.h"
+#include "spreadsheet/xls/xls_reader.h"
+#include "spreadsheet/xlsx/xlsx_reader.h"
 
 namespace workbook {
 

@@ -1,12 +1,12 @@
-#include "pages/workbook/cell_styles.h"
+#include "spreadsheet/xlsx/cell_styles.h"
 
 #include <charconv>
 #include <map>
 
-#include "pages/workbook/number_format.h"
-#include "pages/workbook/xlsx_limits.h"
-#include "pages/workbook/xml_parser.h"
-#include "pages/workbook/zip_archive.h"
+#include "spreadsheet/xlsx/number_format.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
+#include "spreadsheet/xlsx/xml_parser.h"
+#include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 

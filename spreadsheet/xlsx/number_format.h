@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/workbook/cell_text.h"
+#include "spreadsheet/cell_text.h"
 
 namespace workbook {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "pages/workbook/workbook_reader.h"
+#include "spreadsheet/workbook_reader.h"
 
 namespace workbook {
 

@@ -1,4 +1,4 @@
-#include "pages/workbook/sheet_builder.h"
+#include "spreadsheet/sheet_builder.h"
 
 #include <algorithm>
 #include <utility>

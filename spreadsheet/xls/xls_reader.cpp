@@ -1,4 +1,4 @@
-#include "pages/workbook/xls_reader.h"
+#include "spreadsheet/xls/xls_reader.h"
 
 #include <fstream>
 #include <iterator>
@@ -7,10 +7,10 @@
 
 #include <freexl.h>
 
-#include "pages/workbook/biff_computed_cells.h"
-#include "pages/workbook/cell_text.h"
-#include "pages/workbook/compound_file.h"
-#include "pages/workbook/sheet_builder.h"
+#include "spreadsheet/cell_text.h"
+#include "spreadsheet/sheet_builder.h"
+#include "spreadsheet/xls/biff_computed_cells.h"
+#include "spreadsheet/xls/compound_file.h"
 
 namespace workbook {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "pages/workbook/workbook_reader.h"
-#include "tests/pages/workbook/reader_test_zip.h"
+#include "spreadsheet/workbook_reader.h"
+#include "tests/spreadsheet/reader_test_zip.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "pages/workbook/biff_computed_cells.h"
+#include "spreadsheet/xls/biff_computed_cells.h"
 
 #include <cstring>
 #include <optional>
 
 #include "engine/unicode_text.h"
-#include "pages/workbook/cell_text.h"
+#include "spreadsheet/cell_text.h"
 
 namespace workbook {
 

@@ -7,7 +7,8 @@
 
 // Copies that never replace anything: every destination is created exclusively, so an entry that appears
 // between a caller's existence test and the copy is reported instead of overwritten. Nothing a failed copy
-// wrote is removed. Built on the Linux system calls (copy_file_range for the content).
+// wrote is removed. Part of the file-system layer: each platform has its own implementation beside this
+// header (file_copy_posix.cpp builds on the Linux system calls, copy_file_range for the content).
 namespace engine::fs {
 
 struct CopyFailure {

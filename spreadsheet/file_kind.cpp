@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/path_text.h"
 #include "spreadsheet/workbook_reader.h"
 
 namespace workbook {
@@ -18,7 +19,7 @@ constexpr std::string_view kZipSignature("PK\x03\x04", 4);
 constexpr std::string_view kEmptyZipSignature("PK\x05\x06", 4);
 constexpr std::string_view kOleSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
-std::string quoted(const std::filesystem::path& path) { return "“" + path.string() + "”"; }
+std::string quoted(const std::filesystem::path& path) { return "“" + engine::utf8_from_path(path) + "”"; }
 
 }  // namespace
 

@@ -7,6 +7,10 @@
 
 #include <freexl.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "spreadsheet/cell_text.h"
 #include "spreadsheet/sheet_builder.h"
 #include "spreadsheet/xls/biff_computed_cells.h"
@@ -63,6 +67,33 @@ std::string date_time_text(std::string_view text) {
     return std::string(text);
 }
 
+// freexl opens the file with fopen, which reads a char* name in the platform's narrow encoding: the path's
+// bytes on Linux, the ANSI code page on Windows. There the short (8.3) form of the path stands in, since
+// it is plain ASCII on every volume that keeps short names; elsewhere a name the code page cannot spell
+// fails to open and is reported as such.
+std::string freexl_path(const std::filesystem::path& path) {
+#if defined(_WIN32)
+    std::wstring wide = path.native();
+    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (needed > 0) {
+        std::wstring short_form(needed, L'\0');
+        const DWORD written = GetShortPathNameW(wide.c_str(), short_form.data(), needed);
+        if (written > 0 && written < needed) {
+            short_form.resize(written);
+            wide = std::move(short_form);
+        }
+    }
+    const int length = static_cast<int>(wide.size());
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return {};
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), length, narrow.data(), size, nullptr, nullptr);
+    return narrow;
+#else
+    return path.native();
+#endif
+}
+
 CompoundFile load_compound_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ReadError("无法打开文件");
@@ -87,7 +118,7 @@ std::string cell_text(const FreeXL_CellValue& cell) {
 Sheet read_xls(const std::filesystem::path& path) {
     const CompoundFile file = load_compound_file(path);
     FreexlHandle handle;
-    const int opened = freexl_open(path.c_str(), handle.out());
+    const int opened = freexl_open(freexl_path(path).c_str(), handle.out());
     if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, file));
     if (handle.get() == nullptr) throw ReadError(kEncrypted);
     unsigned int password = 0;

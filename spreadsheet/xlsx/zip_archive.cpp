@@ -16,6 +16,25 @@ std::string too_large(const std::string& name, std::uint64_t limit) {
     return "文件中的 " + name + " 解压后超过 " + megabytes(limit) + "，已停止读取（文件可能是恶意构造的压缩包）";
 }
 
+// libzip takes a file name in the platform's own form: the path's bytes on Linux; on Windows its char*
+// functions would read the name in the ANSI code page, so the path goes in as wide characters.
+zip* open_archive(const std::filesystem::path& path, int flags, int& code) {
+#if defined(_WIN32)
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_win32w_create(path.c_str(), 0, -1, &error);
+    zip* archive = source != nullptr ? zip_open_from_source(source, flags, &error) : nullptr;
+    if (archive == nullptr) {
+        if (source != nullptr) zip_source_free(source);
+        code = zip_error_code_zip(&error);
+    }
+    zip_error_fini(&error);
+    return archive;
+#else
+    return zip_open(path.c_str(), flags, &code);
+#endif
+}
+
 }  // namespace
 
 std::string zip_error_text(int code) {
@@ -54,7 +73,7 @@ std::string zip_error_text(int code) {
 
 ZipArchive::ZipArchive(const std::filesystem::path& path) {
     int code = ZIP_ER_OK;
-    archive_ = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    archive_ = open_archive(path, ZIP_RDONLY | ZIP_CHECKCONS, code);
     if (archive_ == nullptr) throw ReadError(zip_error_text(code));
 }
 

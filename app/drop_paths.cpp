@@ -1,16 +1,12 @@
 #include "app/drop_paths.h"
 
-#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/qt_text.h"
 #include "engine/file_system.h"
-#include "engine/name_rules.h"
-#include "engine/unicode_text.h"
 
 namespace {
-
-std::filesystem::path native(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
 // Reads one element starting at `i` (not white space) and leaves `i` just past it.
 QString read_element(const QString& text, qsizetype& i) {
@@ -83,11 +79,4 @@ std::vector<QString> dropped_paths(const QMimeData& data) {
     return paths;
 }
 
-bool is_workbook_file(const QString& path) {
-    const auto p = native(path);
-    if (!engine::fs::is_regular_file(p)) return false;
-    const std::string ext = engine::text::to_lower(engine::split_extension(p.filename().string()).second);
-    return ext == ".xlsx" || ext == ".xls";
-}
-
-bool is_existing_folder(const QString& path) { return engine::fs::is_existing_folder(native(path)); }
+bool is_existing_folder(const QString& path) { return engine::fs::is_existing_folder(path_from_qstring(path)); }

@@ -14,6 +14,4 @@ std::vector<QString> split_drop_text(const QString& text);
 // not paths and are left out), otherwise its text split as above.
 std::vector<QString> dropped_paths(const QMimeData& data);
 
-// True for an existing regular file whose extension, lower-cased, is ".xlsx" or ".xls".
-bool is_workbook_file(const QString& path);
 bool is_existing_folder(const QString& path);

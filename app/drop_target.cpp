@@ -3,9 +3,11 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QWidget>
 
-DropTarget::DropTarget(QObject* parent, std::function<void(QDropEvent*)> on_drop)
+DropTarget::DropTarget(QObject* parent, std::function<void(const QMimeData&)> on_drop)
     : QObject(parent), on_drop_(std::move(on_drop)) {}
 
 bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
@@ -24,10 +26,18 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             drop->acceptProposedAction();
-            on_drop_(drop);
+            on_drop_(*drop->mimeData());
             return true;
         }
         default:
             return QObject::eventFilter(watched, event);
+    }
+}
+
+void install_drop_targets(QWidget& page, const std::vector<DropField>& fields) {
+    for (auto* field : page.findChildren<QLineEdit*>()) field->setAcceptDrops(false);
+    for (const auto& [field, on_drop] : fields) {
+        field->setAcceptDrops(true);
+        field->installEventFilter(new DropTarget(field, on_drop));
     }
 }

@@ -6,6 +6,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "pages/name_list/name_list_page.h"
+#include "pages/numbering/numbering_page.h"
+#include "pages/workbook/workbook_page.h"
+
 FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), dialogs_(std::make_unique<QtDialogs>(root_window)) {
     root->setWindowTitle(QStringLiteral("Qorvane文件批量重命名工具  ") + QString::fromLatin1(product_web_address));
     root->resize(980, 850);
@@ -21,12 +25,19 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), di
     layout->addWidget(nb);
     root->setCentralWidget(holder);
 
-    _init_tab_prefix();
-    _init_tab_custom();
-    _init_tab_excel();
-    _enable_drag_drop_on_widgets();
+    numbering_page_ = new NumberingPage(*dialogs_, nb);
+    nb->addTab(numbering_page_, QStringLiteral("按前缀+数字重命名"));
+    name_list_page_ = new NameListPage(*dialogs_, nb);
+    nb->addTab(name_list_page_, QStringLiteral("自定义批量重命名"));
+    workbook_page_ = new WorkbookPage(*dialogs_, nb);
+    nb->addTab(workbook_page_, QStringLiteral("Excel 批量重命名"));
 }
 
 FileRenamerApp::~FileRenamerApp() = default;
 
-void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) { dialogs_ = std::move(replacement); }
+void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) {
+    numbering_page_->set_dialogs(*replacement);
+    name_list_page_->set_dialogs(*replacement);
+    workbook_page_->set_dialogs(*replacement);
+    dialogs_ = std::move(replacement);
+}

@@ -13,6 +13,7 @@
 #include "app/file_renamer_app.h"
 #include "engine/name_rules.h"
 #include "pages/numbering/line_text_view.h"
+#include "pages/numbering/numbering_page.h"
 #include "pages/numbering/numbering_rules.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -33,23 +34,27 @@ void fill_camera_folder(const TempFolder& folder) {
 struct Page {
     QMainWindow window;
     FileRenamerApp app{&window};
+    NumberingPage& numbering = *app.numbering_page();
     explicit Page(const TempFolder& folder) {
         app.set_dialogs(std::make_unique<RecordingDialogs>());
-        app.t1_entry->setText(QString::fromStdString(folder.path().string()));
-        app.t1_prefix_field->setText(QStringLiteral("旅行_"));
+        field("t1_entry")->setText(QString::fromStdString(folder.path().string()));
+        prefix()->setText(QStringLiteral("旅行_"));
         window.show();
         QApplication::processEvents();
     }
+    QLineEdit* field(const char* object_name) const { return numbering.findChild<QLineEdit*>(object_name); }
+    QLineEdit* prefix() const { return field("t1_prefix"); }
+    LineTextView* preview() const { return numbering.findChild<LineTextView*>("t1_preview"); }
 };
 
 // What one key release in the prefix field costs, up to the preview on screen.
 void refresh_preview(benchmark::State& state, const TempFolder& folder) {
     Page page(folder);
     for (auto _ : state) {
-        page.app._t1_refresh();
+        page.numbering.refresh();
         QApplication::processEvents();
     }
-    state.counters["lines"] = static_cast<double>(page.app.t1_preview->model()->rowCount());
+    state.counters["lines"] = static_cast<double>(page.preview()->model()->rowCount());
 }
 
 void list_folder(benchmark::State& state, const TempFolder& folder) {
@@ -67,7 +72,7 @@ void fill_view(benchmark::State& state, const TempFolder& folder) {
     const std::vector<std::string> lines =
         numbering::numbering_preview_lines(engine::list_items(folder.path()), {engine::TargetKind::file, "旅行_", true, 3});
     for (auto _ : state) {
-        page.app.t1_preview->set_lines(lines);
+        page.preview()->set_lines(lines);
         QApplication::processEvents();
     }
 }
@@ -77,9 +82,9 @@ void numbering_run(benchmark::State& state, const TempFolder& folder) {
     Page page(folder);
     bool odd = false;
     for (auto _ : state) {
-        page.app.t1_prefix_field->setText(odd ? QStringLiteral("a_") : QStringLiteral("b_"));
+        page.prefix()->setText(odd ? QStringLiteral("a_") : QStringLiteral("b_"));
         odd = !odd;
-        page.app._t1_rename();
+        page.numbering.rename();
     }
 }
 

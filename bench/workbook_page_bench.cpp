@@ -23,12 +23,14 @@
 #include <QProcess>
 #include <QString>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include "app/dialogs.h"
 #include "app/file_renamer_app.h"
 #include "engine/file_system.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
+#include "pages/workbook/workbook_page.h"
 #include "spreadsheet/workbook_reader.h"
 
 namespace {
@@ -129,7 +131,7 @@ struct ScratchFolder {
     }
 };
 
-void bench_load(FileRenamerApp& app, QuietDialogs& dialogs, const std_fs::path& scratch) {
+void bench_load(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& scratch) {
     const auto workbook = scratch / "rules_100000.xlsx";
     write_rules_workbook(workbook, load_rules, 1, "file_", "renamed_");
     std::printf("workbook: %d rows x 2 unique strings, %.1f MB (openpyxl write-only)\n", load_rules,
@@ -140,12 +142,12 @@ void bench_load(FileRenamerApp& app, QuietDialogs& dialogs, const std_fs::path& 
     double bare = 1e300;
     double load = 1e300;
     double read = 1e300;
-    app.t3_excel.set(QString::fromStdString(workbook.string()));
+    page.set_excel(QString::fromStdString(workbook.string()));
     for (int i = 0; i < repeats; ++i) {
         bare = std::min(bare, milliseconds_of([&] { xml_bytes = inflate_and_scan(workbook); }));
         // Until the shown preview has painted its first rows, so a view that measured every row would count.
         load = std::min(load, milliseconds_of([&] {
-            app._t3_load_excel();
+            page.load_excel();
             QApplication::processEvents();
         }));
         read = std::min(read, milliseconds_of([&] { workbook::read_first_sheet(workbook); }));
@@ -153,8 +155,9 @@ void bench_load(FileRenamerApp& app, QuietDialogs& dialogs, const std_fs::path& 
     if (dialogs.last != QStringLiteral("已加载 %1 条重命名规则。").arg(load_rules)) {
         throw std::runtime_error("the load said: " + dialogs.last.toStdString());
     }
+    auto* preview_rows = qobject_cast<RuleTableModel*>(page.findChild<QTreeView*>("t3_tree")->model());
     const double fill = best_of(repeats, [&] {
-        app.t3_rows->set_rules(app.t3_df);
+        preview_rows->set_rules(page.rules());
         QApplication::processEvents();
     });
 
@@ -184,7 +187,7 @@ print((done - imported) * 1000, (done - start) * 1000)
                 pandas_read, pandas_read / load, pandas_with_import);
 }
 
-void bench_run(FileRenamerApp& app, QuietDialogs& dialogs, const std_fs::path& scratch) {
+void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& scratch) {
     const auto folder = scratch / "folder";
     std_fs::create_directories(folder);
     char name[32];
@@ -195,17 +198,17 @@ void bench_run(FileRenamerApp& app, QuietDialogs& dialogs, const std_fs::path& s
     // Every fifth entry, named without its extension, so each rule needs the prefix match.
     const auto workbook = scratch / "rules_20000.xlsx";
     write_rules_workbook(workbook, run_rules, folder_entries / run_rules, "IMG_", "holiday_");
-    app.t3_excel.set(QString::fromStdString(workbook.string()));
-    app._t3_load_excel();
-    app.t3_folder.set(QString::fromStdString(folder.string()));
+    page.set_excel(QString::fromStdString(workbook.string()));
+    page.load_excel();
+    page.set_folder(QString::fromStdString(folder.string()));
 
     std::size_t listed = 0;
     const double one_listing = best_of(repeats, [&] { listed = engine::fs::read_folder(folder).size(); });
     RulePlan plan;
-    const double resolve = best_of(repeats, [&] { plan = resolve_rules(folder, *app.t3_df); });
+    const double resolve = best_of(repeats, [&] { plan = resolve_rules(folder, *page.rules()); });
     if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules)) throw std::runtime_error("rules unresolved");
-    const double run = milliseconds_of([&] { app._t3_start(); });
-    if (app.t3_success != run_rules) throw std::runtime_error("the run said: " + dialogs.last.toStdString());
+    const double run = milliseconds_of([&] { page.start(); });
+    if (page.success() != run_rules) throw std::runtime_error("the run said: " + dialogs.last.toStdString());
 
     std::printf("run: %d prefix-matched rules against %zu entries\n", run_rules, listed);
     std::printf("  one listing of the folder, best of %d:          %8.1f ms  (a listing per rule: ~%.0f s)\n", repeats,
@@ -225,12 +228,12 @@ int main(int argc, char** argv) {
     QuietDialogs& quiet = *dialogs;
     app.set_dialogs(std::move(dialogs));
     window.show();
-    app.nb->setCurrentWidget(app.tab3);
+    app.nb->setCurrentWidget(app.workbook_page());
 
     try {
         ScratchFolder scratch;
-        bench_load(app, quiet, scratch.path);
-        bench_run(app, quiet, scratch.path);
+        bench_load(*app.workbook_page(), quiet, scratch.path);
+        bench_run(*app.workbook_page(), quiet, scratch.path);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_workbook_page: %s\n", e.what());
         return 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/path_text.h"
+
 namespace name_list {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr std::size_t failures_named = 3;
 }  // namespace
 
 std::string describe_error(const std::filesystem::path& path, std::error_code error) {
-    return error.message() + ": " + path.string();
+    return error.message() + ": " + engine::utf8_from_path(path);
 }
 
 std::string describe_copy_failure(const engine::fs::CopyFailure& failure) {

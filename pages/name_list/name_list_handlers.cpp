@@ -1,4 +1,4 @@
-#include "app/file_renamer_app.h"
+#include "pages/name_list/name_list_page.h"
 
 #include <filesystem>
 #include <string_view>
@@ -12,8 +12,11 @@
 #include <QStringListModel>
 #include <QTextDocument>
 
+#include "app/dialogs.h"
+#include "app/qt_text.h"
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
+#include "engine/path_text.h"
 #include "engine/unicode_text.h"
 #include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/name_list_pass.h"
@@ -24,121 +27,116 @@ namespace {
 
 namespace std_fs = std::filesystem;
 
-// Names and paths are bytes; Qt text is only what the widgets show and take.
-std::string to_bytes(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
-
-QString from_bytes(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string trimmed(const QString& text) { return engine::text::trim(to_bytes(text)); }
+std::string trimmed(const QString& text) { return engine::text::trim(utf8_from_qstring(text)); }
 
 QString error_title() { return QStringLiteral("错误"); }
 
 }  // namespace
 
-QString FileRenamerApp::t2_folder() const { return t2_entry->text(); }
+QString NameListPage::folder() const { return entry_->text(); }
 
-QString FileRenamerApp::t2_output_folder() const { return t2_output_entry->text(); }
+QString NameListPage::output_folder() const { return output_entry_->text(); }
 
-void FileRenamerApp::_t2_browse() {
-    const auto folder = dialogs().pick_folder(QStringLiteral("选择目标文件夹"));
+void NameListPage::browse() {
+    const auto folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"));
     if (!folder) return;
-    t2_entry->setText(*folder);
-    _t2_load();
+    entry_->setText(*folder);
+    load();
 }
 
-void FileRenamerApp::_t2_browse_output() {
-    const auto folder = dialogs().pick_folder(QStringLiteral("选择输出目录"));
-    if (folder) t2_output_entry->setText(*folder);
+void NameListPage::browse_output() {
+    const auto folder = dialogs_->pick_folder(QStringLiteral("选择输出目录"));
+    if (folder) output_entry_->setText(*folder);
 }
 
-QString FileRenamerApp::_t2_get_output_folder() {
-    const std::string output = trimmed(t2_output_folder());
-    const std_fs::path folder = output.empty() ? std_fs::path(trimmed(t2_folder())) / "重命名结果" : std_fs::path(output);
-    std_fs::create_directories(folder);
-    return from_bytes(folder.string());
+std_fs::path NameListPage::get_output_folder() {
+    const std::string output = trimmed(output_folder());
+    const std_fs::path path =
+        output.empty() ? engine::path_from_utf8(trimmed(folder())) / engine::path_from_utf8("重命名结果")
+                       : engine::path_from_utf8(output);
+    std_fs::create_directories(path);
+    return path;
 }
 
-std::optional<QString> FileRenamerApp::_t2_list_source() {
-    const std::string folder = trimmed(t2_folder());
-    const auto target = static_cast<engine::TargetKind>(t2_target->checkedId());
+std::optional<QString> NameListPage::list_source() {
+    const std::string source = trimmed(folder());
+    const auto target = static_cast<engine::TargetKind>(target_->checkedId());
     std::optional<std::string> filter;
-    if (t2_use_ext_filter->isChecked() && target == engine::TargetKind::file) {
-        filter = engine::text::to_lower(std::string_view(trimmed(t2_ext->text())));
+    if (use_ext_filter_->isChecked() && target == engine::TargetKind::file) {
+        filter = engine::text::to_lower(std::string_view(trimmed(ext_->text())));
     }
 
-    _t2_old_names.clear();
-    t2_list_model->setStringList({});
-    if (folder.empty() || !engine::fs::is_existing_folder(folder)) return std::nullopt;
+    old_names_.clear();
+    list_model_->setStringList({});
+    const std_fs::path source_folder = engine::path_from_utf8(source);
+    if (source.empty() || !engine::fs::is_existing_folder(source_folder)) return std::nullopt;
     try {
-        _t2_old_names = engine::list_items(folder, target, filter ? std::optional<std::string_view>(*filter) : std::nullopt);
+        old_names_ = engine::list_items(source_folder, target,
+                                        filter ? std::optional<std::string_view>(*filter) : std::nullopt);
     } catch (const std_fs::filesystem_error& e) {
-        return QStringLiteral("无法读取文件夹内容：") + from_bytes(name_list::describe_error(e.path1(), e.code()));
+        return QStringLiteral("无法读取文件夹内容：") + qstring_from_utf8(name_list::describe_error(e.path1(), e.code()));
     }
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(_t2_old_names.size()));
-    for (const auto& name : _t2_old_names) rows.append(from_bytes(name));
-    t2_list_model->setStringList(rows);
-    t2_new_text->clear();
+    rows.reserve(static_cast<qsizetype>(old_names_.size()));
+    for (const auto& name : old_names_) rows.append(qstring_from_utf8(name));
+    list_model_->setStringList(rows);
+    new_text_->clear();
     return std::nullopt;
 }
 
-void FileRenamerApp::_t2_load() {
-    if (const auto failure = _t2_list_source()) dialogs().error(error_title(), *failure);
+void NameListPage::load() {
+    if (const auto failure = list_source()) dialogs_->error(error_title(), *failure);
 }
 
-void FileRenamerApp::_t2_copy_old() {
+void NameListPage::copy_old() {
     std::string joined;
-    for (std::size_t i = 0; i < _t2_old_names.size(); ++i) {
+    for (std::size_t i = 0; i < old_names_.size(); ++i) {
         if (i > 0) joined += '\n';
-        joined += _t2_old_names[i];
+        joined += old_names_[i];
     }
-    t2_new_text->setPlainText(from_bytes(joined));
+    new_text_->setPlainText(qstring_from_utf8(joined));
 }
 
-void FileRenamerApp::_t2_apply() {
-    const std::string source = trimmed(t2_folder());
-    if (source.empty() || !engine::fs::is_existing_folder(source)) {
-        dialogs().error(error_title(), QStringLiteral("请先选择有效的目标文件夹。"));
+void NameListPage::apply() {
+    const std::string source = trimmed(folder());
+    const std_fs::path source_folder = engine::path_from_utf8(source);
+    if (source.empty() || !engine::fs::is_existing_folder(source_folder)) {
+        dialogs_->error(error_title(), QStringLiteral("请先选择有效的目标文件夹。"));
         return;
     }
-    QString output;
+    std_fs::path output;
     try {
-        output = _t2_get_output_folder();
+        output = get_output_folder();
     } catch (const std_fs::filesystem_error& e) {
-        dialogs().error(error_title(),
-                        QStringLiteral("创建输出目录失败：") + from_bytes(name_list::describe_error(e.path1(), e.code())));
+        dialogs_->error(error_title(), QStringLiteral("创建输出目录失败：") +
+                                           qstring_from_utf8(name_list::describe_error(e.path1(), e.code())));
         return;
     }
 
     // The raw text keeps every character as typed; toPlainText() would turn a no-break space inside a name
     // into a plain space.
     const name_list::PassRequest request{
-        .source_folder = source,
-        .output_folder = to_bytes(output),
-        .item_names = _t2_old_names,
-        .new_names = name_list::parse_new_names(to_bytes(t2_new_text->document()->toRawText())),
-        .target = static_cast<engine::TargetKind>(t2_target->checkedId()),
-        .partial_rename = t2_partial_rename->isChecked(),
-        .copy_from_single = t2_copy_from_single->isChecked(),
+        .source_folder = source_folder,
+        .output_folder = output,
+        .item_names = old_names_,
+        .new_names = name_list::parse_new_names(utf8_from_qstring(new_text_->document()->toRawText())),
+        .target = static_cast<engine::TargetKind>(target_->checkedId()),
+        .partial_rename = partial_rename_->isChecked(),
+        .copy_from_single = copy_from_single_->isChecked(),
     };
     const auto outcome = name_list::run_pass(request);
     if (const auto* refusal = std::get_if<name_list::PassRefusal>(&outcome)) {
-        dialogs().error(error_title(), from_bytes(refusal->message));
+        dialogs_->error(error_title(), qstring_from_utf8(refusal->message));
         return;
     }
     const auto& result = std::get<name_list::PassResult>(outcome);
 
-    const auto listing_failure = _t2_list_source();
-    const QString summary = from_bytes(name_list::pass_summary(request, result));
+    const auto listing_failure = list_source();
+    const QString summary = qstring_from_utf8(name_list::pass_summary(request, result));
     if (name_list::pass_succeeded(result)) {
-        dialogs().information(QStringLiteral("完成"), summary);
+        dialogs_->information(QStringLiteral("完成"), summary);
     } else {
-        dialogs().warning(QStringLiteral("结果"), summary);
+        dialogs_->warning(QStringLiteral("结果"), summary);
     }
-    if (listing_failure) dialogs().error(error_title(), *listing_failure);
+    if (listing_failure) dialogs_->error(error_title(), *listing_failure);
 }

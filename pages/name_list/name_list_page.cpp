@@ -1,4 +1,4 @@
-#include "app/file_renamer_app.h"
+#include "pages/name_list/name_list_page.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,16 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMainWindow>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "app/drop_target.h"
+#include "app/folder_drop.h"
 #include "app/key_release_filter.h"
 #include "engine/name_rules.h"
 
@@ -75,23 +75,23 @@ QHBoxLayout* add_row(QVBoxLayout* rows, int gap) {
 
 }  // namespace
 
-void FileRenamerApp::_init_tab_custom() {
-    tab2 = new QWidget(nb);
-    tab2->setObjectName(QStringLiteral("tab2"));
-    auto* page = new QVBoxLayout(tab2);
+NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(&dialogs) {
+    setObjectName(QStringLiteral("tab2"));
+    auto* page = new QVBoxLayout(this);
     page->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
     page->setSpacing(0);
 
-    QPushButton* browse = nullptr;
-    page->addWidget(make_path_group(QStringLiteral("目标文件夹（可拖入）"), t2_entry, "t2_entry", browse, "t2_browse", tab2));
+    QPushButton* browse_button = nullptr;
+    page->addWidget(
+        make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_, "t2_entry", browse_button, "t2_browse", this));
     // The output group keeps no gap of its own above it, only the source group's below.
     page->addSpacing(page_margin);
-    QPushButton* browse_output = nullptr;
-    page->addWidget(make_path_group(QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"), t2_output_entry,
-                                    "t2_output_entry", browse_output, "t2_browse_output", tab2));
+    QPushButton* browse_output_button = nullptr;
+    page->addWidget(make_path_group(QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"), output_entry_,
+                                    "t2_output_entry", browse_output_button, "t2_browse_output", this));
     page->addSpacing(2 * page_margin);
 
-    auto* settings = new QGroupBox(QStringLiteral("参数"), tab2);
+    auto* settings = new QGroupBox(QStringLiteral("参数"), this);
     auto* rows = new QVBoxLayout(settings);
     rows->setContentsMargins(group_padding, group_padding, group_padding, group_padding);
     rows->setSpacing(0);
@@ -100,10 +100,10 @@ void FileRenamerApp::_init_tab_custom() {
     target_row->addWidget(new QLabel(QStringLiteral("处理对象："), settings));
     auto* files = make_toggle<QRadioButton>(QStringLiteral("文件"), "t2_target_file", settings);
     auto* folders = make_toggle<QRadioButton>(QStringLiteral("文件夹"), "t2_target_dir", settings);
-    t2_target = new QButtonGroup(settings);
-    t2_target->setObjectName(QStringLiteral("t2_target"));
-    t2_target->addButton(files, static_cast<int>(engine::TargetKind::file));
-    t2_target->addButton(folders, static_cast<int>(engine::TargetKind::dir));
+    target_ = new QButtonGroup(settings);
+    target_->setObjectName(QStringLiteral("t2_target"));
+    target_->addButton(files, static_cast<int>(engine::TargetKind::file));
+    target_->addButton(folders, static_cast<int>(engine::TargetKind::dir));
     files->setChecked(true);
     target_row->addWidget(files);
     target_row->addSpacing(12);
@@ -112,28 +112,28 @@ void FileRenamerApp::_init_tab_custom() {
     target_row->addStretch(1);
 
     QHBoxLayout* filter_row = add_row(rows, 4);
-    t2_use_ext_filter = make_toggle<QCheckBox>(QStringLiteral("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
-    filter_row->addWidget(t2_use_ext_filter);
+    use_ext_filter_ = make_toggle<QCheckBox>(QStringLiteral("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
+    filter_row->addWidget(use_ext_filter_);
     filter_row->addSpacing(12);
     filter_row->addWidget(new QLabel(QStringLiteral("后缀："), settings));
-    t2_ext = new QLineEdit(settings);
-    t2_ext->setObjectName(QStringLiteral("t2_ext"));
-    t2_ext->setFixedWidth(width_of_characters(t2_ext, 10) + 2 * page_margin);
-    filter_row->addWidget(t2_ext);
+    ext_ = new QLineEdit(settings);
+    ext_->setObjectName(QStringLiteral("t2_ext"));
+    ext_->setFixedWidth(width_of_characters(ext_, 10) + 2 * page_margin);
+    filter_row->addWidget(ext_);
     filter_row->addSpacing(8);
     filter_row->addWidget(new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), settings));
     filter_row->addSpacing(8);
     filter_row->addStretch(1);
 
     QHBoxLayout* options_row = add_row(rows, 4);
-    t2_partial_rename =
+    partial_rename_ =
         make_toggle<QCheckBox>(QStringLiteral("新名称数量少于原对象时，只改前面对应数量"), "t2_partial_rename", settings);
-    t2_partial_rename->setChecked(true);
-    options_row->addWidget(t2_partial_rename);
+    partial_rename_->setChecked(true);
+    options_row->addWidget(partial_rename_);
     options_row->addSpacing(16);
-    t2_copy_from_single =
+    copy_from_single_ =
         make_toggle<QCheckBox>(QStringLiteral("单个源文件按名称列表批量复制命名"), "t2_copy_from_single", settings);
-    options_row->addWidget(t2_copy_from_single);
+    options_row->addWidget(copy_from_single_);
     options_row->addStretch(1);
 
     QHBoxLayout* note_row = add_row(rows, 2);
@@ -150,44 +150,54 @@ void FileRenamerApp::_init_tab_custom() {
 
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
-    t2_list_model = new QStringListModel(tab2);
-    t2_list = new QListView(tab2);
-    t2_list->setObjectName(QStringLiteral("t2_list"));
-    t2_list->setAccessibleName(QStringLiteral("当前名称"));
-    t2_list->setModel(t2_list_model);
-    t2_list->setUniformItemSizes(true);
-    t2_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t2_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t2_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t2_list->setFixedWidth(width_of_characters(t2_list, 40) + 2 * t2_list->frameWidth());
-    lists->addWidget(t2_list);
-    t2_new_text = new QPlainTextEdit(tab2);
-    t2_new_text->setObjectName(QStringLiteral("t2_new_text"));
-    t2_new_text->setAccessibleName(QStringLiteral("新名称（每行一个）"));
-    t2_new_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    t2_new_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    t2_new_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lists->addWidget(t2_new_text, 1);
+    list_model_ = new QStringListModel(this);
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("t2_list"));
+    list_->setAccessibleName(QStringLiteral("当前名称"));
+    list_->setModel(list_model_);
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setFixedWidth(width_of_characters(list_, 40) + 2 * list_->frameWidth());
+    lists->addWidget(list_);
+    new_text_ = new QPlainTextEdit(this);
+    new_text_->setObjectName(QStringLiteral("t2_new_text"));
+    new_text_->setAccessibleName(QStringLiteral("新名称（每行一个）"));
+    new_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    new_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lists->addWidget(new_text_, 1);
     page->addLayout(lists, 1);
     page->addSpacing(2 * page_margin);
 
     auto* buttons = new QHBoxLayout;
-    auto* copy_old = make_button(QStringLiteral("复制原文件名"), "t2_copy_old", tab2);
-    auto* apply = make_button(QStringLiteral("开始重命名"), "t2_apply", tab2);
-    buttons->addWidget(copy_old);
+    auto* copy_old_button = make_button(QStringLiteral("复制原文件名"), "t2_copy_old", this);
+    auto* apply_button = make_button(QStringLiteral("开始重命名"), "t2_apply", this);
+    buttons->addWidget(copy_old_button);
     buttons->addStretch(1);
-    buttons->addWidget(apply);
+    buttons->addWidget(apply_button);
     page->addLayout(buttons);
 
     // A click on the radio button already chosen reloads as well; `clicked` fires for it, `toggled` would not.
-    QObject::connect(browse, &QPushButton::clicked, root, [this] { _t2_browse(); });
-    QObject::connect(browse_output, &QPushButton::clicked, root, [this] { _t2_browse_output(); });
-    QObject::connect(files, &QRadioButton::clicked, root, [this] { _t2_load(); });
-    QObject::connect(folders, &QRadioButton::clicked, root, [this] { _t2_load(); });
-    QObject::connect(t2_use_ext_filter, &QCheckBox::clicked, root, [this] { _t2_load(); });
-    new KeyReleaseFilter(t2_ext, [this] { _t2_load(); });
-    QObject::connect(copy_old, &QPushButton::clicked, root, [this] { _t2_copy_old(); });
-    QObject::connect(apply, &QPushButton::clicked, root, [this] { _t2_apply(); });
+    connect(browse_button, &QPushButton::clicked, this, [this] { browse(); });
+    connect(browse_output_button, &QPushButton::clicked, this, [this] { browse_output(); });
+    connect(files, &QRadioButton::clicked, this, [this] { load(); });
+    connect(folders, &QRadioButton::clicked, this, [this] { load(); });
+    connect(use_ext_filter_, &QCheckBox::clicked, this, [this] { load(); });
+    new KeyReleaseFilter(ext_, [this] { load(); });
+    connect(copy_old_button, &QPushButton::clicked, this, [this] { copy_old(); });
+    connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
 
-    nb->addTab(tab2, QStringLiteral("自定义批量重命名"));
+    // The output folder field takes no drops.
+    install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
+}
+
+void NameListPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+
+void NameListPage::on_folder_drop(const QMimeData& data) {
+    if (const auto folder = dropped_folder(data, *dialogs_)) {
+        entry_->setText(*folder);
+        load();
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/file_copy.h"
 #include "engine/file_system.h"
+#include "engine/path_text.h"
 #include "pages/name_list/copy_error_text.h"
 
 namespace name_list {
@@ -45,7 +46,7 @@ public:
         // The key is taken before the destination is looked at, so a later equal name reports the
         // duplicate even when this one fails below.
         if (!used_names_.insert(engine::name_key(final_name)).second) return fail(final_name + "：名称列表中重复");
-        const std_fs::path destination = output_folder_ / final_name;
+        const std_fs::path destination = output_folder_ / engine::path_from_utf8(final_name);
         if (entry_exists(destination)) return fail(final_name + texts_.destination_taken);
         if (const std::string error = copy(destination); !error.empty()) {
             return fail(final_name + texts_.copy_failed + error);
@@ -93,7 +94,7 @@ std::variant<PassRefusal, PassResult> run_list_mode(const PassRequest& request) 
     for (std::size_t i = 0; i < new_count; ++i) {
         const std::string& old_name = request.item_names[i];
         const std::string& raw_new_name = request.new_names[i];
-        const std_fs::path source = request.source_folder / old_name;
+        const std_fs::path source = request.source_folder / engine::path_from_utf8(old_name);
         const std::string final_name = files ? complete_extension(raw_new_name, old_name) : raw_new_name;
         runner.run(raw_new_name, final_name, [&](const std_fs::path& destination) {
             return files ? copy_one_file(source, destination) : copy_one_folder(source, destination);
@@ -104,7 +105,7 @@ std::variant<PassRefusal, PassResult> run_list_mode(const PassRequest& request) 
 
 std::variant<PassRefusal, PassResult> run_single_source_mode(const PassRequest& request) {
     const std::string& source_name = request.item_names.front();
-    const std_fs::path source = request.source_folder / source_name;
+    const std_fs::path source = request.source_folder / engine::path_from_utf8(source_name);
     if (!engine::fs::exists(source)) return PassRefusal{"源对象不存在，无法复制命名。"};
     if (request.target != engine::TargetKind::file) {
         return PassRefusal{"“单个源文件按名称列表批量复制命名”目前仅支持文件。"};

@@ -1,10 +1,11 @@
 #include "pages/name_list/pass_summary.h"
 
 #include "engine/failure_details.h"
+#include "engine/path_text.h"
 
 namespace name_list {
 std::string pass_summary(const PassRequest& request, const PassResult& result) {
-    const std::string output_folder = request.output_folder.string();
+    const std::string output_folder = engine::utf8_from_path(request.output_folder);
     const std::string counts = "成功 " + std::to_string(result.ok) + " 个，失败 " + std::to_string(result.fail) + " 个";
     std::string text;
     if (request.copy_from_single) {

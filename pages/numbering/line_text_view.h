@@ -12,6 +12,8 @@ class LineListModel;
 // camera folder appears at once. It reads and replaces its content as one text, lets the user select
 // lines and copy them, never wraps and scrolls vertically only.
 class LineTextView final : public QListView {
+    Q_OBJECT
+
 public:
     explicit LineTextView(QWidget* parent = nullptr);
 

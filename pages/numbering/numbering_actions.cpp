@@ -1,4 +1,4 @@
-#include "app/file_renamer_app.h"
+#include "pages/numbering/numbering_page.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "app/dialogs.h"
+#include "app/qt_text.h"
 #include "engine/rename_engine.h"
 #include "engine/unicode_text.h"
 #include "pages/numbering/line_text_view.h"
@@ -23,49 +25,47 @@ constexpr std::string_view error_title = "错误";
 constexpr std::string_view hint_title = "提示";
 constexpr std::string_view done_title = "完成";
 
-std::string bytes_of(const QString& text) { return text.toStdString(); }
-
-QString shown(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-engine::TargetKind target_of(const FileRenamerApp& app) {
-    return app.t1_target() == QStringLiteral("dir") ? engine::TargetKind::dir : engine::TargetKind::file;
+engine::TargetKind target_of(const NumberingPage& page) {
+    return page.target() == QStringLiteral("dir") ? engine::TargetKind::dir : engine::TargetKind::file;
 }
 
-numbering::PageListing list_for(const FileRenamerApp& app) {
-    return numbering::list_page_items(bytes_of(app.t1_folder()), target_of(app), app.t1_use_ext_filter(),
-                                      bytes_of(app.t1_ext()));
+numbering::PageListing list_for(const NumberingPage& page) {
+    return numbering::list_page_items(utf8_from_qstring(page.folder()), target_of(page), page.use_ext_filter(),
+                                      utf8_from_qstring(page.ext()));
 }
 
-bool removal_text_given(const FileRenamerApp& app) { return !engine::text::is_blank(bytes_of(app.t1_remove_text())); }
+bool removal_text_given(const NumberingPage& page) {
+    return !engine::text::is_blank(utf8_from_qstring(page.remove_text()));
+}
 
 // The checks that the rename action and random renaming share. Gives the listing when there is something
 // to rename; otherwise shows the box that says why and gives nothing.
-std::optional<numbering::PageListing> listing_to_rename(FileRenamerApp& app) {
-    numbering::PageListing listing = list_for(app);
+std::optional<numbering::PageListing> listing_to_rename(const NumberingPage& page, Dialogs& dialogs) {
+    numbering::PageListing listing = list_for(page);
     switch (listing.outcome) {
         case numbering::ListingOutcome::no_folder:
-            app.dialogs().error(shown(error_title), shown(numbering::no_folder_message));
+            dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::no_folder_message));
             return std::nullopt;
         case numbering::ListingOutcome::unreadable:
-            app.dialogs().error(shown(error_title), shown(listing.unreadable_message));
+            dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(listing.unreadable_message));
             return std::nullopt;
         case numbering::ListingOutcome::listed:
             break;
     }
     if (listing.items.empty()) {
-        app.dialogs().information(shown(hint_title), shown(numbering::nothing_listed_message));
+        dialogs.information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_listed_message));
         return std::nullopt;
     }
     return listing;
 }
 
-void rename_removing_text(FileRenamerApp& app, const numbering::PageListing& listing) {
-    if (!removal_text_given(app)) {
-        app.dialogs().error(shown(error_title), shown(numbering::blank_removal_text_message));
+void rename_removing_text(NumberingPage& page, Dialogs& dialogs, const numbering::PageListing& listing) {
+    if (!removal_text_given(page)) {
+        dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::blank_removal_text_message));
         return;
     }
-    const engine::TargetKind target = target_of(app);
-    const std::vector<std::string> patterns = numbering::removal_patterns(bytes_of(app.t1_remove_text()));
+    const engine::TargetKind target = target_of(page);
+    const std::vector<std::string> patterns = numbering::removal_patterns(utf8_from_qstring(page.remove_text()));
     std::vector<engine::RenamePair> rename_pairs;
     int unchanged = 0;
     for (const auto& name : listing.items) {
@@ -77,83 +77,85 @@ void rename_removing_text(FileRenamerApp& app, const numbering::PageListing& lis
         }
     }
     if (rename_pairs.empty()) {
-        app.dialogs().information(shown(hint_title), shown(numbering::nothing_to_change_message));
+        dialogs.information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_to_change_message));
         return;
     }
     const engine::RenameResult result = engine::execute_two_phase_rename(
         listing.folder, rename_pairs, engine::ConflictMode::auto_suffix, engine::AutoSuffixMode::space_paren);
-    app._t1_refresh();
-    app.dialogs().information(shown(done_title), shown(numbering::removal_summary(result, unchanged)));
+    page.refresh();
+    dialogs.information(qstring_from_utf8(done_title),
+                        qstring_from_utf8(numbering::removal_summary(result, unchanged)));
 }
 
-void rename_numbering(FileRenamerApp& app, const numbering::PageListing& listing) {
-    const numbering::DigitCount count = numbering::parse_digit_count(bytes_of(app.t1_digits()));
+void rename_numbering(NumberingPage& page, Dialogs& dialogs, const numbering::PageListing& listing) {
+    const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(page.digits()));
     if (count.status != numbering::DigitCountStatus::valid) {
-        app.dialogs().error(shown(error_title), shown(numbering::digit_count_message(count.status)));
+        dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::digit_count_message(count.status)));
         return;
     }
-    const numbering::NumberingSettings settings{target_of(app), bytes_of(app.t1_prefix()), app.t1_pad_zero(), count.value};
+    const numbering::NumberingSettings settings{target_of(page), utf8_from_qstring(page.prefix()), page.pad_zero(),
+                                                count.value};
     std::vector<engine::RenamePair> rename_pairs;
     rename_pairs.reserve(listing.items.size());
     for (std::size_t i = 0; i < listing.items.size(); ++i) {
         rename_pairs.push_back({listing.items[i], numbering::numbered_new_name(listing.items[i], i + 1, settings)});
     }
     const engine::RenameResult result = engine::execute_two_phase_rename(listing.folder, rename_pairs);
-    app._t1_refresh();
-    app.dialogs().information(shown(done_title), shown(numbering::numbering_summary(result)));
+    page.refresh();
+    dialogs.information(qstring_from_utf8(done_title), qstring_from_utf8(numbering::numbering_summary(result)));
 }
 
 }  // namespace
 
-void FileRenamerApp::_t1_browse() {
-    const std::optional<QString> folder = dialogs().pick_folder(QStringLiteral("选择目标文件夹"));
+void NumberingPage::browse() {
+    const std::optional<QString> folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"));
     if (!folder) return;
-    t1_entry->setText(*folder);
-    _t1_refresh();
+    entry_->setText(*folder);
+    refresh();
 }
 
-void FileRenamerApp::_t1_refresh() {
+void NumberingPage::refresh() {
     const numbering::PageListing listing = list_for(*this);
     switch (listing.outcome) {
         case numbering::ListingOutcome::no_folder:
-            t1_preview->set_plain_text(shown(numbering::no_folder_message));
+            preview_->set_plain_text(qstring_from_utf8(numbering::no_folder_message));
             return;
         case numbering::ListingOutcome::unreadable:
-            t1_preview->set_plain_text(shown(listing.unreadable_message));
+            preview_->set_plain_text(qstring_from_utf8(listing.unreadable_message));
             return;
         case numbering::ListingOutcome::listed:
             break;
     }
     if (listing.items.empty()) {
-        t1_preview->set_plain_text(shown(numbering::nothing_listed_preview));
+        preview_->set_plain_text(qstring_from_utf8(numbering::nothing_listed_preview));
         return;
     }
-    if (t1_remove_enable() && removal_text_given(*this)) {
-        t1_preview->set_lines(numbering::removal_preview_lines(
-            listing.items, target_of(*this), numbering::removal_patterns(bytes_of(t1_remove_text()))));
+    if (remove_enable() && removal_text_given(*this)) {
+        preview_->set_lines(numbering::removal_preview_lines(
+            listing.items, target_of(*this), numbering::removal_patterns(utf8_from_qstring(remove_text()))));
         return;
     }
-    const numbering::DigitCount count = numbering::parse_digit_count(bytes_of(t1_digits()));
+    const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(digits()));
     if (count.status != numbering::DigitCountStatus::valid) {
-        t1_preview->set_plain_text(shown(numbering::digit_count_message(count.status)));
+        preview_->set_plain_text(qstring_from_utf8(numbering::digit_count_message(count.status)));
         return;
     }
-    const numbering::NumberingSettings settings{target_of(*this), bytes_of(t1_prefix()), t1_pad_zero(), count.value};
-    t1_preview->set_lines(numbering::numbering_preview_lines(listing.items, settings));
+    const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
+    preview_->set_lines(numbering::numbering_preview_lines(listing.items, settings));
 }
 
-void FileRenamerApp::_t1_rename() {
-    const std::optional<numbering::PageListing> listing = listing_to_rename(*this);
+void NumberingPage::rename() {
+    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_);
     if (!listing) return;
-    if (t1_remove_enable()) {
-        rename_removing_text(*this, *listing);
+    if (remove_enable()) {
+        rename_removing_text(*this, *dialogs_, *listing);
     } else {
-        rename_numbering(*this, *listing);
+        rename_numbering(*this, *dialogs_, *listing);
     }
 }
 
-void FileRenamerApp::_t1_random_start() {
-    const std::optional<numbering::PageListing> listing = listing_to_rename(*this);
+void NumberingPage::random_start() {
+    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_);
     if (!listing) return;
     std::vector<std::string> shuffled = listing->items;
     std::random_device entropy;
@@ -161,6 +163,7 @@ void FileRenamerApp::_t1_random_start() {
     std::mt19937_64 generator(seed);
     std::shuffle(shuffled.begin(), shuffled.end(), generator);
     const numbering::RandomRenameCounts counts = numbering::random_rename(listing->folder, shuffled, target_of(*this));
-    _t1_refresh();
-    dialogs().information(shown(done_title), shown(numbering::random_summary(counts.ok, counts.fail)));
+    refresh();
+    dialogs_->information(qstring_from_utf8(done_title),
+                          qstring_from_utf8(numbering::random_summary(counts.ok, counts.fail)));
 }

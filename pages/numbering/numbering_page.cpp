@@ -1,4 +1,4 @@
-#include "app/file_renamer_app.h"
+#include "pages/numbering/numbering_page.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -6,14 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "app/drop_target.h"
+#include "app/folder_drop.h"
 #include "app/key_release_filter.h"
 #include "pages/numbering/line_text_view.h"
 
@@ -58,120 +58,128 @@ Button* button(QWidget* parent, const QString& text, const char* object_name) {
 
 }  // namespace
 
-void FileRenamerApp::_init_tab_prefix() {
-    tab1 = new QWidget(nb);
-    tab1->setObjectName(QStringLiteral("tab1"));
-    auto* page = new QVBoxLayout(tab1);
+NumberingPage::NumberingPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(&dialogs) {
+    setObjectName(QStringLiteral("tab1"));
+    auto* page = new QVBoxLayout(this);
     // Each block keeps 8 pixels on every side, so neighbouring blocks stand 16 apart.
     page->setContentsMargins(8, 8, 8, 8);
     page->setSpacing(16);
 
-    auto* folder_group = new QGroupBox(QStringLiteral("目标文件夹（可拖入）"), tab1);
+    auto* folder_group = new QGroupBox(QStringLiteral("目标文件夹（可拖入）"), this);
     auto* folder_row = new QHBoxLayout(folder_group);
     folder_row->setContentsMargins(10, 10, 10, 10);
     folder_row->setSpacing(0);
-    t1_entry = line_edit(folder_group, "t1_entry");
-    folder_row->addWidget(t1_entry, 1);
-    auto* browse = button<QPushButton>(folder_group, QStringLiteral("浏览..."), nullptr);
-    add_padded(folder_row, browse, 6, 6);
+    entry_ = line_edit(folder_group, "t1_entry");
+    folder_row->addWidget(entry_, 1);
+    auto* browse_button = button<QPushButton>(folder_group, QStringLiteral("浏览..."), nullptr);
+    add_padded(folder_row, browse_button, 6, 6);
     page->addWidget(folder_group);
 
-    auto* params_group = new QGroupBox(QStringLiteral("参数"), tab1);
+    auto* params_group = new QGroupBox(QStringLiteral("参数"), this);
     auto* params = new QVBoxLayout(params_group);
     params->setContentsMargins(10, 10, 10, 10);
     params->setSpacing(4);
 
     auto* row1 = tight_row();
     row1->addWidget(new QLabel(QStringLiteral("处理对象："), params_group));
-    t1_file_button = button<QRadioButton>(params_group, QStringLiteral("文件"), "t1_target_file");
-    t1_dir_button = button<QRadioButton>(params_group, QStringLiteral("文件夹"), "t1_target_dir");
+    file_button_ = button<QRadioButton>(params_group, QStringLiteral("文件"), "t1_target_file");
+    dir_button_ = button<QRadioButton>(params_group, QStringLiteral("文件夹"), "t1_target_dir");
     auto* target_group = new QButtonGroup(params_group);
     target_group->setObjectName(QStringLiteral("t1_target"));
-    target_group->addButton(t1_file_button);
-    target_group->addButton(t1_dir_button);
-    t1_file_button->setChecked(true);
-    add_padded(row1, t1_file_button, 0, 12);
-    add_padded(row1, t1_dir_button, 0, 12);
-    t1_pad_zero_box = button<QCheckBox>(params_group, QStringLiteral("补零"), "t1_pad_zero");
-    t1_pad_zero_box->setChecked(true);
-    add_padded(row1, t1_pad_zero_box, 12, 12);
+    target_group->addButton(file_button_);
+    target_group->addButton(dir_button_);
+    file_button_->setChecked(true);
+    add_padded(row1, file_button_, 0, 12);
+    add_padded(row1, dir_button_, 0, 12);
+    pad_zero_box_ = button<QCheckBox>(params_group, QStringLiteral("补零"), "t1_pad_zero");
+    pad_zero_box_->setChecked(true);
+    add_padded(row1, pad_zero_box_, 12, 12);
     row1->addWidget(new QLabel(QStringLiteral("数字位数："), params_group));
-    t1_digits_field = line_edit(params_group, "t1_digits");
-    t1_digits_field->setText(QStringLiteral("3"));
-    set_width_in_chars(t1_digits_field, 6);
-    row1->addWidget(t1_digits_field);
+    digits_field_ = line_edit(params_group, "t1_digits");
+    digits_field_->setText(QStringLiteral("3"));
+    set_width_in_chars(digits_field_, 6);
+    row1->addWidget(digits_field_);
     row1->addStretch(1);
     params->addLayout(row1);
 
     auto* row2 = tight_row();
     row2->addWidget(new QLabel(QStringLiteral("前缀（可选）："), params_group));
-    t1_prefix_field = line_edit(params_group, "t1_prefix");
-    row2->addWidget(t1_prefix_field, 1);
+    prefix_field_ = line_edit(params_group, "t1_prefix");
+    row2->addWidget(prefix_field_, 1);
     params->addLayout(row2);
 
     auto* row3 = tight_row();
-    t1_use_ext_filter_box = button<QCheckBox>(params_group, QStringLiteral("按类型筛选（仅对文件生效）"), "t1_use_ext_filter");
-    row3->addWidget(t1_use_ext_filter_box);
+    use_ext_filter_box_ = button<QCheckBox>(params_group, QStringLiteral("按类型筛选（仅对文件生效）"), "t1_use_ext_filter");
+    row3->addWidget(use_ext_filter_box_);
     add_padded(row3, new QLabel(QStringLiteral("后缀："), params_group), 12, 0);
-    t1_ext_field = line_edit(params_group, "t1_ext");
-    set_width_in_chars(t1_ext_field, 10);
-    row3->addWidget(t1_ext_field);
+    ext_field_ = line_edit(params_group, "t1_ext");
+    set_width_in_chars(ext_field_, 10);
+    row3->addWidget(ext_field_);
     add_padded(row3, new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), params_group), 8, 8);
     row3->addStretch(1);
     params->addLayout(row3);
 
     auto* row4 = tight_row();
-    t1_remove_enable_box = button<QCheckBox>(params_group, QStringLiteral("去除标题中的内容"), "t1_remove_enable");
-    row4->addWidget(t1_remove_enable_box);
-    t1_remove_text_field = line_edit(params_group, "t1_remove_text");
-    set_width_in_chars(t1_remove_text_field, 40);
-    add_padded(row4, t1_remove_text_field, 8, 8);
+    remove_enable_box_ = button<QCheckBox>(params_group, QStringLiteral("去除标题中的内容"), "t1_remove_enable");
+    row4->addWidget(remove_enable_box_);
+    remove_text_field_ = line_edit(params_group, "t1_remove_text");
+    set_width_in_chars(remove_text_field_, 40);
+    add_padded(row4, remove_text_field_, 8, 8);
     add_padded(row4, new QLabel(QStringLiteral("多个用逗号分隔，例如：拷贝, 副本"), params_group), 6, 6);
     row4->addStretch(1);
     params->addLayout(row4);
     page->addWidget(params_group);
 
-    auto* preview_group = new QGroupBox(QStringLiteral("重命名预览"), tab1);
+    auto* preview_group = new QGroupBox(QStringLiteral("重命名预览"), this);
     auto* preview_box = new QVBoxLayout(preview_group);
     preview_box->setContentsMargins(8, 8, 8, 8);
-    t1_preview = new LineTextView(preview_group);
-    t1_preview->setObjectName(QStringLiteral("t1_preview"));
-    t1_preview->setAccessibleName(QStringLiteral("重命名预览"));
-    preview_box->addWidget(t1_preview);
+    preview_ = new LineTextView(preview_group);
+    preview_->setObjectName(QStringLiteral("t1_preview"));
+    preview_->setAccessibleName(QStringLiteral("重命名预览"));
+    preview_box->addWidget(preview_);
     page->addWidget(preview_group, 1);
 
     auto* buttons = tight_row();
-    auto* random = button<QPushButton>(tab1, QStringLiteral("随机重命名"), nullptr);
-    auto* start = button<QPushButton>(tab1, QStringLiteral("开始重命名"), nullptr);
-    buttons->addWidget(random);
+    auto* random_button = button<QPushButton>(this, QStringLiteral("随机重命名"), nullptr);
+    auto* start_button = button<QPushButton>(this, QStringLiteral("开始重命名"), nullptr);
+    buttons->addWidget(random_button);
     buttons->addStretch(1);
-    buttons->addWidget(start);
+    buttons->addWidget(start_button);
     page->addLayout(buttons);
 
     // Typing in the folder field and both removal controls deliberately refresh nothing.
-    const auto refresh = [this] { _t1_refresh(); };
-    QObject::connect(browse, &QPushButton::clicked, root, [this] { _t1_browse(); });
-    QObject::connect(t1_file_button, &QRadioButton::clicked, root, refresh);
-    QObject::connect(t1_dir_button, &QRadioButton::clicked, root, refresh);
-    QObject::connect(t1_pad_zero_box, &QCheckBox::clicked, root, refresh);
-    QObject::connect(t1_use_ext_filter_box, &QCheckBox::clicked, root, refresh);
-    new KeyReleaseFilter(t1_digits_field, refresh);
-    new KeyReleaseFilter(t1_prefix_field, refresh);
-    new KeyReleaseFilter(t1_ext_field, refresh);
-    QObject::connect(random, &QPushButton::clicked, root, [this] { _t1_random_start(); });
-    QObject::connect(start, &QPushButton::clicked, root, [this] { _t1_rename(); });
+    const auto refresh_preview = [this] { refresh(); };
+    connect(browse_button, &QPushButton::clicked, this, [this] { browse(); });
+    connect(file_button_, &QRadioButton::clicked, this, refresh_preview);
+    connect(dir_button_, &QRadioButton::clicked, this, refresh_preview);
+    connect(pad_zero_box_, &QCheckBox::clicked, this, refresh_preview);
+    connect(use_ext_filter_box_, &QCheckBox::clicked, this, refresh_preview);
+    new KeyReleaseFilter(digits_field_, refresh_preview);
+    new KeyReleaseFilter(prefix_field_, refresh_preview);
+    new KeyReleaseFilter(ext_field_, refresh_preview);
+    connect(random_button, &QPushButton::clicked, this, [this] { random_start(); });
+    connect(start_button, &QPushButton::clicked, this, [this] { rename(); });
 
-    nb->addTab(tab1, QStringLiteral("按前缀+数字重命名"));
+    install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
 }
 
-QString FileRenamerApp::t1_folder() const { return t1_entry->text(); }
-QString FileRenamerApp::t1_prefix() const { return t1_prefix_field->text(); }
-QString FileRenamerApp::t1_digits() const { return t1_digits_field->text(); }
-QString FileRenamerApp::t1_target() const {
-    return t1_dir_button->isChecked() ? QStringLiteral("dir") : QStringLiteral("file");
+void NumberingPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+
+void NumberingPage::on_folder_drop(const QMimeData& data) {
+    if (const auto folder = dropped_folder(data, *dialogs_)) {
+        entry_->setText(*folder);
+        refresh();
+    }
 }
-bool FileRenamerApp::t1_pad_zero() const { return t1_pad_zero_box->isChecked(); }
-bool FileRenamerApp::t1_use_ext_filter() const { return t1_use_ext_filter_box->isChecked(); }
-QString FileRenamerApp::t1_ext() const { return t1_ext_field->text(); }
-bool FileRenamerApp::t1_remove_enable() const { return t1_remove_enable_box->isChecked(); }
-QString FileRenamerApp::t1_remove_text() const { return t1_remove_text_field->text(); }
+
+QString NumberingPage::folder() const { return entry_->text(); }
+QString NumberingPage::prefix() const { return prefix_field_->text(); }
+QString NumberingPage::digits() const { return digits_field_->text(); }
+QString NumberingPage::target() const {
+    return dir_button_->isChecked() ? QStringLiteral("dir") : QStringLiteral("file");
+}
+bool NumberingPage::pad_zero() const { return pad_zero_box_->isChecked(); }
+bool NumberingPage::use_ext_filter() const { return use_ext_filter_box_->isChecked(); }
+QString NumberingPage::ext() const { return ext_field_->text(); }
+bool NumberingPage::remove_enable() const { return remove_enable_box_->isChecked(); }
+QString NumberingPage::remove_text() const { return remove_text_field_->text(); }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/file_system.h"
+#include "engine/path_text.h"
 #include "engine/unicode_text.h"
 
 namespace numbering {
@@ -10,9 +11,11 @@ namespace numbering {
 PageListing list_page_items(std::string_view folder_text, engine::TargetKind target, bool use_ext_filter,
                             std::string_view ext) {
     PageListing listing;
-    const std::string folder = engine::text::trim(folder_text);
-    if (folder.empty() || !engine::fs::is_existing_folder(folder)) return listing;
-    listing.folder = folder;
+    const std::string_view trimmed = engine::text::trim_view(folder_text);
+    if (trimmed.empty()) return listing;
+    std::filesystem::path folder = engine::path_from_utf8(trimmed);
+    if (!engine::fs::is_existing_folder(folder)) return listing;
+    listing.folder = std::move(folder);
 
     std::optional<std::string> filter;
     if (use_ext_filter && target == engine::TargetKind::file) filter = engine::text::to_lower(engine::text::trim(ext));

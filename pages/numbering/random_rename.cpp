@@ -1,6 +1,7 @@
 #include "pages/numbering/random_rename.h"
 
 #include "engine/file_system.h"
+#include "engine/path_text.h"
 #include "engine/rename_engine.h"
 #include "pages/numbering/numbering_rules.h"
 
@@ -25,11 +26,11 @@ bool entry_exists(const std::filesystem::path& path) {
 
 // The new name itself, else "{stem}(1){ext}", "{stem}(2){ext}", ...: the first that no entry holds.
 std::string free_candidate(const std::filesystem::path& folder, const std::string& new_name) {
-    if (!entry_exists(folder / new_name)) return new_name;
+    if (!entry_exists(folder / engine::path_from_utf8(new_name))) return new_name;
     const auto [stem, ext] = engine::split_extension(new_name);
     for (std::size_t k = 1;; ++k) {
         std::string candidate = stem + "(" + std::to_string(k) + ")" + ext;
-        if (!entry_exists(folder / candidate)) return candidate;
+        if (!entry_exists(folder / engine::path_from_utf8(candidate))) return candidate;
     }
 }
 
@@ -42,7 +43,7 @@ RandomRenameCounts random_rename(const std::filesystem::path& folder, const std:
     moved.reserve(shuffled.size());
     for (const auto& name : shuffled) {
         std::filesystem::path temp = engine::build_unique_temp_path(folder, extension_for(name, target));
-        if (engine::fs::rename_no_replace(folder / name, temp)) {
+        if (engine::fs::rename_no_replace(folder / engine::path_from_utf8(name), temp)) {
             ++counts.fail;
             continue;
         }
@@ -53,7 +54,8 @@ RandomRenameCounts random_rename(const std::filesystem::path& folder, const std:
     for (const auto& item : moved) {
         // A failed rename still uses up its number, so later items keep the numbers they were dealt.
         const std::string new_name = number_text(counter++, true, random_number_width) + extension_for(item.name, target);
-        if (engine::fs::rename_no_replace(item.temp_path, folder / free_candidate(folder, new_name))) {
+        const std::filesystem::path destination = folder / engine::path_from_utf8(free_candidate(folder, new_name));
+        if (engine::fs::rename_no_replace(item.temp_path, destination)) {
             ++counts.fail;
         } else {
             ++counts.ok;

@@ -4,6 +4,7 @@
 
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
+#include "engine/path_text.h"
 #include "engine/unicode_text.h"
 #include "pages/workbook/prefix_index.h"
 
@@ -56,7 +57,7 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
 
         bool resolved = false;
         if (is_plain_entry_name(original_name)) {
-            resolved = engine::fs::exists(folder / original_name);
+            resolved = engine::fs::exists(folder / engine::path_from_utf8(original_name));
             if (!resolved) {
                 if (auto found = prefixes.first_with_prefix(original_name)) {
                     resolved = true;

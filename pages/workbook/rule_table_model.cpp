@@ -5,20 +5,22 @@
 
 #include <QString>
 
+#include "app/qt_text.h"
+
 namespace {
 
 QString cell_of(const RuleRow& row, int column) {
     switch (column) {
-        case 0: return QString::fromStdString(row.original);
-        case 1: return QString::fromStdString(row.new_name);
-        default: return QString::fromStdString(row.status);
+        case 0: return qstring_from_utf8(row.original);
+        case 1: return qstring_from_utf8(row.new_name);
+        default: return qstring_from_utf8(row.status);
     }
 }
 
 QString cell_of(const RenameRule& rule, int column) {
     switch (column) {
-        case 0: return QString::fromStdString(rule.original);
-        case 1: return QString::fromStdString(rule.new_name);
+        case 0: return qstring_from_utf8(rule.original);
+        case 1: return qstring_from_utf8(rule.new_name);
         default: return QString::fromUtf8(status_pending);
     }
 }

@@ -1,34 +1,35 @@
-#include "app/file_renamer_app.h"
+#include "pages/workbook/workbook_page.h"
 
 #include <exception>
 #include <memory>
 #include <vector>
 
-#include "pages/workbook/path_text.h"
+#include "app/dialogs.h"
+#include "app/qt_text.h"
 #include "pages/workbook/rule_table_model.h"
 #include "spreadsheet/workbook_reader.h"
 
-void FileRenamerApp::_t3_load_excel() {
+void WorkbookPage::load_excel() {
     // Rules and rows go together: until this load succeeds there are neither.
-    t3_df.reset();
-    t3_rows->clear();
-    const QString path = t3_excel.get();
+    rules_.reset();
+    rows_->clear();
+    const QString path = excel();
     try {
-        workbook::Sheet sheet = workbook::read_first_sheet(path_from_text(path));
+        workbook::Sheet sheet = workbook::read_first_sheet(path_from_qstring(path));
         if (sheet.column_count < 2) {
-            dialogs().error(QStringLiteral("错误"), QStringLiteral("Excel文件至少需要两列（原文件名、新文件名）。"));
+            dialogs_->error(QStringLiteral("错误"), QStringLiteral("Excel文件至少需要两列（原文件名、新文件名）。"));
             return;
         }
-        auto rules = std::make_shared<std::vector<RenameRule>>();
-        rules->reserve(sheet.rows.size());
-        for (auto& [original, new_name] : sheet.rows) rules->push_back({std::move(original), std::move(new_name)});
-        t3_df = std::move(rules);
-        t3_rows->set_rules(t3_df);
+        auto loaded = std::make_shared<std::vector<RenameRule>>();
+        loaded->reserve(sheet.rows.size());
+        for (auto& [original, new_name] : sheet.rows) loaded->push_back({std::move(original), std::move(new_name)});
+        rules_ = std::move(loaded);
+        rows_->set_rules(rules_);
     } catch (const std::exception& e) {
-        t3_df.reset();
-        t3_rows->clear();
-        dialogs().error(QStringLiteral("错误"), QStringLiteral("加载Excel失败：") + QString::fromUtf8(e.what()));
+        rules_.reset();
+        rows_->clear();
+        dialogs_->error(QStringLiteral("错误"), QStringLiteral("加载Excel失败：") + qstring_from_utf8(e.what()));
         return;
     }
-    dialogs().information(QStringLiteral("成功"), QStringLiteral("已加载 %1 条重命名规则。").arg(t3_df->size()));
+    dialogs_->information(QStringLiteral("成功"), QStringLiteral("已加载 %1 条重命名规则。").arg(rules_->size()));
 }

@@ -1,16 +1,24 @@
-#include "app/file_renamer_app.h"
+#include "pages/workbook/workbook_page.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMainWindow>
+#include <QMimeData>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "app/dialogs.h"
+#include "app/drop_paths.h"
+#include "app/drop_target.h"
+#include "app/folder_drop.h"
+#include "app/qt_text.h"
+#include "engine/file_system.h"
+#include "engine/name_rules.h"
+#include "engine/path_text.h"
+#include "engine/unicode_text.h"
 #include "pages/workbook/rule_table_model.h"
 
 namespace {
@@ -34,56 +42,62 @@ QGroupBox* make_path_group(const QString& title, QLineEdit* field, QPushButton* 
     return group;
 }
 
+// An existing regular file whose extension, lower-cased, is ".xlsx" or ".xls".
+bool is_workbook_file(const QString& path) {
+    const std::filesystem::path file = path_from_qstring(path);
+    if (!engine::fs::is_regular_file(file)) return false;
+    const std::string name = engine::utf8_from_path(file.filename());
+    const std::string ext = engine::text::to_lower(engine::split_extension(name).second);
+    return ext == ".xlsx" || ext == ".xls";
+}
+
 }  // namespace
 
-void FileRenamerApp::_init_tab_excel() {
-    tab3 = new QWidget(nb);
-    tab3->setObjectName(QStringLiteral("tab3"));
+WorkbookPage::WorkbookPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(&dialogs) {
+    setObjectName(QStringLiteral("tab3"));
 
-    t3_entry_folder = new QLineEdit(tab3);
-    t3_entry_folder->setObjectName(QStringLiteral("t3_entry_folder"));
-    t3_entry_folder->setAccessibleName(QStringLiteral("目标文件夹"));
-    t3_folder = BoundText(t3_entry_folder);
-    auto* browse = make_button(QStringLiteral("浏览..."), tab3);
-    auto* folder_group = make_path_group(QStringLiteral("目标文件夹（可拖入）"), t3_entry_folder, browse, tab3);
+    entry_folder_ = new QLineEdit(this);
+    entry_folder_->setObjectName(QStringLiteral("t3_entry_folder"));
+    entry_folder_->setAccessibleName(QStringLiteral("目标文件夹"));
+    auto* browse_button = make_button(QStringLiteral("浏览..."), this);
+    auto* folder_group = make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_folder_, browse_button, this);
 
-    t3_entry_excel = new QLineEdit(tab3);
-    t3_entry_excel->setObjectName(QStringLiteral("t3_entry_excel"));
-    t3_entry_excel->setAccessibleName(QStringLiteral("Excel文件"));
-    t3_excel = BoundText(t3_entry_excel);
-    auto* import = make_button(QStringLiteral("导入..."), tab3);
+    entry_excel_ = new QLineEdit(this);
+    entry_excel_->setObjectName(QStringLiteral("t3_entry_excel"));
+    entry_excel_->setAccessibleName(QStringLiteral("Excel文件"));
+    auto* import_button = make_button(QStringLiteral("导入..."), this);
     auto* excel_group = make_path_group(QStringLiteral("Excel 文件（前两列：原文件名、新文件名，可拖入）"),
-                                        t3_entry_excel, import, tab3);
+                                        entry_excel_, import_button, this);
 
-    auto* preview_group = new QGroupBox(QStringLiteral("重命名预览"), tab3);
+    auto* preview_group = new QGroupBox(QStringLiteral("重命名预览"), this);
     auto* preview_layout = new QVBoxLayout(preview_group);
     preview_layout->setContentsMargins(8, 8, 8, 8);
-    t3_rows = new RuleTableModel(tab3);
-    t3_tree = new QTreeView(preview_group);
-    t3_tree->setObjectName(QStringLiteral("t3_tree"));
-    t3_tree->setAccessibleName(QStringLiteral("重命名预览"));
-    t3_tree->setModel(t3_rows);
-    t3_tree->setRootIsDecorated(false);
-    t3_tree->setItemsExpandable(false);
+    rows_ = new RuleTableModel(this);
+    tree_ = new QTreeView(preview_group);
+    tree_->setObjectName(QStringLiteral("t3_tree"));
+    tree_->setAccessibleName(QStringLiteral("重命名预览"));
+    tree_->setModel(rows_);
+    tree_->setRootIsDecorated(false);
+    tree_->setItemsExpandable(false);
     // Equal row heights let the view place any of many rows without measuring the rows above it.
-    t3_tree->setUniformRowHeights(true);
-    t3_tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    t3_tree->header()->setStretchLastSection(false);
-    t3_tree->setColumnWidth(0, 260);
-    t3_tree->setColumnWidth(1, 260);
-    t3_tree->setColumnWidth(2, 120);
-    preview_layout->addWidget(t3_tree);
+    tree_->setUniformRowHeights(true);
+    tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree_->header()->setStretchLastSection(false);
+    tree_->setColumnWidth(0, 260);
+    tree_->setColumnWidth(1, 260);
+    tree_->setColumnWidth(2, 120);
+    preview_layout->addWidget(tree_);
 
-    auto* clear = make_button(QStringLiteral("清除"), tab3);
-    auto* start = make_button(QStringLiteral("开始重命名"), tab3);
+    auto* clear_button = make_button(QStringLiteral("清除"), this);
+    auto* start_button = make_button(QStringLiteral("开始重命名"), this);
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(6);
     buttons->addStretch(1);
-    buttons->addWidget(clear);
-    buttons->addWidget(start);
+    buttons->addWidget(clear_button);
+    buttons->addWidget(start_button);
 
     // Each part keeps its own outer spacing, and the spacings of neighbours add up.
-    auto* page = new QVBoxLayout(tab3);
+    auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 6, 8, 8);
     page->setSpacing(0);
     page->addWidget(folder_group);
@@ -94,29 +108,57 @@ void FileRenamerApp::_init_tab_excel() {
     page->addSpacing(8 + 8);
     page->addLayout(buttons);
 
-    QObject::connect(browse, &QPushButton::clicked, root, [this] { _t3_pick_folder(); });
-    QObject::connect(import, &QPushButton::clicked, root, [this] { _t3_pick_excel(); });
-    QObject::connect(clear, &QPushButton::clicked, root, [this] { _t3_clear(); });
-    QObject::connect(start, &QPushButton::clicked, root, [this] { _t3_start(); });
+    connect(browse_button, &QPushButton::clicked, this, [this] { pick_folder(); });
+    connect(import_button, &QPushButton::clicked, this, [this] { pick_excel(); });
+    connect(clear_button, &QPushButton::clicked, this, [this] { clear(); });
+    connect(start_button, &QPushButton::clicked, this, [this] { start(); });
 
-    nb->addTab(tab3, QStringLiteral("Excel 批量重命名"));
+    install_drop_targets(*this, {{entry_folder_, [this](const QMimeData& data) { on_folder_drop(data); }},
+                                 {entry_excel_, [this](const QMimeData& data) { on_excel_drop(data); }}});
 }
 
-void FileRenamerApp::_t3_pick_folder() {
-    // The preview shows the workbook's rules, not the folder, so choosing a folder reloads nothing.
-    if (const auto folder = dialogs().pick_folder(QStringLiteral("选择目标文件夹"))) t3_folder.set(*folder);
+void WorkbookPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+
+QString WorkbookPage::folder() const { return entry_folder_->text(); }
+
+void WorkbookPage::set_folder(const QString& text) { entry_folder_->setText(text); }
+
+QString WorkbookPage::excel() const { return entry_excel_->text(); }
+
+void WorkbookPage::set_excel(const QString& text) { entry_excel_->setText(text); }
+
+void WorkbookPage::pick_folder() {
+    if (const auto folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"))) set_folder(*folder);
 }
 
-void FileRenamerApp::_t3_pick_excel() {
-    const auto file = dialogs().pick_file(QStringLiteral("选择Excel文件"), QStringLiteral("Excel files (*.xlsx *.xls)"));
+void WorkbookPage::pick_excel() {
+    const auto file = dialogs_->pick_file(QStringLiteral("选择Excel文件"), QStringLiteral("Excel files (*.xlsx *.xls)"));
     if (!file) return;
-    t3_excel.set(*file);
-    _t3_load_excel();
+    set_excel(*file);
+    load_excel();
 }
 
-void FileRenamerApp::_t3_clear() {
-    t3_folder.set(QString());
-    t3_excel.set(QString());
-    t3_df.reset();
-    t3_rows->clear();
+void WorkbookPage::clear() {
+    set_folder(QString());
+    set_excel(QString());
+    rules_.reset();
+    rows_->clear();
+}
+
+// A dropped folder is only set: the table shows the workbook's rules, which it leaves alone.
+void WorkbookPage::on_folder_drop(const QMimeData& data) {
+    if (const auto folder = dropped_folder(data, *dialogs_)) set_folder(*folder);
+}
+
+void WorkbookPage::on_excel_drop(const QMimeData& data) {
+    const auto paths = dropped_paths(data);
+    if (paths.empty()) return;
+    for (const auto& path : paths) {
+        if (is_workbook_file(path)) {
+            set_excel(path);
+            load_excel();
+            return;
+        }
+    }
+    dialogs_->information(QStringLiteral("提示"), QStringLiteral("请拖入 .xlsx / .xls 文件。"));
 }

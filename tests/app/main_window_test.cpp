@@ -6,6 +6,9 @@
 #include <QTabWidget>
 
 #include "app/file_renamer_app.h"
+#include "pages/name_list/name_list_page.h"
+#include "pages/numbering/numbering_page.h"
+#include "pages/workbook/workbook_page.h"
 
 TEST(MainWindow, OpensWithTitleSizesAndThePagesInOrder) {
     QMainWindow window;
@@ -22,9 +25,9 @@ TEST(MainWindow, OpensWithTitleSizesAndThePagesInOrder) {
     EXPECT_EQ(app.nb->tabText(0), QStringLiteral("按前缀+数字重命名"));
     EXPECT_EQ(app.nb->tabText(1), QStringLiteral("自定义批量重命名"));
     EXPECT_EQ(app.nb->tabText(2), QStringLiteral("Excel 批量重命名"));
-    EXPECT_EQ(app.nb->widget(0), app.tab1);
-    EXPECT_EQ(app.nb->widget(1), app.tab2);
-    EXPECT_EQ(app.nb->widget(2), app.tab3);
+    EXPECT_EQ(app.nb->widget(0), app.numbering_page());
+    EXPECT_EQ(app.nb->widget(1), app.name_list_page());
+    EXPECT_EQ(app.nb->widget(2), app.workbook_page());
     EXPECT_EQ(app.nb->currentIndex(), 0);
 }
 

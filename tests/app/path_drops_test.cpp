@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QStringListModel>
@@ -53,6 +54,24 @@ protected:
         app.set_dialogs(std::move(recorder));
     }
 
+    // A path field of any page, by its object name.
+    QLineEdit* field(const char* object_name) const {
+        auto* found = window.findChild<QLineEdit*>(QString::fromLatin1(object_name));
+        EXPECT_NE(found, nullptr) << object_name;
+        return found;
+    }
+    QLineEdit* t1_entry() const { return field("t1_entry"); }
+    QLineEdit* t2_entry() const { return field("t2_entry"); }
+    QLineEdit* t3_entry_folder() const { return field("t3_entry_folder"); }
+    QLineEdit* t3_entry_excel() const { return field("t3_entry_excel"); }
+
+    // What the pages show after a drop.
+    QString numbering_preview() const { return window.findChild<LineTextView*>("t1_preview")->plain_text(); }
+    QStringList listed_names() const {
+        return qobject_cast<QStringListModel*>(window.findChild<QListView*>("t2_list")->model())->stringList();
+    }
+    const QAbstractItemModel* rules_table() const { return window.findChild<QTreeView*>("t3_tree")->model(); }
+
     QMainWindow window;
     FileRenamerApp app;
     RecordingDialogs* dialogs = nullptr;
@@ -87,16 +106,16 @@ TEST(SplitDropText, UrlsWinOverTextAndRemoteUrlsAreNoPaths) {
 }
 
 TEST_F(PathDrops, OnlyTheFourPathFieldsAcceptDrops) {
+    const QStringList path_fields = {"t1_entry", "t2_entry", "t3_entry_folder", "t3_entry_excel"};
     const auto fields = window.findChildren<QLineEdit*>();
-    for (auto* field : fields) {
-        const bool is_path_field = field == app.t1_entry || field == app.t2_entry || field == app.t3_entry_folder ||
-                                   field == app.t3_entry_excel;
-        EXPECT_EQ(field->acceptDrops(), is_path_field) << field->objectName().toStdString();
+    for (const auto* field : fields) {
+        EXPECT_EQ(field->acceptDrops(), path_fields.contains(field->objectName())) << field->objectName().toStdString();
     }
+    for (const auto& name : path_fields) EXPECT_NE(window.findChild<QLineEdit*>(name), nullptr) << name.toStdString();
 }
 
 TEST_F(PathDrops, FolderFieldTakesTheFirstDroppedFolderWhole) {
-    for (QLineEdit* field : {app.t1_entry, app.t2_entry, app.t3_entry_folder}) {
+    for (QLineEdit* field : {t1_entry(), t2_entry(), t3_entry_folder()}) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->clear();
         ASSERT_TRUE(drop_on(field, *urls_of({q(dir / "with space"), q(dir / "second")})));
@@ -106,9 +125,9 @@ TEST_F(PathDrops, FolderFieldTakesTheFirstDroppedFolderWhole) {
 }
 
 TEST_F(PathDrops, FolderFieldRefusesAFileDroppedFirst) {
-    app.t1_entry->setText("unchanged");
-    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(dir / "notes.txt"), q(dir / "second")})));
-    EXPECT_EQ(app.t1_entry->text(), "unchanged");
+    t1_entry()->setText("unchanged");
+    ASSERT_TRUE(drop_on(t1_entry(), *urls_of({q(dir / "notes.txt"), q(dir / "second")})));
+    EXPECT_EQ(t1_entry()->text(), "unchanged");
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].kind, "information");
     EXPECT_EQ(dialogs->boxes[0].title, "提示");
@@ -116,15 +135,15 @@ TEST_F(PathDrops, FolderFieldRefusesAFileDroppedFirst) {
 }
 
 TEST_F(PathDrops, TextDropsAreSplitByTheListRules) {
-    ASSERT_TRUE(drop_on(app.t3_entry_folder, *text_of("{" + q(dir / "with space") + "} " + q(dir / "second"))));
-    EXPECT_EQ(app.t3_entry_folder->text(), q(dir / "with space"));
+    ASSERT_TRUE(drop_on(t3_entry_folder(), *text_of("{" + q(dir / "with space") + "} " + q(dir / "second"))));
+    EXPECT_EQ(t3_entry_folder()->text(), q(dir / "with space"));
 }
 
 TEST_F(PathDrops, ADropWithoutPathsDoesNothing) {
-    app.t1_entry->setText("unchanged");
-    ASSERT_TRUE(drop_on(app.t1_entry, *text_of("   ")));
-    ASSERT_TRUE(drop_on(app.t3_entry_excel, *urls_of({})));
-    EXPECT_EQ(app.t1_entry->text(), "unchanged");
+    t1_entry()->setText("unchanged");
+    ASSERT_TRUE(drop_on(t1_entry(), *text_of("   ")));
+    ASSERT_TRUE(drop_on(t3_entry_excel(), *urls_of({})));
+    EXPECT_EQ(t1_entry()->text(), "unchanged");
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
@@ -141,18 +160,18 @@ TEST_F(PathDrops, WorkbookFieldTakesTheFirstWorkbookFile) {
         QList<QUrl> urls;
         for (const auto& d : c.dropped) urls.push_back(QUrl::fromLocalFile(q(dir / d)));
         data->setUrls(urls);
-        ASSERT_TRUE(drop_on(app.t3_entry_excel, *data));
-        EXPECT_EQ(app.t3_entry_excel->text(), q(dir / c.taken));
+        ASSERT_TRUE(drop_on(t3_entry_excel(), *data));
+        EXPECT_EQ(t3_entry_excel()->text(), q(dir / c.taken));
     }
 }
 
 TEST_F(PathDrops, WorkbookFieldRefusesWhatIsNoWorkbookFile) {
     for (const char* dropped : {"x.xlsx", ".xlsx", "notes.txt", "missing.xlsx"}) {
         SCOPED_TRACE(dropped);
-        app.t3_entry_excel->setText("unchanged");
+        t3_entry_excel()->setText("unchanged");
         dialogs->boxes.clear();
-        ASSERT_TRUE(drop_on(app.t3_entry_excel, *urls_of({q(dir / dropped)})));
-        EXPECT_EQ(app.t3_entry_excel->text(), "unchanged");
+        ASSERT_TRUE(drop_on(t3_entry_excel(), *urls_of({q(dir / dropped)})));
+        EXPECT_EQ(t3_entry_excel()->text(), "unchanged");
         ASSERT_EQ(dialogs->boxes.size(), 1u);
         EXPECT_EQ(dialogs->boxes[0].title, "提示");
         EXPECT_EQ(dialogs->boxes[0].text, "请拖入 .xlsx / .xls 文件。");
@@ -161,35 +180,35 @@ TEST_F(PathDrops, WorkbookFieldRefusesWhatIsNoWorkbookFile) {
 
 TEST_F(PathDrops, FolderDropsRunThePagesOwnFollowUp) {
     TempFolder source({"b.txt", "a10.txt", "a2.txt"});
-    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(source.path())})));
-    EXPECT_EQ(app.t1_preview->plain_text(), "a2.txt  →  001.txt\na10.txt  →  002.txt\nb.txt  →  003.txt\n");
+    ASSERT_TRUE(drop_on(t1_entry(), *urls_of({q(source.path())})));
+    EXPECT_EQ(numbering_preview(), "a2.txt  →  001.txt\na10.txt  →  002.txt\nb.txt  →  003.txt\n");
 
-    ASSERT_TRUE(drop_on(app.t2_entry, *urls_of({q(source.path())})));
-    EXPECT_EQ(app.t2_list_model->stringList(), (QStringList{"a2.txt", "a10.txt", "b.txt"}));
+    ASSERT_TRUE(drop_on(t2_entry(), *urls_of({q(source.path())})));
+    EXPECT_EQ(listed_names(), (QStringList{"a2.txt", "a10.txt", "b.txt"}));
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 TEST_F(PathDrops, ARefusedFolderDropLeavesThePageAsItWas) {
     TempFolder source({"a.txt"});
-    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(source.path())})));
-    const QString preview = app.t1_preview->plain_text();
-    ASSERT_TRUE(drop_on(app.t1_entry, *urls_of({q(source / "a.txt")})));
-    EXPECT_EQ(app.t1_entry->text(), q(source.path()));
-    EXPECT_EQ(app.t1_preview->plain_text(), preview);
+    ASSERT_TRUE(drop_on(t1_entry(), *urls_of({q(source.path())})));
+    const QString preview = numbering_preview();
+    ASSERT_TRUE(drop_on(t1_entry(), *urls_of({q(source / "a.txt")})));
+    EXPECT_EQ(t1_entry()->text(), q(source.path()));
+    EXPECT_EQ(numbering_preview(), preview);
 }
 
 TEST_F(PathDrops, AWorkbookDropLoadsItsRulesAndAFolderDropLeavesThemAlone) {
     write_workbook(dir / "rules.xlsx", {{"a.txt", "b.txt"}, {"IMG_001", "holiday"}});
-    ASSERT_TRUE(drop_on(app.t3_entry_excel, *urls_of({q(dir / "notes.txt"), q(dir / "rules.xlsx")})));
-    EXPECT_EQ(app.t3_entry_excel->text(), q(dir / "rules.xlsx"));
+    ASSERT_TRUE(drop_on(t3_entry_excel(), *urls_of({q(dir / "notes.txt"), q(dir / "rules.xlsx")})));
+    EXPECT_EQ(t3_entry_excel()->text(), q(dir / "rules.xlsx"));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].title, "成功");
     EXPECT_EQ(dialogs->boxes[0].text, "已加载 2 条重命名规则。");
-    ASSERT_EQ(app.t3_tree->model()->rowCount(), 2);
+    ASSERT_EQ(rules_table()->rowCount(), 2);
 
-    ASSERT_TRUE(drop_on(app.t3_entry_folder, *urls_of({q(dir / "second")})));
-    EXPECT_EQ(app.t3_entry_folder->text(), q(dir / "second"));
-    EXPECT_EQ(app.t3_tree->model()->rowCount(), 2);
-    EXPECT_EQ(app.t3_tree->model()->index(1, 0).data().toString(), "IMG_001");
+    ASSERT_TRUE(drop_on(t3_entry_folder(), *urls_of({q(dir / "second")})));
+    EXPECT_EQ(t3_entry_folder()->text(), q(dir / "second"));
+    EXPECT_EQ(rules_table()->rowCount(), 2);
+    EXPECT_EQ(rules_table()->index(1, 0).data().toString(), "IMG_001");
     EXPECT_EQ(dialogs->boxes.size(), 1u);
 }

@@ -12,7 +12,7 @@ TempFolder::TempFolder(std::initializer_list<std::string> layout) {
     std::random_device device;
     const auto base = std_fs::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = base / ("renamer_test_" + std::to_string(device()));
+        auto candidate = base / engine::path_from_utf8("renamer_test_" + std::to_string(device()));
         if (std_fs::create_directory(candidate)) {
             path_ = candidate;
             break;
@@ -37,7 +37,7 @@ TempFolder::~TempFolder() {
 
 void TempFolder::add(const std::string& entry) const {
     if (!entry.empty() && entry.back() == '/') {
-        std_fs::create_directories(path_ / entry.substr(0, entry.size() - 1));
+        std_fs::create_directories(*this / entry.substr(0, entry.size() - 1));
         return;
     }
     const auto slash = entry.rfind('/');
@@ -45,15 +45,15 @@ void TempFolder::add(const std::string& entry) const {
 }
 
 void TempFolder::write(const std::string& name, const std::string& content) const {
-    const auto target = path_ / name;
+    const auto target = *this / name;
     std_fs::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary);
     out << content;
-    if (!out) throw std::runtime_error("cannot write " + target.string());
+    if (!out) throw std::runtime_error("cannot write " + engine::utf8_from_path(target));
 }
 
 std::string TempFolder::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(*this / name, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
@@ -62,7 +62,7 @@ std::string TempFolder::read(const std::string& name) const {
 std::vector<std::string> TempFolder::snapshot() const {
     std::vector<std::string> out;
     for (const auto& e : std_fs::directory_iterator(path_)) {
-        const std::string name = e.path().filename().string();
+        const std::string name = engine::utf8_from_path(e.path().filename());
         if (e.is_directory()) {
             out.push_back(name + "/");
         } else if (e.is_regular_file()) {
@@ -77,7 +77,7 @@ std::vector<std::string> TempFolder::snapshot() const {
 
 std::vector<std::string> TempFolder::names() const {
     std::vector<std::string> out;
-    for (const auto& e : std_fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+    for (const auto& e : std_fs::directory_iterator(path_)) out.push_back(engine::utf8_from_path(e.path().filename()));
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/path_text.h"
+
 // A fresh folder under the system temp directory, removed with everything in it at the end of the test.
 // Layout entries: "a.txt" is a file whose content is its own name, "sub/" a folder, "sub/b.txt" a file in it.
+// Names are UTF-8, as everywhere in the program.
 class TempFolder {
 public:
     explicit TempFolder(std::initializer_list<std::string> layout = {});
@@ -15,7 +18,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / engine::path_from_utf8(name); }
 
     void add(const std::string& entry) const;
     void write(const std::string& name, const std::string& content) const;

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include "app/file_renamer_app.h"
+#include "pages/name_list/name_list_page.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tree_snapshot.h"
@@ -40,19 +41,19 @@ namespace {
 QString q(const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 QString q(const std_fs::path& path) { return q(path.string()); }
 
-class NameListPage : public ::testing::Test {
+class NameListPageTest : public ::testing::Test {
 protected:
-    NameListPage() : app(&window) {
+    NameListPageTest() : app(&window), page(app.name_list_page()) {
         auto recording = std::make_unique<RecordingDialogs>();
         dialogs = recording.get();
         app.set_dialogs(std::move(recording));
-        app.nb->setCurrentWidget(app.tab2);
+        app.nb->setCurrentWidget(page);
         window.show();
     }
 
     template <typename W>
     W* named(const char* object_name) {
-        auto* widget = app.tab2->findChild<W*>(QString::fromLatin1(object_name));
+        auto* widget = page->findChild<W*>(QString::fromLatin1(object_name));
         EXPECT_NE(widget, nullptr) << object_name;
         return widget;
     }
@@ -69,7 +70,7 @@ protected:
 
     QPushButton* button(const QString& accessible_name, int which = 0) {
         std::vector<QPushButton*> found;
-        for (auto* b : app.tab2->findChildren<QPushButton*>()) {
+        for (auto* b : page->findChildren<QPushButton*>()) {
             if (b->accessibleName() == accessible_name) found.push_back(b);
         }
         EXPECT_GT(found.size(), static_cast<std::size_t>(which)) << accessible_name.toStdString();
@@ -87,7 +88,7 @@ protected:
 
     void load(const TempFolder& folder) {
         source_entry()->setText(q(folder.path()));
-        app._t2_load();
+        page->load();
     }
 
     void apply() { click(button(QStringLiteral("开始重命名"))); }
@@ -99,33 +100,34 @@ protected:
 
     QMainWindow window;
     FileRenamerApp app;
+    NameListPage* page;
     RecordingDialogs* dialogs = nullptr;
 };
 
 }  // namespace
 
-TEST_F(NameListPage, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
-    EXPECT_EQ(app.nb->tabText(app.nb->indexOf(app.tab2)), QStringLiteral("自定义批量重命名"));
-    EXPECT_EQ(app.tab2->objectName(), QStringLiteral("tab2"));
-    EXPECT_EQ(source_entry(), app.t2_entry);
-    EXPECT_EQ(output_entry(), app.t2_output_entry);
-    EXPECT_EQ(named<QListView>("t2_list"), app.t2_list);
-    EXPECT_EQ(new_text(), app.t2_new_text);
+TEST_F(NameListPageTest, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
+    EXPECT_EQ(app.nb->tabText(app.nb->indexOf(page)), QStringLiteral("自定义批量重命名"));
+    EXPECT_EQ(page->objectName(), QStringLiteral("tab2"));
+    EXPECT_NE(source_entry(), nullptr);
+    EXPECT_NE(output_entry(), nullptr);
+    EXPECT_NE(named<QListView>("t2_list"), nullptr);
+    EXPECT_NE(new_text(), nullptr);
 
     QStringList group_titles;
-    for (auto* g : app.tab2->findChildren<QGroupBox*>()) group_titles << g->title();
+    for (auto* g : page->findChildren<QGroupBox*>()) group_titles << g->title();
     EXPECT_EQ(group_titles, (QStringList{"目标文件夹（可拖入）", "输出目录（留空时自动输出到源文件夹下的“重命名结果”）", "参数"}));
 
     QStringList labels;
-    for (auto* l : app.tab2->findChildren<QLabel*>()) labels << l->text();
+    for (auto* l : page->findChildren<QLabel*>()) labels << l->text();
     EXPECT_EQ(labels, (QStringList{"处理对象：", "后缀：", "示例：mp4 / mp3；*或留空=全部",
                                    "说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"}));
     auto* note = named<QLabel>("t2_note");
     EXPECT_EQ(note->palette().color(note->foregroundRole()), QColor(0x66, 0x66, 0x66));
 
-    for (auto* b : app.tab2->findChildren<QAbstractButton*>()) EXPECT_EQ(b->accessibleName(), b->text());
+    for (auto* b : page->findChildren<QAbstractButton*>()) EXPECT_EQ(b->accessibleName(), b->text());
     QStringList toggles;
-    for (auto* b : app.tab2->findChildren<QAbstractButton*>()) toggles << b->text();
+    for (auto* b : page->findChildren<QAbstractButton*>()) toggles << b->text();
     EXPECT_EQ(toggles, (QStringList{"浏览...", "浏览...", "文件", "文件夹", "按类型筛选（仅对文件生效）",
                                     "新名称数量少于原对象时，只改前面对应数量", "单个源文件按名称列表批量复制命名", "复制原文件名",
                                     "开始重命名"}));
@@ -140,10 +142,10 @@ TEST_F(NameListPage, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
     EXPECT_TRUE(ext_entry()->text().isEmpty());
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_TRUE(new_text()->toPlainText().isEmpty());
-    EXPECT_TRUE(app._t2_old_names.empty());
+    EXPECT_TRUE(page->old_names().empty());
 }
 
-TEST_F(NameListPage, ListsAreaTakesTheRemainingHeightBesideTheButtonRow) {
+TEST_F(NameListPageTest, ListsAreaTakesTheRemainingHeightBesideTheButtonRow) {
     auto* list = named<QListView>("t2_list");
     EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(new_text()->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -154,10 +156,10 @@ TEST_F(NameListPage, ListsAreaTakesTheRemainingHeightBesideTheButtonRow) {
 
     auto* copy_old = button(QStringLiteral("复制原文件名"));
     auto* start = button(QStringLiteral("开始重命名"));
-    const QRect page = app.tab2->rect();
+    const QRect area = page->rect();
     EXPECT_EQ(copy_old->geometry().left(), 8);
-    EXPECT_EQ(page.right() - start->geometry().right(), 8);
-    EXPECT_EQ(page.bottom() - start->geometry().bottom(), 8);
+    EXPECT_EQ(area.right() - start->geometry().right(), 8);
+    EXPECT_EQ(area.bottom() - start->geometry().bottom(), 8);
     EXPECT_GT(copy_old->geometry().top(), list->geometry().bottom());
 
     if (const char* dir = std::getenv("RENAMER_SCREENSHOT_DIR")) {
@@ -166,7 +168,7 @@ TEST_F(NameListPage, ListsAreaTakesTheRemainingHeightBesideTheButtonRow) {
     }
 }
 
-TEST_F(NameListPage, EveryReloadTriggerReadsTheFolderAgainAndEmptiesTheNewNames) {
+TEST_F(NameListPageTest, EveryReloadTriggerReadsTheFolderAgainAndEmptiesTheNewNames) {
     struct Case {
         const char* name;
         std::function<void()> trigger;
@@ -213,7 +215,7 @@ TEST_F(NameListPage, EveryReloadTriggerReadsTheFolderAgainAndEmptiesTheNewNames)
     EXPECT_EQ(dialogs->pickers[0].title, QStringLiteral("选择目标文件夹"));
 }
 
-TEST_F(NameListPage, WhatDoesNotReload) {
+TEST_F(NameListPageTest, WhatDoesNotReload) {
     TempFolder folder({"a.txt"});
     TempFolder other({"x.txt"});
     load(folder);
@@ -236,12 +238,12 @@ TEST_F(NameListPage, WhatDoesNotReload) {
     EXPECT_EQ(dialogs->pickers.back().title, QStringLiteral("选择输出目录"));
 
     EXPECT_EQ(listed(), QStringList{"a.txt"});
-    EXPECT_EQ(app._t2_old_names, std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(page->old_names(), std::vector<std::string>{"a.txt"});
     EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("typed"));
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
-TEST_F(NameListPage, ReloadWithABlankOrMissingFolderEmptiesTheListButKeepsTheNewNames) {
+TEST_F(NameListPageTest, ReloadWithABlankOrMissingFolderEmptiesTheListButKeepsTheNewNames) {
     TempFolder folder({"a.txt"});
     for (const QString& text : {QStringLiteral("   "), q(folder / "missing"), q(folder / "a.txt")}) {
         SCOPED_TRACE(text.toStdString());
@@ -250,21 +252,21 @@ TEST_F(NameListPage, ReloadWithABlankOrMissingFolderEmptiesTheListButKeepsTheNew
         source_entry()->setText(text);
         click(files_radio());
         EXPECT_TRUE(listed().isEmpty());
-        EXPECT_TRUE(app._t2_old_names.empty());
+        EXPECT_TRUE(page->old_names().empty());
         EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("typed"));
     }
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
-TEST_F(NameListPage, SourceFieldIsTrimmedAndNamesAreListedInNaturalOrder) {
+TEST_F(NameListPageTest, SourceFieldIsTrimmedAndNamesAreListedInNaturalOrder) {
     TempFolder folder({"file10.txt", "file9.txt", "File2.txt", "名字.txt"});
     source_entry()->setText(QStringLiteral(" \t") + q(folder.path()) + QStringLiteral("\u3000 "));
-    app._t2_load();
+    page->load();
     EXPECT_EQ(listed(), (QStringList{"File2.txt", "file9.txt", "file10.txt", "名字.txt"}));
-    EXPECT_EQ(app._t2_old_names, (std::vector<std::string>{"File2.txt", "file9.txt", "file10.txt", "名字.txt"}));
+    EXPECT_EQ(page->old_names(), (std::vector<std::string>{"File2.txt", "file9.txt", "file10.txt", "名字.txt"}));
 }
 
-TEST_F(NameListPage, CopyingTheCurrentNamesReplacesTheNewNames) {
+TEST_F(NameListPageTest, CopyingTheCurrentNamesReplacesTheNewNames) {
     TempFolder folder({"a.txt", "b.txt"});
     load(folder);
     new_text()->setPlainText(QStringLiteral("old\ntext\n"));
@@ -278,7 +280,7 @@ TEST_F(NameListPage, CopyingTheCurrentNamesReplacesTheNewNames) {
     EXPECT_TRUE(new_text()->toPlainText().isEmpty());
 }
 
-TEST_F(NameListPage, ErrorBoxesOfTheChecksLeaveListAndNewNamesAlone) {
+TEST_F(NameListPageTest, ErrorBoxesOfTheChecksLeaveListAndNewNamesAlone) {
     struct Case {
         const char* name;
         std::function<void(TempFolder&)> arrange;
@@ -294,7 +296,13 @@ TEST_F(NameListPage, ErrorBoxesOfTheChecksLeaveListAndNewNamesAlone) {
          QStringLiteral("创建输出目录失败：Not a directory: ") + "%1/a.txt", false},
         {"only blank lines", [&](TempFolder&) { new_text()->setPlainText(QStringLiteral(" \n\t\n\u3000")); },
          QStringLiteral("请先在右侧输入新名称列表。"), true},
-        {"no listed items", [&](TempFolder&) { app._t2_old_names.clear(); }, QStringLiteral("当前没有可处理的对象。"), true},
+        {"no listed items",
+         [&](TempFolder& f) {
+             for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) std_fs::remove(f / name);
+             page->load();
+             new_text()->setPlainText(QStringLiteral("x\ny"));
+         },
+         QStringLiteral("当前没有可处理的对象。"), true},
         {"more names than items", [&](TempFolder&) { new_text()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6")); },
          QStringLiteral("新名称数量（6）不能多于原对象数量（5）。"), true},
         {"fewer names without partial renaming",
@@ -345,7 +353,7 @@ TEST_F(NameListPage, ErrorBoxesOfTheChecksLeaveListAndNewNamesAlone) {
     }
 }
 
-TEST_F(NameListPage, CompletedPassShowsItsSummaryThenTheFreshListing) {
+TEST_F(NameListPageTest, CompletedPassShowsItsSummaryThenTheFreshListing) {
     TempFolder folder({"a.txt", "b.txt", "c.txt"});
     TempFolder out({"taken.txt"});
     load(folder);
@@ -374,7 +382,7 @@ TEST_F(NameListPage, CompletedPassShowsItsSummaryThenTheFreshListing) {
     EXPECT_EQ(listed(), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
 }
 
-TEST_F(NameListPage, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) {
+TEST_F(NameListPageTest, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) {
     TempFolder folder({"x/", "x/f.txt"});
     click(folders_radio());
     load(folder);
@@ -388,7 +396,7 @@ TEST_F(NameListPage, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) {
     EXPECT_EQ(tree_snapshot(folder / "重命名结果"), (std::vector<std::string>{"y/", "y/f.txt:f.txt"}));
 }
 
-TEST_F(NameListPage, SingleSourcePassThroughTheWidgets) {
+TEST_F(NameListPageTest, SingleSourcePassThroughTheWidgets) {
     TempFolder folder({"report.pdf", "z.txt"});
     load(folder);
     click(single_box());
@@ -406,7 +414,7 @@ TEST_F(NameListPage, SingleSourcePassThroughTheWidgets) {
     EXPECT_TRUE(new_text()->toPlainText().isEmpty());
 }
 
-TEST_F(NameListPage, NamesKeepEveryCharacterTypedInsideThem) {
+TEST_F(NameListPageTest, NamesKeepEveryCharacterTypedInsideThem) {
     TempFolder folder({"a.txt", "b.txt", "c.txt"});
     TempFolder out;
     load(folder);
@@ -416,7 +424,7 @@ TEST_F(NameListPage, NamesKeepEveryCharacterTypedInsideThem) {
     EXPECT_EQ(out.names(), (std::vector<std::string>{"no\u00a0break.txt", "second.txt", "third.txt"}));
 }
 
-TEST_F(NameListPage, FolderThatCannotBeListedIsReportedAndThePageStaysUsable) {
+TEST_F(NameListPageTest, FolderThatCannotBeListedIsReportedAndThePageStaysUsable) {
     TempFolder folder({"locked/", "locked/a.txt"});
     ASSERT_EQ(chmod((folder / "locked").c_str(), 0), 0);
     source_entry()->setText(q(folder / "locked"));
@@ -437,12 +445,12 @@ TEST_F(NameListPage, FolderThatCannotBeListedIsReportedAndThePageStaysUsable) {
     EXPECT_EQ(listed(), QStringList{"a.txt"});
 }
 
-TEST_F(NameListPage, ListingFailureAfterAPassDoesNotHideItsSummary) {
+TEST_F(NameListPageTest, ListingFailureAfterAPassDoesNotHideItsSummary) {
     TempFolder folder({"src/", "src/a.txt"});
     TempFolder out;
     load(folder);
     source_entry()->setText(q(folder / "src"));
-    app._t2_load();
+    page->load();
     ASSERT_EQ(listed(), QStringList{"a.txt"});
     // Entries can still be reached by name, but the folder can no longer be listed.
     ASSERT_EQ(chmod((folder / "src").c_str(), 0311), 0);

@@ -16,30 +16,51 @@
 
 #include "app/file_renamer_app.h"
 #include "pages/numbering/line_text_view.h"
+#include "pages/numbering/numbering_page.h"
 #include "tests/pages/numbering/qstring_printer.h"
 #include "tests/support/recording_dialogs.h"
 
-// The real main window with the Numbering page, boxes recorded instead of shown.
+// The real main window with the Numbering page, boxes recorded instead of shown. The page's controls are
+// reached by their object names.
 class NumberingPageTest : public ::testing::Test {
 protected:
-    NumberingPageTest() : app(&window) {
+    NumberingPageTest() : app(&window), page(app.numbering_page()) {
         auto recording = std::make_unique<RecordingDialogs>();
         dialogs = recording.get();
         app.set_dialogs(std::move(recording));
         window.show();
     }
 
+    template <typename W>
+    W* named(const char* object_name) const {
+        auto* widget = page->findChild<W*>(QString::fromLatin1(object_name));
+        EXPECT_NE(widget, nullptr) << object_name;
+        return widget;
+    }
+
+    QLineEdit* entry() const { return named<QLineEdit>("t1_entry"); }
+    QRadioButton* file_button() const { return named<QRadioButton>("t1_target_file"); }
+    QRadioButton* dir_button() const { return named<QRadioButton>("t1_target_dir"); }
+    QCheckBox* pad_zero_box() const { return named<QCheckBox>("t1_pad_zero"); }
+    QLineEdit* digits_field() const { return named<QLineEdit>("t1_digits"); }
+    QLineEdit* prefix_field() const { return named<QLineEdit>("t1_prefix"); }
+    QCheckBox* use_ext_filter_box() const { return named<QCheckBox>("t1_use_ext_filter"); }
+    QLineEdit* ext_field() const { return named<QLineEdit>("t1_ext"); }
+    QCheckBox* remove_enable_box() const { return named<QCheckBox>("t1_remove_enable"); }
+    QLineEdit* remove_text_field() const { return named<QLineEdit>("t1_remove_text"); }
+    LineTextView* preview_view() const { return named<LineTextView>("t1_preview"); }
+
     QPushButton* push_button(const QString& text) const {
-        for (auto* b : app.tab1->findChildren<QPushButton*>()) {
+        for (auto* b : page->findChildren<QPushButton*>()) {
             if (b->accessibleName() == text) return b;
         }
         ADD_FAILURE() << "no button " << text.toStdString();
         return nullptr;
     }
 
-    QString preview() const { return app.t1_preview->plain_text(); }
+    QString preview() const { return preview_view()->plain_text(); }
 
-    void set_folder(const std::filesystem::path& folder) const { app.t1_entry->setText(QString::fromStdString(folder.string())); }
+    void set_folder(const std::filesystem::path& folder) const { entry()->setText(QString::fromStdString(folder.string())); }
 
     // Replaces the field's text the way a user does: select all, then type, one key at a time.
     static void type(QLineEdit* field, const QString& text) {
@@ -51,7 +72,7 @@ protected:
     // A key release that changes nothing in the field.
     static void release_key_in(QLineEdit* field) { QTest::keyClick(field, Qt::Key_End); }
 
-    void refresh_by_key() const { release_key_in(app.t1_prefix_field); }
+    void refresh_by_key() const { release_key_in(prefix_field()); }
     void start() const { push_button(QStringLiteral("开始重命名"))->click(); }
     void random() const { push_button(QStringLiteral("随机重命名"))->click(); }
 
@@ -63,5 +84,6 @@ protected:
 
     QMainWindow window;
     FileRenamerApp app;
+    NumberingPage* page;
     RecordingDialogs* dialogs = nullptr;
 };

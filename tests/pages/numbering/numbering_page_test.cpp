@@ -27,45 +27,45 @@ QStringList texts_of_labels(const QWidget* page) {
 
 TEST_F(NumberingPageTest, StartsWithItsControlsAndInitialValues) {
     EXPECT_EQ(app.nb->tabText(0), QStringLiteral("按前缀+数字重命名"));
-    EXPECT_EQ(app.tab1->objectName(), QStringLiteral("tab1"));
-    EXPECT_EQ(app.t1_entry->objectName(), QStringLiteral("t1_entry"));
-    EXPECT_EQ(app.t1_preview->objectName(), QStringLiteral("t1_preview"));
+    EXPECT_EQ(page->objectName(), QStringLiteral("tab1"));
+    EXPECT_EQ(entry()->objectName(), QStringLiteral("t1_entry"));
+    EXPECT_EQ(preview_view()->objectName(), QStringLiteral("t1_preview"));
 
     QStringList groups;
-    for (const auto* g : app.tab1->findChildren<QGroupBox*>()) groups << g->title();
+    for (const auto* g : page->findChildren<QGroupBox*>()) groups << g->title();
     EXPECT_EQ(groups, (QStringList{"目标文件夹（可拖入）", "参数", "重命名预览"}));
     for (const char* label : {"处理对象：", "数字位数：", "前缀（可选）：", "后缀：", "示例：mp4 / mp3；*或留空=全部",
                               "多个用逗号分隔，例如：拷贝, 副本"}) {
-        EXPECT_TRUE(texts_of_labels(app.tab1).contains(QString::fromUtf8(label))) << label;
+        EXPECT_TRUE(texts_of_labels(page).contains(QString::fromUtf8(label))) << label;
     }
     for (const char* text : {"浏览...", "随机重命名", "开始重命名"}) EXPECT_NE(push_button(QString::fromUtf8(text)), nullptr);
     EXPECT_LT(push_button(QStringLiteral("随机重命名"))->x(), push_button(QStringLiteral("开始重命名"))->x());
-    EXPECT_EQ(app.t1_file_button->text(), QStringLiteral("文件"));
-    EXPECT_EQ(app.t1_dir_button->accessibleName(), QStringLiteral("文件夹"));
-    EXPECT_EQ(app.t1_pad_zero_box->accessibleName(), QStringLiteral("补零"));
-    EXPECT_EQ(app.t1_use_ext_filter_box->text(), QStringLiteral("按类型筛选（仅对文件生效）"));
-    EXPECT_EQ(app.t1_remove_enable_box->text(), QStringLiteral("去除标题中的内容"));
+    EXPECT_EQ(file_button()->text(), QStringLiteral("文件"));
+    EXPECT_EQ(dir_button()->accessibleName(), QStringLiteral("文件夹"));
+    EXPECT_EQ(pad_zero_box()->accessibleName(), QStringLiteral("补零"));
+    EXPECT_EQ(use_ext_filter_box()->text(), QStringLiteral("按类型筛选（仅对文件生效）"));
+    EXPECT_EQ(remove_enable_box()->text(), QStringLiteral("去除标题中的内容"));
 
-    EXPECT_EQ(app.t1_folder(), QString());
-    EXPECT_EQ(app.t1_prefix(), QString());
-    EXPECT_EQ(app.t1_digits(), QStringLiteral("3"));
-    EXPECT_EQ(app.t1_target(), QStringLiteral("file"));
-    EXPECT_TRUE(app.t1_pad_zero());
-    EXPECT_FALSE(app.t1_use_ext_filter());
-    EXPECT_EQ(app.t1_ext(), QString());
-    EXPECT_FALSE(app.t1_remove_enable());
-    EXPECT_EQ(app.t1_remove_text(), QString());
+    EXPECT_EQ(page->folder(), QString());
+    EXPECT_EQ(page->prefix(), QString());
+    EXPECT_EQ(page->digits(), QStringLiteral("3"));
+    EXPECT_EQ(page->target(), QStringLiteral("file"));
+    EXPECT_TRUE(page->pad_zero());
+    EXPECT_FALSE(page->use_ext_filter());
+    EXPECT_EQ(page->ext(), QString());
+    EXPECT_FALSE(page->remove_enable());
+    EXPECT_EQ(page->remove_text(), QString());
     EXPECT_EQ(preview(), QString());
 
     // Widths in characters: 6 for the digit count, 10 for the suffix, 40 for the removal text.
-    EXPECT_LT(app.t1_digits_field->width(), app.t1_ext_field->width());
-    EXPECT_LT(app.t1_ext_field->width(), app.t1_remove_text_field->width());
-    EXPECT_GT(app.t1_prefix_field->width(), app.t1_remove_text_field->width());
+    EXPECT_LT(digits_field()->width(), ext_field()->width());
+    EXPECT_LT(ext_field()->width(), remove_text_field()->width());
+    EXPECT_GT(prefix_field()->width(), remove_text_field()->width());
 
-    EXPECT_EQ(app.t1_preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(app.t1_preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_FALSE(app.t1_preview->wordWrap());
-    EXPECT_GT(app.t1_preview->height(), app.t1_entry->height() * 5) << "the preview takes the remaining height";
+    EXPECT_EQ(preview_view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(preview_view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(preview_view()->wordWrap());
+    EXPECT_GT(preview_view()->height(), entry()->height() * 5) << "the preview takes the remaining height";
 }
 
 TEST_F(NumberingPageTest, PreviewFollowsEveryTrigger) {
@@ -76,18 +76,18 @@ TEST_F(NumberingPageTest, PreviewFollowsEveryTrigger) {
 
     struct Step { const char* name; std::function<void()> act; QString expected; };
     const std::vector<Step> steps = {
-        {"prefix typed", [&] { type(app.t1_prefix_field, "x_"); },
+        {"prefix typed", [&] { type(prefix_field(), "x_"); },
          "a2.txt  →  x_001.txt\na10.txt  →  x_002.txt\nb.txt  →  x_003.txt\nc.mp4  →  x_004.mp4\n"},
-        {"digit count typed", [&] { type(app.t1_digits_field, "2"); },
+        {"digit count typed", [&] { type(digits_field(), "2"); },
          "a2.txt  →  x_01.txt\na10.txt  →  x_02.txt\nb.txt  →  x_03.txt\nc.mp4  →  x_04.mp4\n"},
-        {"padding switched off", [&] { app.t1_pad_zero_box->click(); },
+        {"padding switched off", [&] { pad_zero_box()->click(); },
          "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
-        {"folders chosen", [&] { app.t1_dir_button->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
-        {"filter on has no effect on folders", [&] { app.t1_use_ext_filter_box->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
-        {"files chosen, blank filter keeps all", [&] { app.t1_file_button->click(); },
+        {"folders chosen", [&] { dir_button()->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
+        {"filter on has no effect on folders", [&] { use_ext_filter_box()->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
+        {"files chosen, blank filter keeps all", [&] { file_button()->click(); },
          "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
-        {"suffix typed", [&] { type(app.t1_ext_field, "MP4"); }, "c.mp4  →  x_1.mp4\n"},
-        {"filter switched off", [&] { app.t1_use_ext_filter_box->click(); },
+        {"suffix typed", [&] { type(ext_field(), "MP4"); }, "c.mp4  →  x_1.mp4\n"},
+        {"filter switched off", [&] { use_ext_filter_box()->click(); },
          "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
         {"folder picked", [&] { push_button("浏览...")->click(); }, "z.png  →  x_1.png\n"},
         {"picker cancelled changes nothing", [&] { push_button("浏览...")->click(); }, "z.png  →  x_1.png\n"},
@@ -97,7 +97,7 @@ TEST_F(NumberingPageTest, PreviewFollowsEveryTrigger) {
         step.act();
         EXPECT_EQ(preview(), step.expected);
     }
-    EXPECT_EQ(app.t1_folder(), QString::fromStdString(other.path().string()));
+    EXPECT_EQ(page->folder(), QString::fromStdString(other.path().string()));
     ASSERT_EQ(dialogs->pickers.size(), 2u);
     EXPECT_EQ(dialogs->pickers[0].title, QStringLiteral("选择目标文件夹"));
     EXPECT_TRUE(dialogs->boxes.empty());
@@ -113,10 +113,10 @@ TEST_F(NumberingPageTest, SomeChangesWaitForTheNextTrigger) {
 
     struct Step { const char* name; std::function<void()> act; };
     const std::vector<Step> quiet = {
-        {"typing in the folder field", [&] { type(app.t1_entry, QString::fromStdString(other.path().string())); }},
-        {"removal switched on", [&] { app.t1_remove_enable_box->click(); }},
-        {"removal text typed", [&] { type(app.t1_remove_text_field, "拷贝"); }},
-        {"prefix set by the program", [&] { app.t1_prefix_field->setText("p"); }},
+        {"typing in the folder field", [&] { type(entry(), QString::fromStdString(other.path().string())); }},
+        {"removal switched on", [&] { remove_enable_box()->click(); }},
+        {"removal text typed", [&] { type(remove_text_field(), "拷贝"); }},
+        {"prefix set by the program", [&] { prefix_field()->setText("p"); }},
     };
     for (const auto& step : quiet) {
         SCOPED_TRACE(step.name);
@@ -162,11 +162,11 @@ TEST_F(NumberingPageTest, FailedChecksInPreviewAndInBoxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        app.t1_entry->setText(QString::fromStdString(c.folder));
-        app.t1_digits_field->setText(c.digits);
-        app.t1_pad_zero_box->setChecked(c.pad_zero);
-        app.t1_use_ext_filter_box->setChecked(!c.ext.isEmpty());
-        app.t1_ext_field->setText(c.ext);
+        entry()->setText(QString::fromStdString(c.folder));
+        digits_field()->setText(c.digits);
+        pad_zero_box()->setChecked(c.pad_zero);
+        use_ext_filter_box()->setChecked(!c.ext.isEmpty());
+        ext_field()->setText(c.ext);
         refresh_by_key();
         EXPECT_EQ(preview(), c.preview);
         const auto before = dir.snapshot();
@@ -207,7 +207,7 @@ TEST_F(NumberingPageTest, FolderThatCannotBeReadIsReportedAndThePageRecovers) {
 TEST_F(NumberingPageTest, PreviewHandlesTheLargestDigitCount) {
     TempFolder dir({"a.txt"});
     set_folder(dir.path());
-    type(app.t1_digits_field, "２５５");
+    type(digits_field(), "２５５");
     EXPECT_EQ(preview(), "a.txt  →  " + QString(254, '0') + "1.txt\n");
 }
 
@@ -231,7 +231,7 @@ TEST(NumberingPageBoxes, RealMessageBoxShowsTitleAndText) {
         box->accept();
     });
     poll.start();
-    for (auto* b : app.tab1->findChildren<QPushButton*>()) {
+    for (auto* b : app.numbering_page()->findChildren<QPushButton*>()) {
         if (b->text() == QStringLiteral("开始重命名")) b->click();
     }
     EXPECT_EQ(title, QStringLiteral("错误"));
@@ -242,12 +242,12 @@ TEST(NumberingPageBoxes, RealMessageBoxShowsTitleAndText) {
 TEST_F(NumberingPageTest, ScreenshotOfANumberingPreview) {
     TempFolder dir({"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0010.JPG", "IMG_0003.JPG", "旅行 拷贝.mp4", "备注.txt", "相册/"});
     set_folder(dir.path());
-    type(app.t1_prefix_field, "旅行_");
+    type(prefix_field(), "旅行_");
     ASSERT_EQ(preview().count('\n'), 6);
     const QString folder = qEnvironmentVariable("RENAMER_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "RENAMER_SCREENSHOT_DIR not set";
     // A fixed path in the field keeps the picture free of the temporary folder's random name.
-    app.t1_entry->setText(QStringLiteral("/home/me/照片/2024 旅行"));
+    entry()->setText(QStringLiteral("/home/me/照片/2024 旅行"));
     QDir().mkpath(folder);
     EXPECT_TRUE(window.grab().save(folder + "/numbering_page.png"));
 }

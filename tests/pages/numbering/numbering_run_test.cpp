@@ -9,7 +9,7 @@
 TEST_F(NumberingPageTest, NumberingRenamesInNaturalOrderAndRefreshes) {
     TempFolder dir({"b.txt", "a10.txt", "a2.txt", "IMG.JPG", "sub/"});
     set_folder(dir.path());
-    type(app.t1_prefix_field, "x_");
+    type(prefix_field(), "x_");
     start();
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"sub/", "x_001.txt:a2.txt", "x_002.txt:a10.txt", "x_003.txt:b.txt",
                                                         "x_004.JPG:IMG.JPG"}));
@@ -46,8 +46,8 @@ TEST_F(NumberingPageTest, NumberingFailuresAreListedWhileTheRestIsRenamed) {
         SCOPED_TRACE(c.name);
         TempFolder dir(c.layout);
         set_folder(dir.path());
-        (c.folders ? app.t1_dir_button : app.t1_file_button)->click();
-        type(app.t1_prefix_field, c.prefix);
+        (c.folders ? dir_button() : file_button())->click();
+        type(prefix_field(), c.prefix);
         start();
         EXPECT_EQ(dir.snapshot(), c.after);
         EXPECT_EQ(last_box(), c.box);
@@ -57,15 +57,15 @@ TEST_F(NumberingPageTest, NumberingFailuresAreListedWhileTheRestIsRenamed) {
 TEST_F(NumberingPageTest, PrefixWithLeadingSpacesShowsThemInThePreview) {
     TempFolder dir({"a.txt"});
     set_folder(dir.path());
-    type(app.t1_prefix_field, "  p");
+    type(prefix_field(), "  p");
     EXPECT_EQ(preview(), "a.txt  →    p001.txt\n");
 }
 
 TEST_F(NumberingPageTest, RemovalWithBlankTextPreviewsNumberingButRefusesToRename) {
     TempFolder dir({"a.txt"});
     set_folder(dir.path());
-    app.t1_remove_enable_box->click();
-    type(app.t1_remove_text_field, "  ");
+    remove_enable_box()->click();
+    type(remove_text_field(), "  ");
     refresh_by_key();
     EXPECT_EQ(preview(), "a.txt  →  001.txt\n");
     start();
@@ -76,9 +76,9 @@ TEST_F(NumberingPageTest, RemovalWithBlankTextPreviewsNumberingButRefusesToRenam
 TEST_F(NumberingPageTest, RemovalSuffixesTakenNamesAndCountsTheUnchanged) {
     TempFolder dir({"报告 拷贝.docx", "报告 副本.docx", "报告.docx", "Report Copy.txt", "keep.txt"});
     set_folder(dir.path());
-    app.t1_remove_enable_box->click();
-    type(app.t1_remove_text_field, "拷贝, 副本,copy");
-    type(app.t1_digits_field, "x");  // the digit count plays no part in this mode
+    remove_enable_box()->click();
+    type(remove_text_field(), "拷贝, 副本,copy");
+    type(digits_field(), "x");  // the digit count plays no part in this mode
     EXPECT_EQ(preview(),
               "（已开启：只执行“去除标题中的内容”，并自动合并多空格）\n"
               "keep.txt  →  keep.txt\nReport Copy.txt  →  Report.txt\n报告 副本.docx  →  报告.docx\n"
@@ -96,9 +96,9 @@ TEST_F(NumberingPageTest, RemovalSuffixesTakenNamesAndCountsTheUnchanged) {
 TEST_F(NumberingPageTest, RemovalOfAWholeFolderNameFails) {
     TempFolder dir({"拷贝/", "a  拷贝/"});
     set_folder(dir.path());
-    app.t1_dir_button->click();
-    app.t1_remove_enable_box->click();
-    type(app.t1_remove_text_field, "拷贝");
+    dir_button()->click();
+    remove_enable_box()->click();
+    type(remove_text_field(), "拷贝");
     start();
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"a/", "拷贝/"}));
     EXPECT_EQ(last_box(), "information|完成|已完成“去除标题中的内容”：成功 1 个，失败 1 个，未变化 0 个。\n\n失败详情（部分）：\n"
@@ -108,7 +108,7 @@ TEST_F(NumberingPageTest, RemovalOfAWholeFolderNameFails) {
 TEST_F(NumberingPageTest, RandomRenamingNumbersEveryListedItem) {
     TempFolder dir({"a.jpg", "b.png", "c", "d.mp4", "sub/"});
     set_folder(dir.path());
-    type(app.t1_prefix_field, "ignored_");
+    type(prefix_field(), "ignored_");
     random();
     EXPECT_EQ(last_box(), "information|完成|随机重命名完成：成功 4 个，失败 0 个。");
     std::vector<std::string> names = dir.names();
@@ -130,7 +130,7 @@ TEST_F(NumberingPageTest, RandomRenamingNumbersEveryListedItem) {
 TEST_F(NumberingPageTest, RandomRenamingOfFoldersBesideAFileNamed0002) {
     TempFolder dir({"x/", "y/", "z/", "0002"});
     set_folder(dir.path());
-    app.t1_dir_button->click();
+    dir_button()->click();
     random();
     EXPECT_EQ(last_box(), "information|完成|随机重命名完成：成功 3 个，失败 0 个。");
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001/", "0002(1)/", "0002:0002", "0003/"}));
@@ -139,8 +139,8 @@ TEST_F(NumberingPageTest, RandomRenamingOfFoldersBesideAFileNamed0002) {
 TEST_F(NumberingPageTest, RandomRenamingWithTheFilterLeavesOtherFilesAlone) {
     TempFolder dir({"a.mp4", "b.MP4", "c.txt"});
     set_folder(dir.path());
-    app.t1_use_ext_filter_box->click();
-    type(app.t1_ext_field, "mp4");
+    use_ext_filter_box()->click();
+    type(ext_field(), "mp4");
     random();
     const auto names = dir.names();
     EXPECT_TRUE((names == std::vector<std::string>{"0001.MP4", "0002.mp4", "c.txt"} ||

@@ -15,12 +15,12 @@ std::unique_ptr<RecordingDialogs> recording(RecordingDialogs*& keep) {
 }  // namespace
 
 WorkbookPageTest::WorkbookPageTest()
-    : model_tester(app.t3_tree->model(), QAbstractItemModelTester::FailureReportingMode::Fatal) {
+    : model_tester(tree()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal) {
     app.set_dialogs(recording(dialogs));
 }
 
 QPushButton* WorkbookPageTest::button(const QString& text) const {
-    for (auto* b : app.tab3->findChildren<QPushButton*>()) {
+    for (auto* b : page->findChildren<QPushButton*>()) {
         if (b->text() == text) return b;
     }
     ADD_FAILURE() << "no button " << text.toStdString();
@@ -45,7 +45,7 @@ void WorkbookPageTest::import_file(const std::filesystem::path& path) {
 }
 
 std::vector<std::vector<QString>> WorkbookPageTest::table() const {
-    const auto* model = app.t3_tree->model();
+    const auto* model = tree()->model();
     std::vector<std::vector<QString>> out;
     for (int r = 0; r < model->rowCount(); ++r) {
         std::vector<QString> cells;
@@ -65,7 +65,7 @@ void WorkbookPageTest::save_screenshot(const QString& name) {
     const QString dir = qEnvironmentVariable("RENAMER_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    app.nb->setCurrentWidget(app.tab3);
+    app.nb->setCurrentWidget(page);
     window.grab().save(dir + "/" + name + ".png");
 }
 

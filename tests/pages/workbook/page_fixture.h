@@ -7,21 +7,28 @@
 #include <vector>
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QString>
+#include <QTreeView>
 
 #include "app/file_renamer_app.h"
+#include "pages/workbook/workbook_page.h"
 #include "tests/pages/workbook/workbook_writer.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
 // The whole main window with the Workbook page, dialogs recorded, the preview's model under constant
-// checking, and a scratch folder for the workbooks the tests write.
+// checking, and a scratch folder for the workbooks the tests write. The page's controls are reached by
+// their object names.
 class WorkbookPageTest : public ::testing::Test {
 protected:
     WorkbookPageTest();
 
+    QLineEdit* entry_folder() const { return page->findChild<QLineEdit*>("t3_entry_folder"); }
+    QLineEdit* entry_excel() const { return page->findChild<QLineEdit*>("t3_entry_excel"); }
+    QTreeView* tree() const { return page->findChild<QTreeView*>("t3_tree"); }
     QPushButton* button(const QString& text) const;
     void click(const QString& text) const;
 
@@ -40,6 +47,7 @@ protected:
 
     QMainWindow window;
     FileRenamerApp app{&window};
+    WorkbookPage* page = app.workbook_page();
     RecordingDialogs* dialogs = nullptr;
     QAbstractItemModelTester model_tester;
     TempFolder scratch;

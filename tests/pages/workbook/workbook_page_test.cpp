@@ -17,13 +17,13 @@ const QString kTwoColumns = "Excel文件至少需要两列（原文件名、新�
 
 TEST_F(WorkbookPageTest, BuildsTheThirdPageWithItsNamedWidgetsInTheirStartState) {
     EXPECT_EQ(app.nb->tabText(2), "Excel 批量重命名");
-    EXPECT_EQ(app.nb->widget(2), app.tab3);
-    EXPECT_EQ(app.tab3->findChild<QLineEdit*>("t3_entry_folder"), app.t3_entry_folder);
-    EXPECT_EQ(app.tab3->findChild<QLineEdit*>("t3_entry_excel"), app.t3_entry_excel);
-    EXPECT_EQ(app.tab3->findChild<QTreeView*>("t3_tree"), app.t3_tree);
+    EXPECT_EQ(app.nb->widget(2), page);
+    EXPECT_NE(page->findChild<QLineEdit*>("t3_entry_folder"), nullptr);
+    EXPECT_NE(page->findChild<QLineEdit*>("t3_entry_excel"), nullptr);
+    EXPECT_NE(page->findChild<QTreeView*>("t3_tree"), nullptr);
 
     std::vector<QString> titles;
-    for (const auto* group : app.tab3->findChildren<QGroupBox*>()) titles.push_back(group->title());
+    for (const auto* group : page->findChildren<QGroupBox*>()) titles.push_back(group->title());
     EXPECT_EQ(titles, (std::vector<QString>{"目标文件夹（可拖入）", "Excel 文件（前两列：原文件名、新文件名，可拖入）",
                                             "重命名预览"}));
     for (const QString text : {"浏览...", "导入...", "清除", "开始重命名"}) {
@@ -32,7 +32,7 @@ TEST_F(WorkbookPageTest, BuildsTheThirdPageWithItsNamedWidgetsInTheirStartState)
         EXPECT_EQ(button(text)->accessibleName(), text);
     }
 
-    const auto* model = app.t3_tree->model();
+    const auto* model = tree()->model();
     ASSERT_EQ(model->columnCount(), 3);
     const QString headings[] = {"原文件名", "新文件名", "状态"};
     const QString ids[] = {"original", "new", "status"};
@@ -40,30 +40,30 @@ TEST_F(WorkbookPageTest, BuildsTheThirdPageWithItsNamedWidgetsInTheirStartState)
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), headings[c]);
         EXPECT_EQ(model->headerData(c, Qt::Horizontal, Qt::UserRole).toString(), ids[c]);
-        EXPECT_EQ(app.t3_tree->columnWidth(c), widths[c]);
+        EXPECT_EQ(tree()->columnWidth(c), widths[c]);
     }
-    EXPECT_FALSE(app.t3_tree->isHeaderHidden());
-    EXPECT_FALSE(app.t3_tree->rootIsDecorated());
-    EXPECT_EQ(app.t3_tree->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(tree()->isHeaderHidden());
+    EXPECT_FALSE(tree()->rootIsDecorated());
+    EXPECT_EQ(tree()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-    EXPECT_EQ(app.t3_folder.get(), "");
-    EXPECT_EQ(app.t3_excel.get(), "");
-    EXPECT_EQ(app.t3_df, nullptr);
-    EXPECT_EQ(app.t3_success, 0);
-    EXPECT_EQ(app.t3_fail, 0);
-    EXPECT_TRUE(app.t3_failed_list.empty());
+    EXPECT_EQ(page->folder(), "");
+    EXPECT_EQ(page->excel(), "");
+    EXPECT_EQ(page->rules(), nullptr);
+    EXPECT_EQ(page->success(), 0);
+    EXPECT_EQ(page->fail(), 0);
+    EXPECT_TRUE(page->failed_list().empty());
     EXPECT_EQ(model->rowCount(), 0);
 }
 
 TEST_F(WorkbookPageTest, LaysOutPathGroupsPreviewAndButtonsWithTheirSpacing) {
     window.show();
-    app.nb->setCurrentWidget(app.tab3);
+    app.nb->setCurrentWidget(page);
     window.resize(1000, 900);
     QApplication::processEvents();
 
-    const auto groups = app.tab3->findChildren<QGroupBox*>();
+    const auto groups = page->findChildren<QGroupBox*>();
     ASSERT_EQ(groups.size(), 3);
-    const QRect page = app.tab3->rect();
+    const QRect area = page->rect();
     const QRect folder = groups[0]->geometry();
     const QRect excel = groups[1]->geometry();
     const QRect preview = groups[2]->geometry();
@@ -72,19 +72,19 @@ TEST_F(WorkbookPageTest, LaysOutPathGroupsPreviewAndButtonsWithTheirSpacing) {
 
     for (const QRect& g : {folder, excel, preview}) {
         EXPECT_EQ(g.left(), 8);
-        EXPECT_EQ(page.right() - g.right(), 8);
+        EXPECT_EQ(area.right() - g.right(), 8);
     }
     EXPECT_EQ(folder.top(), 6);
     EXPECT_EQ(excel.top() - folder.bottom() - 1, 12);
     EXPECT_EQ(preview.top() - excel.bottom() - 1, 14);
     EXPECT_EQ(start.top() - preview.bottom() - 1, 16);
-    EXPECT_EQ(page.bottom() - start.bottom(), 8);
-    EXPECT_EQ(page.right() - start.right(), 8);
+    EXPECT_EQ(area.bottom() - start.bottom(), 8);
+    EXPECT_EQ(area.right() - start.right(), 8);
     EXPECT_EQ(start.left() - clear.right() - 1, 6);
     // The preview takes the height the window gains; the column widths stay.
-    EXPECT_GT(preview.height(), page.height() / 2);
-    EXPECT_EQ(app.t3_tree->columnWidth(0), 260);
-    EXPECT_EQ(app.t3_tree->columnWidth(2), 120);
+    EXPECT_GT(preview.height(), area.height() / 2);
+    EXPECT_EQ(tree()->columnWidth(0), 260);
+    EXPECT_EQ(tree()->columnWidth(2), 120);
     save_screenshot("workbook_page_empty");
 }
 
@@ -97,12 +97,12 @@ TEST_F(WorkbookPageTest, PickingAFolderOnlySetsTheFolderField) {
     ASSERT_EQ(dialogs->pickers.size(), 2u);
     EXPECT_EQ(dialogs->pickers[1].kind, "folder");
     EXPECT_EQ(dialogs->pickers[1].title, "选择目标文件夹");
-    EXPECT_EQ(app.t3_folder.get(), "/chosen/folder");
+    EXPECT_EQ(page->folder(), "/chosen/folder");
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("a.txt", "b.txt", "等待中")}));
 
     click("浏览...");  // cancelled
-    EXPECT_EQ(app.t3_folder.get(), "/chosen/folder");
+    EXPECT_EQ(page->folder(), "/chosen/folder");
 }
 
 TEST_F(WorkbookPageTest, CancellingTheWorkbookPickerOrTypingChangesNothing) {
@@ -115,11 +115,11 @@ TEST_F(WorkbookPageTest, CancellingTheWorkbookPickerOrTypingChangesNothing) {
     EXPECT_EQ(dialogs->pickers[1].title, "选择Excel文件");
     EXPECT_EQ(dialogs->pickers[1].filter, "Excel files (*.xlsx *.xls)");
 
-    QTest::keyClicks(app.t3_entry_excel, "x");
-    QTest::keyClicks(app.t3_entry_folder, "/tmp");
-    EXPECT_EQ(app.t3_excel.get(), QString::fromStdString(path.string()) + "x");
+    QTest::keyClicks(entry_excel(), "x");
+    QTest::keyClicks(entry_folder(), "/tmp");
+    EXPECT_EQ(page->excel(), QString::fromStdString(path.string()) + "x");
     EXPECT_TRUE(boxes().empty());
-    EXPECT_NE(app.t3_df, nullptr);
+    EXPECT_NE(page->rules(), nullptr);
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("a.txt", "b.txt", "等待中")}));
 }
 
@@ -155,10 +155,10 @@ TEST_P(LoadRules, ShowsEveryRuleAsPendingAndSaysHowManyWereLoaded) {
     const auto& c = GetParam();
     const auto path = import_rules(c.rows, c.producer);
 
-    EXPECT_EQ(app.t3_excel.get(), QString::fromStdString(path.string()));
+    EXPECT_EQ(page->excel(), QString::fromStdString(path.string()));
     EXPECT_EQ(table(), c.table);
-    ASSERT_NE(app.t3_df, nullptr);
-    EXPECT_EQ(app.t3_df->size(), c.table.size());
+    ASSERT_NE(page->rules(), nullptr);
+    EXPECT_EQ(page->rules()->size(), c.table.size());
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "成功",
                                                  QString("已加载 %1 条重命名规则。").arg(c.table.size()))}));
 }
@@ -170,7 +170,7 @@ TEST_F(WorkbookPageTest, ASecondLoadReplacesEveryRow) {
     import_rules({{"a", "b"}, {"c", "d"}, {"e", "f"}});
     import_rules({{"x", "y"}}, WorkbookProducer::openpyxl, "second.xlsx");
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("x", "y", "等待中")}));
-    EXPECT_EQ(app.t3_df->size(), 1u);
+    EXPECT_EQ(page->rules()->size(), 1u);
 }
 
 TEST_F(WorkbookPageTest, RefusesASheetWithFewerThanTwoColumnsAndDropsTheRulesLoadedBefore) {
@@ -182,9 +182,9 @@ TEST_F(WorkbookPageTest, RefusesASheetWithFewerThanTwoColumnsAndDropsTheRulesLoa
 
         const auto path = import_rules(sheet, WorkbookProducer::openpyxl, "narrow.xlsx");
         EXPECT_EQ(boxes(), (std::vector<QString>{box("error", "错误", kTwoColumns)}));
-        EXPECT_EQ(app.t3_df, nullptr);
+        EXPECT_EQ(page->rules(), nullptr);
         EXPECT_TRUE(table().empty());
-        EXPECT_EQ(app.t3_excel.get(), QString::fromStdString(path.string()));
+        EXPECT_EQ(page->excel(), QString::fromStdString(path.string()));
     }
 }
 
@@ -203,30 +203,30 @@ TEST_F(WorkbookPageTest, AFailedLoadNamesTheReasonAndLeavesNoRules) {
         EXPECT_EQ(dialogs->boxes[0].title, "错误");
         EXPECT_TRUE(dialogs->boxes[0].text.startsWith("加载Excel失败："));
         EXPECT_GT(dialogs->boxes[0].text.size(), QString("加载Excel失败：").size());
-        EXPECT_EQ(app.t3_df, nullptr);
+        EXPECT_EQ(page->rules(), nullptr);
         EXPECT_TRUE(table().empty());
-        EXPECT_EQ(app.t3_excel.get(), QString::fromStdString((scratch / name).string()));
+        EXPECT_EQ(page->excel(), QString::fromStdString((scratch / name).string()));
     }
 }
 
 TEST_F(WorkbookPageTest, ClearEmptiesFieldsRulesAndTableButKeepsTheLastRunsResults) {
     TempFolder folder({"a.txt"});
     import_rules({{"a.txt", "b.txt"}, {"gone", "x"}});
-    app.t3_folder.set(QString::fromStdString(folder.path().string()));
+    page->set_folder(QString::fromStdString(folder.path().string()));
     click("开始重命名");
-    ASSERT_EQ(app.t3_success, 1);
+    ASSERT_EQ(page->success(), 1);
     forget_boxes();
 
     click("清除");
-    EXPECT_EQ(app.t3_folder.get(), "");
-    EXPECT_EQ(app.t3_excel.get(), "");
-    EXPECT_EQ(app.t3_entry_folder->text(), "");
-    EXPECT_EQ(app.t3_entry_excel->text(), "");
-    EXPECT_EQ(app.t3_df, nullptr);
+    EXPECT_EQ(page->folder(), "");
+    EXPECT_EQ(page->excel(), "");
+    EXPECT_EQ(entry_folder()->text(), "");
+    EXPECT_EQ(entry_excel()->text(), "");
+    EXPECT_EQ(page->rules(), nullptr);
     EXPECT_TRUE(table().empty());
-    EXPECT_EQ(app.t3_success, 1);
-    EXPECT_EQ(app.t3_fail, 1);
-    EXPECT_EQ(app.t3_failed_list, (std::vector<std::string>{"未找到：gone"}));
+    EXPECT_EQ(page->success(), 1);
+    EXPECT_EQ(page->fail(), 1);
+    EXPECT_EQ(page->failed_list(), (std::vector<std::string>{"未找到：gone"}));
     EXPECT_TRUE(boxes().empty());
 
     click("开始重命名");

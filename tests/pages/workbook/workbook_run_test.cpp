@@ -32,20 +32,27 @@ class RunPreconditions : public WorkbookPageTest, public ::testing::WithParamInt
 
 TEST_P(RunPreconditions, WarnAndChangeNothing) {
     const auto& c = GetParam();
+    // An earlier run leaves counts behind, which a refused run must not touch; clearing the page keeps them.
+    TempFolder earlier({"x.txt"});
+    import_rules({{"x.txt", "y.txt"}});
+    page->set_folder(path_text(earlier.path()));
+    click("开始重命名");
+    click("清除");
+    ASSERT_EQ(page->success(), 1);
+
     TempFolder folder({"a.txt"});
     if (c.loaded) import_rules({{"a.txt", "b.txt"}});
-    if (c.folder) app.t3_folder.set(path_text(folder.path()));
-    if (!c.workbook_text) app.t3_excel.set("");
-    if (c.workbook_text && !c.loaded) app.t3_excel.set(path_text(scratch / "never_loaded.xlsx"));
+    if (c.folder) page->set_folder(path_text(folder.path()));
+    if (!c.workbook_text) page->set_excel("");
+    if (c.workbook_text && !c.loaded) page->set_excel(path_text(scratch / "never_loaded.xlsx"));
     const auto rows_before = table();
-    app.t3_success = 7;
     forget_boxes();
 
     click("开始重命名");
     EXPECT_EQ(boxes(), (std::vector<QString>{box("warning", "警告", c.warning)}));
     EXPECT_EQ(folder.snapshot(), (std::vector<std::string>{"a.txt:a.txt"}));
     EXPECT_EQ(table(), rows_before);
-    EXPECT_EQ(app.t3_success, 7);
+    EXPECT_EQ(page->success(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunPreconditions, ::testing::ValuesIn(kPreconditionCases),
@@ -56,7 +63,7 @@ TEST_F(WorkbookPageTest, AfterAFailedLoadTheRunSaysNoRulesAreLoaded) {
     import_rules({{"a.txt", "b.txt"}});
     scratch.write("broken.xlsx", "not a workbook");
     import_file(scratch / "broken.xlsx");
-    app.t3_folder.set(path_text(folder.path()));
+    page->set_folder(path_text(folder.path()));
     forget_boxes();
 
     click("开始重命名");
@@ -129,14 +136,14 @@ TEST_P(RunRules, RenamesInPlaceMarksEveryRowAndSummarises) {
     TempFolder folder;
     for (const auto& entry : c.layout) folder.add(entry);
     import_rules(c.rules);
-    app.t3_folder.set(path_text(folder.path()));
+    page->set_folder(path_text(folder.path()));
     forget_boxes();
 
     click("开始重命名");
     EXPECT_EQ(folder.snapshot(), c.folder_after);
     EXPECT_EQ(table(), c.table);
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果", c.summary)}));
-    EXPECT_EQ(app.t3_df->size(), c.rules.size());
+    EXPECT_EQ(page->rules()->size(), c.rules.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunRules, ::testing::ValuesIn(kRunCases),
@@ -145,16 +152,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunRules, ::testing::ValuesIn(kRunCases),
 TEST_F(WorkbookPageTest, AFolderThatDoesNotExistLeavesEveryRuleNotFound) {
     TempFolder folder;
     import_rules({{"a.txt", "b.txt"}, {"c", "d"}});
-    app.t3_folder.set(path_text(folder / "missing"));
+    page->set_folder(path_text(folder / "missing"));
     forget_boxes();
 
     click("开始重命名");
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("a.txt", "b.txt", "未找到"), row("c", "d", "未找到")}));
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果",
                                                  counts(0, 2) + kDetails + "未找到：a.txt\n未找到：c")}));
-    EXPECT_EQ(app.t3_success, 0);
-    EXPECT_EQ(app.t3_fail, 2);
-    EXPECT_EQ(app.t3_failed_list, (std::vector<std::string>{"未找到：a.txt", "未找到：c"}));
+    EXPECT_EQ(page->success(), 0);
+    EXPECT_EQ(page->fail(), 2);
+    EXPECT_EQ(page->failed_list(), (std::vector<std::string>{"未找到：a.txt", "未找到：c"}));
 }
 
 TEST_F(WorkbookPageTest, DetailsShowTheFirstTenDistinctFailuresAndCountTheRest) {
@@ -168,20 +175,20 @@ TEST_F(WorkbookPageTest, DetailsShowTheFirstTenDistinctFailuresAndCountTheRest) 
     rules.push_back({"m1", "y"});
     rules.push_back({"a.txt", "b.txt"});
     import_rules(rules);
-    app.t3_folder.set(path_text(folder.path()));
+    page->set_folder(path_text(folder.path()));
     forget_boxes();
 
     click("开始重命名");
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果",
                                                  counts(1, 13) + kDetails + details + "\n... 还有 2 条未显示")}));
-    EXPECT_EQ(app.t3_failed_list.size(), 13u);
+    EXPECT_EQ(page->failed_list().size(), 13u);
     save_screenshot("workbook_page_after_run");
 }
 
 TEST_F(WorkbookPageTest, StartingAgainAppliesTheSameRulesToTheFolderAsItIsNow) {
     TempFolder folder({"IMG_001.jpg"});
     import_rules({{"IMG_001", "holiday"}, {"holiday", "trip"}});
-    app.t3_folder.set(path_text(folder.path()));
+    page->set_folder(path_text(folder.path()));
 
     click("开始重命名");
     // The second rule ran against the folder as it was before the run: no entry began with "holiday" yet.
@@ -194,16 +201,16 @@ TEST_F(WorkbookPageTest, StartingAgainAppliesTheSameRulesToTheFolderAsItIsNow) {
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("IMG_001", "holiday", "未找到"),
                                                           row("holiday", "trip.jpg", "成功")}));
     EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果", counts(1, 1) + kDetails + "未找到：IMG_001")}));
-    EXPECT_EQ(app.t3_success, 1);
-    EXPECT_EQ(app.t3_fail, 1);
+    EXPECT_EQ(page->success(), 1);
+    EXPECT_EQ(page->fail(), 1);
 }
 
 TEST_F(WorkbookPageTest, ALoadAfterARunShowsTheNewRulesAsPending) {
     TempFolder folder({"a.txt", "c.txt"});
     import_rules({{"a.txt", "b.txt"}, {"c.txt", "d.txt"}});
-    app.t3_folder.set(path_text(folder.path()));
+    page->set_folder(path_text(folder.path()));
     click("开始重命名");
-    ASSERT_EQ(app.t3_success, 2);
+    ASSERT_EQ(page->success(), 2);
 
     import_rules({{"b.txt", "a.txt"}}, WorkbookProducer::openpyxl, "back.xlsx");
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("b.txt", "a.txt", "等待中")}));

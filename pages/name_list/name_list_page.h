@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+class Dialogs;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QListView;
+class QMimeData;
+class QPlainTextEdit;
+class QStringListModel;
+
+// The page "自定义批量重命名": pairs the files or subfolders of a source folder, in list order, with new
+// names typed or pasted one per line and copies each item under its new name into an output folder, or
+// copies the first file once for every new name. The source folder is never changed.
+//
+// It owns its controls: the source field (object name `t2_entry`, which takes dropped folders), the output
+// field `t2_output_entry`, the settings, the list `t2_list` and the new names `t2_new_text`. Its state is
+// the names of its last listing, which a pass pairs with the new names.
+class NameListPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    NameListPage(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    void set_dialogs(Dialogs& dialogs);
+
+    // Picks the source folder and reloads the list.
+    void browse();
+    void browse_output();
+    // The output folder, created with its parents when missing; throws std::filesystem::filesystem_error
+    // when it cannot be.
+    std::filesystem::path get_output_folder();
+    // Lists the source folder into the list; a folder that cannot be read is reported in an error box.
+    void load();
+    // Copies the listed names into the new names.
+    void copy_old();
+    // Copies the items under their new names into the output folder.
+    void apply();
+
+    // Read from their fields whenever an operation uses them.
+    QString folder() const;
+    QString output_folder() const;
+    // The names of the last listing, in list order.
+    const std::vector<std::string>& old_names() const { return old_names_; }
+
+private:
+    // The listing behind load(). A folder that exists but cannot be read leaves the list empty and yields
+    // the text that reports it, so that the end of a pass can show its summary first.
+    std::optional<QString> list_source();
+    void on_folder_drop(const QMimeData& data);
+
+    Dialogs* dialogs_;
+    QButtonGroup* target_ = nullptr;  // button ids are engine::TargetKind values
+    QCheckBox* use_ext_filter_ = nullptr;
+    QLineEdit* ext_ = nullptr;
+    QCheckBox* partial_rename_ = nullptr;
+    QCheckBox* copy_from_single_ = nullptr;
+    QLineEdit* entry_ = nullptr;
+    QLineEdit* output_entry_ = nullptr;
+    QListView* list_ = nullptr;
+    QStringListModel* list_model_ = nullptr;
+    QPlainTextEdit* new_text_ = nullptr;
+    std::vector<std::string> old_names_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class Dialogs;
+class LineTextView;
+class QCheckBox;
+class QLineEdit;
+class QMimeData;
+class QRadioButton;
+
+// The page "按前缀+数字重命名": gives the files or subfolders of a folder a prefix and a running number in
+// natural order, or removes pieces of text from their names, or numbers them in random order.
+//
+// It owns its controls: the folder field (object name `t1_entry`, which takes dropped folders), the
+// settings, each held by the control that shows it, and the preview `t1_preview`. It keeps no listing:
+// the preview, the rename and random renaming each read the settings afresh and list the folder again.
+class NumberingPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    NumberingPage(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    void set_dialogs(Dialogs& dialogs);
+
+    // Picks the folder and refreshes the preview.
+    void browse();
+    // Rebuilds the preview from the disk.
+    void refresh();
+    // Renames the listed items in place: numbers them, or removes the text when that is switched on.
+    void rename();
+    // Shuffles the listed items and numbers them 0001, 0002, ...
+    void random_start();
+
+    // The settings, each read from the control that holds it.
+    QString folder() const;
+    QString prefix() const;
+    QString digits() const;
+    QString target() const;  // "file" or "dir"
+    bool pad_zero() const;
+    bool use_ext_filter() const;
+    QString ext() const;
+    bool remove_enable() const;
+    QString remove_text() const;
+
+private:
+    void on_folder_drop(const QMimeData& data);
+
+    Dialogs* dialogs_;
+    QLineEdit* entry_ = nullptr;
+    QRadioButton* file_button_ = nullptr;
+    QRadioButton* dir_button_ = nullptr;
+    QCheckBox* pad_zero_box_ = nullptr;
+    QLineEdit* digits_field_ = nullptr;
+    QLineEdit* prefix_field_ = nullptr;
+    QCheckBox* use_ext_filter_box_ = nullptr;
+    QLineEdit* ext_field_ = nullptr;
+    QCheckBox* remove_enable_box_ = nullptr;
+    QLineEdit* remove_text_field_ = nullptr;
+    LineTextView* preview_ = nullptr;
+};

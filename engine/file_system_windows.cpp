@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "engine/path_text.h"
+
 namespace engine::fs {
 namespace {
 
@@ -10,8 +12,7 @@ namespace std_fs = std::filesystem;
 std::filesystem::path joined(const std_fs::path& folder, const std::string& name) {
     std_fs::path path = folder;
     if (path.has_filename()) path += std_fs::path::preferred_separator;
-    // Names are UTF-8 throughout the program; a plain std::string would be read in the ANSI code page.
-    path += std_fs::path(std::u8string(name.begin(), name.end()));
+    path += path_from_utf8(name);
     return path;
 }
 
@@ -41,8 +42,7 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
         const EntryKind kind = std_fs::is_regular_file(status) ? EntryKind::regular_file
                                : std_fs::is_directory(status)  ? EntryKind::folder
                                                                : EntryKind::other;
-        const auto u8 = e.path().filename().u8string();
-        entries.push_back({std::string(u8.begin(), u8.end()), kind});
+        entries.push_back({utf8_from_path(e.path().filename()), kind});
     }
     return entries;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
+#include "engine/path_text.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
@@ -216,7 +217,7 @@ std_fs::path build_unique_temp_path(const std_fs::path& folder, std::string_view
         // Joined as text so that the temporary name always lies directly in the folder.
         std_fs::path candidate = folder;
         if (candidate.has_filename()) candidate += std_fs::path::preferred_separator;
-        candidate += std::string(temp_prefix) + fs::random_uuid_hex() + std::string(suffix);
+        candidate += path_from_utf8(std::string(temp_prefix) + fs::random_uuid_hex() + std::string(suffix));
         if (!fs::exists(candidate)) return candidate;
     }
 }

@@ -1,5 +1,7 @@
 #include "pages/numbering/line_list_model.h"
 
+#include "app/qt_text.h"
+
 void LineListModel::reset_lines(std::vector<std::string> lines) {
     beginResetModel();
     lines_ = std::move(lines);
@@ -15,5 +17,5 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const std::string& line = lines_[static_cast<std::size_t>(index.row())];
-    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return qstring_from_utf8(line);
 }

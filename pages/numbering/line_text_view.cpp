@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include "app/qt_text.h"
 #include "pages/numbering/line_list_model.h"
 
 namespace {
@@ -74,7 +75,7 @@ QString LineTextView::plain_text() const {
         text += lines[i];
     }
     if (ends_with_line_break_) text += '\n';
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qstring_from_utf8(text);
 }
 
 QString LineTextView::selected_text() const {
@@ -89,7 +90,7 @@ QString LineTextView::selected_text() const {
         if (row != rows.front()) text += '\n';
         text += model_->lines()[static_cast<std::size_t>(row)];
     }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qstring_from_utf8(text);
 }
 
 void LineTextView::copy_selection() const {

@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/path_text.h"
+
 // Everything below `root`, sorted by relative path: "a/b.txt:content" for a file, "a/" for a folder,
 // "a/l@target" for a symbolic link (never followed), "a/p?" for anything else.
 inline std::vector<std::string> tree_snapshot(const std::filesystem::path& root) {
     namespace std_fs = std::filesystem;
     std::vector<std::string> out;
     for (auto it = std_fs::recursive_directory_iterator(root); it != std_fs::recursive_directory_iterator(); ++it) {
-        const std::string rel = it->path().lexically_relative(root).string();
+        const std::string rel = engine::utf8_from_path(it->path().lexically_relative(root));
         const auto status = it->symlink_status();
         if (std_fs::is_symlink(status)) {
-            out.push_back(rel + "@" + std_fs::read_symlink(it->path()).string());
+            out.push_back(rel + "@" + engine::utf8_from_path(std_fs::read_symlink(it->path())));
         } else if (std_fs::is_directory(status)) {
             out.push_back(rel + "/");
         } else if (std_fs::is_regular_file(status)) {

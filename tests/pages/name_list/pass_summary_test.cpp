@@ -5,6 +5,7 @@
 
 #include "pages/name_list/copy_error_text.h"
 #include "engine/failure_details.h"
+#include "engine/path_text.h"
 #include "pages/name_list/pass_summary.h"
 
 using name_list::PassRequest;
@@ -44,7 +45,7 @@ TEST(PassSummary, ComposesTheTextOfEachMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PassRequest request{.source_folder = "/src",
-                                  .output_folder = "/out/结果",
+                                  .output_folder = engine::path_from_utf8("/out/结果"),
                                   .item_names = {"first.pdf", "second.pdf"},
                                   .new_names = {"x"},
                                   .copy_from_single = c.single};

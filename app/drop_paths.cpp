@@ -3,9 +3,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/qt_text.h"
-#include "engine/file_system.h"
-
 namespace {
 
 // Reads one element starting at `i` (not white space) and leaves `i` just past it.
@@ -78,5 +75,3 @@ std::vector<QString> dropped_paths(const QMimeData& data) {
     if (data.hasText()) return split_drop_text(data.text());
     return paths;
 }
-
-bool is_existing_folder(const QString& path) { return engine::fs::is_existing_folder(path_from_qstring(path)); }

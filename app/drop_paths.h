@@ -13,5 +13,3 @@ std::vector<QString> split_drop_text(const QString& text);
 // The dropped paths in drop order: the local paths of the URLs when the data carries URLs (remote ones are
 // not paths and are left out), otherwise its text split as above.
 std::vector<QString> dropped_paths(const QMimeData& data);
-
-bool is_existing_folder(const QString& path);

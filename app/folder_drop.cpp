@@ -2,11 +2,13 @@
 
 #include "app/dialogs.h"
 #include "app/drop_paths.h"
+#include "app/qt_text.h"
+#include "engine/file_system.h"
 
 std::optional<QString> dropped_folder(const QMimeData& data, Dialogs& dialogs) {
     const auto paths = dropped_paths(data);
     if (paths.empty()) return std::nullopt;
-    if (!is_existing_folder(paths.front())) {
+    if (!engine::fs::is_existing_folder(path_from_qstring(paths.front()))) {
         dialogs.information(QStringLiteral("提示"), QStringLiteral("请拖入文件夹。"));
         return std::nullopt;
     }

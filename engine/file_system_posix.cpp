@@ -6,8 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+#endif
+
 #include <cerrno>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -88,6 +94,37 @@ const char* relative_to_folder(const std::string& name, std::string& storage) {
     return storage.c_str();
 }
 
+// Appends every entry of an open folder, typed by readdir where it can tell and looked up where it cannot
+// (links, entries of unreported type).
+std::error_code read_entries_of(DIR* dir, std::vector<FolderEntry>& entries) {
+    const int fd = dirfd(dir);
+    while (true) {
+        errno = 0;
+        const dirent* d = readdir(dir);
+        if (!d) return errno != 0 ? last_error() : std::error_code();
+        const std::string_view name = d->d_name;
+        if (name == "." || name == "..") continue;
+        FolderEntry& entry = entries.emplace_back(FolderEntry{std::string(name), EntryKind::other});
+        switch (d->d_type) {
+            case DT_REG: entry.kind = EntryKind::regular_file; break;
+            case DT_DIR: entry.kind = EntryKind::folder; break;
+            case DT_LNK:
+            case DT_UNKNOWN: {
+                struct stat st {};
+                if (fstatat(fd, d->d_name, &st, 0) == 0) {
+                    entry.kind = kind_of(st.st_mode);
+                } else if (fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                    entry.dangling = true;
+                } else {
+                    entries.pop_back();  // vanished between readdir and the lookup
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
 }  // namespace
 
 bool exists(const std_fs::path& path) { return lookup(path).has_value(); }
@@ -107,35 +144,9 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
     }
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir) throw std_fs::filesystem_error("cannot open folder", folder, last_error());
-    const int fd = dirfd(dir.get());
     std::vector<FolderEntry> entries;
-    while (true) {
-        errno = 0;
-        const dirent* d = readdir(dir.get());
-        if (!d) {
-            if (errno != 0) throw std_fs::filesystem_error("cannot read folder", folder, last_error());
-            break;
-        }
-        const std::string_view name = d->d_name;
-        if (name == "." || name == "..") continue;
-        EntryKind kind = EntryKind::other;
-        switch (d->d_type) {
-            case DT_REG: kind = EntryKind::regular_file; break;
-            case DT_DIR: kind = EntryKind::folder; break;
-            case DT_LNK:
-            case DT_UNKNOWN: {
-                // Only links and entries of unreported type need a lookup; the rest are typed by readdir.
-                struct stat st {};
-                if (fstatat(fd, d->d_name, &st, 0) != 0) {
-                    if (errno == ENOENT && d->d_type == DT_UNKNOWN) continue;
-                    break;
-                }
-                kind = kind_of(st.st_mode);
-                break;
-            }
-            default: break;
-        }
-        entries.push_back({std::string(name), kind});
+    if (const std::error_code ec = read_entries_of(dir.get(), entries)) {
+        throw std_fs::filesystem_error("cannot read folder", folder, ec);
     }
     return entries;
 }
@@ -164,48 +175,79 @@ FolderAccess::~FolderAccess() {
     if (fd_ >= 0) close(fd_);
 }
 
-void FolderAccess::prefetch_entries(std::size_t lookups) {
-    struct stat st {};
-    if (fd_ < 0 || fstat(fd_, &st) != 0) return;
-    // A directory entry takes some 30 to 60 bytes; reading costs a small fraction of a lookup per entry, so
-    // reading pays once the lookups reach about a tenth of the entries.
-    constexpr std::uintmax_t folder_bytes_per_lookup = 512;
-    if (static_cast<std::uintmax_t>(lookups) * folder_bytes_per_lookup < static_cast<std::uintmax_t>(st.st_size)) return;
-    // A folder that can be searched but not read is simply looked up name by name.
-    const int read_fd = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (read_fd < 0) return;
+int FolderAccess::open_for_reading() const {
+    if (fd_ < 0) return -1;
+    // The folder was opened only to address entries; reading it needs its own descriptor.
+    return openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::optional<std::vector<FolderEntry>> FolderAccess::read_entries() const {
+    const int read_fd = open_for_reading();
+    if (read_fd < 0) return std::nullopt;
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(read_fd));
     if (!dir) {
         close(read_fd);
-        return;
+        return std::nullopt;
     }
-    while (const dirent* d = readdir(dir.get())) {
-        const std::string_view name = d->d_name;
-        if (name == "." || name == "..") continue;
-        if (d->d_type == DT_REG) listed_.emplace(name, EntryKind::regular_file);
-        if (d->d_type == DT_DIR) listed_.emplace(name, EntryKind::folder);
+    std::vector<FolderEntry> entries;
+    if (read_entries_of(dir.get(), entries)) return std::nullopt;
+    return entries;
+}
+
+bool FolderAccess::compares_names_exactly() const {
+#if defined(__linux__)
+    const int read_fd = open_for_reading();
+    if (read_fd < 0) return false;
+    struct statfs st {};
+    const bool known = fstatfs(read_fd, &st) == 0;
+    int flags = 0;
+    // Linux 5.2 and later can fold case per folder on ext4 and f2fs (and tmpfs since 6.13).
+    constexpr int casefold_flag = 0x40000000;
+    const bool folds_case = ioctl(read_fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & casefold_flag) != 0;
+    close(read_fd);
+    if (!known || folds_case) return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+        case EXT4_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case F2FS_SUPER_MAGIC: return true;
+        default: return false;
     }
+#else
+    return false;
+#endif
+}
+
+std::optional<std::size_t> FolderAccess::name_max() const {
+    if (fd_ < 0) return std::nullopt;
+    errno = 0;
+    const long limit = fpathconf(fd_, _PC_NAME_MAX);
+    if (limit <= 0) return std::nullopt;
+    return static_cast<std::size_t>(limit);
 }
 
 std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
     if (fd_ < 0 || !addressable(name)) return std::nullopt;
-    if (const auto it = listed_.find(name); it != listed_.end()) return it->second;
     std::string storage;
     return lookup_at(fd_, relative_to_folder(name, storage));
 }
 
 bool FolderAccess::exists(const std::string& name) const { return lookup(name).has_value(); }
 
+bool FolderAccess::holds(const std::string& name) const {
+    if (fd_ < 0 || !addressable(name)) return false;
+    std::string storage;
+    struct stat st {};
+    return fstatat(fd_, relative_to_folder(name, storage), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {
     if (fd_ < 0) return open_error_;
     if (!addressable(from) || !addressable(to)) return std::make_error_code(std::errc::invalid_argument);
     std::string from_storage;
     std::string to_storage;
-    const std::error_code ec =
-        rename_no_replace_at(fd_, relative_to_folder(from, from_storage), relative_to_folder(to, to_storage));
-    // The snapshot described the folder before this object changed it; from now on the kernel answers.
-    if (!ec && !listed_.empty()) listed_ = {};
-    return ec;
+    return rename_no_replace_at(fd_, relative_to_folder(from, from_storage), relative_to_folder(to, to_storage));
 }
 
 }  // namespace engine::fs

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +22,17 @@ struct FolderEntry {
     // A link whose target is missing: listed as `other`, yet a lookup that follows links finds nothing.
     bool dangling = false;
 };
+
+// What a folder reading hands over per entry. The name is valid only during the call.
+struct EntryInfo {
+    std::string_view name;
+    EntryKind kind;
+    // A link whose target is missing: `other`, yet a lookup that follows links finds nothing.
+    bool dangling;
+    // The file system's number for the entry itself (not a link's target), as the listing reports it.
+    std::uint64_t inode;
+};
+using EntryVisitor = std::function<void(const EntryInfo&)>;
 
 bool exists(const std::filesystem::path& path);
 bool is_existing_folder(const std::filesystem::path& path);
@@ -45,9 +59,9 @@ public:
     FolderAccess(const FolderAccess&) = delete;
     FolderAccess& operator=(const FolderAccess&) = delete;
 
-    // The folder's entries in the file system's order, typed as read_folder types them; nothing when the
-    // folder cannot be read (it may still be searchable, so lookups by name keep working).
-    std::optional<std::vector<FolderEntry>> read_entries() const;
+    // Calls `visit` for each of the folder's entries in the file system's order, typed as read_folder types
+    // them; false when the folder cannot be read (it may still be searchable, so lookups by name work).
+    bool visit_entries(const EntryVisitor& visit) const;
     // True where a name that is not listed cannot name an entry: the file system compares names byte for
     // byte (ext2/3/4, btrfs, xfs, tmpfs, f2fs) and the folder does not carry the case-folding attribute.
     bool compares_names_exactly() const;
@@ -58,6 +72,8 @@ public:
     bool exists(const std::string& name) const;
     // Whether an entry of any kind holds `name`, links not followed: a dangling link still takes its name.
     bool holds(const std::string& name) const;
+    // The file system's number for the entry under `name` (links not followed); nothing when none is there.
+    std::optional<std::uint64_t> inode_of(const std::string& name) const;
     // Renames the entry `from` to `to` inside the folder, failing rather than replacing when `to` exists.
     std::error_code rename_no_replace(const std::string& from, const std::string& to);
 

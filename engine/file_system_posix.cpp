@@ -94,9 +94,9 @@ const char* relative_to_folder(const std::string& name, std::string& storage) {
     return storage.c_str();
 }
 
-// Appends every entry of an open folder, typed by readdir where it can tell and looked up where it cannot
+// Visits every entry of an open folder, typed by readdir where it can tell and looked up where it cannot
 // (links, entries of unreported type).
-std::error_code read_entries_of(DIR* dir, std::vector<FolderEntry>& entries) {
+std::error_code visit_entries_of(DIR* dir, const EntryVisitor& visit) {
     const int fd = dirfd(dir);
     while (true) {
         errno = 0;
@@ -104,23 +104,21 @@ std::error_code read_entries_of(DIR* dir, std::vector<FolderEntry>& entries) {
         if (!d) return errno != 0 ? last_error() : std::error_code();
         const std::string_view name = d->d_name;
         if (name == "." || name == "..") continue;
-        FolderEntry& entry = entries.emplace_back(FolderEntry{std::string(name), EntryKind::other});
         switch (d->d_type) {
-            case DT_REG: entry.kind = EntryKind::regular_file; break;
-            case DT_DIR: entry.kind = EntryKind::folder; break;
+            case DT_REG: visit({name, EntryKind::regular_file, false, d->d_ino}); break;
+            case DT_DIR: visit({name, EntryKind::folder, false, d->d_ino}); break;
             case DT_LNK:
             case DT_UNKNOWN: {
                 struct stat st {};
                 if (fstatat(fd, d->d_name, &st, 0) == 0) {
-                    entry.kind = kind_of(st.st_mode);
+                    visit({name, kind_of(st.st_mode), false, d->d_ino});
                 } else if (fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                    entry.dangling = true;
-                } else {
-                    entries.pop_back();  // vanished between readdir and the lookup
+                    visit({name, EntryKind::other, true, d->d_ino});
                 }
+                // Otherwise it vanished between readdir and the lookup.
                 break;
             }
-            default: break;
+            default: visit({name, EntryKind::other, false, d->d_ino}); break;
         }
     }
 }
@@ -145,7 +143,10 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir) throw std_fs::filesystem_error("cannot open folder", folder, last_error());
     std::vector<FolderEntry> entries;
-    if (const std::error_code ec = read_entries_of(dir.get(), entries)) {
+    const std::error_code ec = visit_entries_of(dir.get(), [&](const EntryInfo& e) {
+        entries.push_back({std::string(e.name), e.kind, e.dangling});
+    });
+    if (ec) {
         throw std_fs::filesystem_error("cannot read folder", folder, ec);
     }
     return entries;
@@ -181,17 +182,15 @@ int FolderAccess::open_for_reading() const {
     return openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-std::optional<std::vector<FolderEntry>> FolderAccess::read_entries() const {
+bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
     const int read_fd = open_for_reading();
-    if (read_fd < 0) return std::nullopt;
+    if (read_fd < 0) return false;
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(read_fd));
     if (!dir) {
         close(read_fd);
-        return std::nullopt;
+        return false;
     }
-    std::vector<FolderEntry> entries;
-    if (read_entries_of(dir.get(), entries)) return std::nullopt;
-    return entries;
+    return !visit_entries_of(dir.get(), visit);
 }
 
 bool FolderAccess::compares_names_exactly() const {
@@ -235,11 +234,14 @@ std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
 
 bool FolderAccess::exists(const std::string& name) const { return lookup(name).has_value(); }
 
-bool FolderAccess::holds(const std::string& name) const {
-    if (fd_ < 0 || !addressable(name)) return false;
+bool FolderAccess::holds(const std::string& name) const { return inode_of(name).has_value(); }
+
+std::optional<std::uint64_t> FolderAccess::inode_of(const std::string& name) const {
+    if (fd_ < 0 || !addressable(name)) return std::nullopt;
     std::string storage;
     struct stat st {};
-    return fstatat(fd_, relative_to_folder(name, storage), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (fstatat(fd_, relative_to_folder(name, storage), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return st.st_ino;
 }
 
 std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {

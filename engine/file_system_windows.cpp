@@ -57,11 +57,12 @@ FolderAccess::FolderAccess(const std_fs::path& folder) : folder_(folder) {}
 
 FolderAccess::~FolderAccess() = default;
 
-std::optional<std::vector<FolderEntry>> FolderAccess::read_entries() const {
+bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
     try {
-        return read_folder(folder_);
+        for (const auto& entry : read_folder(folder_)) visit({entry.name, entry.kind, entry.dangling, 0});
+        return true;
     } catch (const std_fs::filesystem_error&) {
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -75,6 +76,11 @@ std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
 }
 
 bool FolderAccess::exists(const std::string& name) const { return lookup(name).has_value(); }
+
+std::optional<std::uint64_t> FolderAccess::inode_of(const std::string& name) const {
+    if (!holds(name)) return std::nullopt;
+    return 0;
+}
 
 bool FolderAccess::holds(const std::string& name) const {
     std::error_code ec;

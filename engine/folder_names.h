@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/file_system.h"
+#include "engine/name_table.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ namespace engine {
 class FolderNames {
 public:
     explicit FolderNames(const fs::FolderAccess& folder);
+    FolderNames(const FolderNames&) = delete;
+    FolderNames& operator=(const FolderNames&) = delete;
 
     // True where the listing speaks for every plain name (see fs::FolderAccess::compares_names_exactly).
     bool compares_exactly() const { return exact_; }
@@ -28,18 +32,36 @@ public:
     bool holds(const std::string& name) const;
     // How the folder spells an item's current name: the name itself when listed; otherwise the one listed
     // name with the same key, when exactly one has it; otherwise the name itself.
-    const std::string& spelling_of(const std::string& name, const std::string& key) const;
+    std::string_view spelling_of(const std::string& name) const;
+    // The file system's number for the entry an item's spelling names (from the listing where it has the
+    // name); 0 when unknown.
+    std::uint64_t inode_of(const std::string& spelling) const;
 
 private:
+    struct Listed {
+        std::uint64_t inode;
+        std::uint32_t offset;
+        std::uint32_t length;
+        fs::EntryKind kind;
+        bool dangling;
+    };
+    struct NameAt {
+        const FolderNames* names;
+        std::string_view operator()(std::uint32_t i) const { return names->name_at(i); }
+    };
+
+    std::string_view name_at(std::uint32_t i) const { return {arena_.data() + listed_[i].offset, listed_[i].length}; }
     // Names the listing speaks for: entry names proper, not "." or ".." or a path into a subfolder.
     bool listing_decides(const std::string& name) const;
 
     const fs::FolderAccess& folder_;
-    std::vector<fs::FolderEntry> entries_;
-    std::unordered_map<std::string_view, const fs::FolderEntry*> by_name_;
+    // Every listed name back to back, so that 100,000 names cost two allocations, not 100,000.
+    std::string arena_;
+    std::vector<Listed> listed_;
+    NameIndex<NameAt> by_name_{NameAt{this}};
     bool exact_ = false;
     // Built on first need, which only a name given in another letter case than the folder's brings.
-    mutable std::optional<std::unordered_map<std::string, const std::string*>> unique_by_key_;
+    mutable std::optional<std::unordered_map<std::string, std::optional<std::string_view>>> unique_by_key_;
 };
 
 }  // namespace engine

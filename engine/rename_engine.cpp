@@ -2,17 +2,27 @@
 
 #include <optional>
 #include <string_view>
-#include <unordered_set>
+#include <cstdint>
 
 #include "engine/file_system.h"
 #include "engine/folder_names.h"
 #include "engine/name_rules.h"
+#include "engine/name_table.h"
 #include "engine/rename_work.h"
 #include "engine/temporary_names.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
 namespace run {
+
+const std::string& WorkItem::old_key() const {
+    if (old_key_.empty()) old_key_ = name_key(*old_name);
+    return old_key_;
+}
+
+std::string WorkItem::temp_name() const {
+    return temporary_name(temp_hex, src_is_file ? split_extension(*old_name).second : std::string());
+}
 
 void Run::fail(std::string line) {
     ++result.fail;
@@ -50,23 +60,21 @@ std::string name_line(std::string_view old_name, std::string_view reason) {
 // The accepted pairs as working records, or nothing when the caller cancelled meanwhile.
 std::optional<std::vector<WorkItem>> check_pass(Run& run, const std::vector<RenamePair>& pairs, ConflictMode mode) {
     std::vector<WorkItem> accepted;
-    // Reserved up front: the planned keys view strings inside the accepted records, which must not move.
+    // Reserved up front: the index of planned keys reads them inside the accepted records, which must not move.
     accepted.reserve(pairs.size());
-    std::unordered_set<std::string_view> seen_old;
-    seen_old.reserve(pairs.size());
-    std::unordered_set<std::string_view> planned_keys;
-    planned_keys.reserve(pairs.size());
+    NameIndex seen_old([&](std::uint32_t i) -> std::string_view { return pairs[i].old_name; }, pairs.size());
+    NameIndex planned_keys([&](std::uint32_t i) -> std::string_view { return accepted[i].key; }, pairs.size());
     const std::optional<std::size_t> name_max = run.folder.name_max();
     run.report(RunPhase::checking, 0, pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::checking, i, pairs.size());
         if (run.cancel_requested()) return std::nullopt;
         const std::string& old_name = pairs[i].old_name;
-        std::string new_name = text::trim(pairs[i].new_name);
-        if (!seen_old.insert(old_name).second) {
+        if (seen_old.insert(static_cast<std::uint32_t>(i))) {
             run.fail(name_line(old_name, "原名称重复出现在任务中"));
             continue;
         }
+        std::string new_name = text::trim(pairs[i].new_name);
         if (const Verdict v = is_valid_name(new_name); !v.valid) {
             run.fail(run::pair_line(old_name, new_name, v.message));
             continue;
@@ -82,19 +90,17 @@ std::optional<std::vector<WorkItem>> check_pass(Run& run, const std::vector<Rena
             run.fail(name_line(old_name, "源对象不存在"));
             continue;
         }
-        std::string new_key = name_key(new_name);
-        if (mode == ConflictMode::strict && planned_keys.contains(new_key)) {
+        WorkItem& w = accepted.emplace_back();
+        w.key = name_key(new_name);
+        if (mode == ConflictMode::strict && planned_keys.insert(static_cast<std::uint32_t>(accepted.size() - 1))) {
             run.fail(run::pair_line(old_name, new_name, "目标名称重复"));
+            accepted.pop_back();
             continue;
         }
-        WorkItem& w = accepted.emplace_back();
         w.old_name = &old_name;
-        w.new_name = std::move(new_name);
-        w.old_key = name_key(old_name);
-        w.spelling = &run.names.spelling_of(old_name, w.old_key);
-        w.new_key = std::move(new_key);
+        w.name = std::move(new_name);
+        w.spelling = run.names.spelling_of(old_name);
         w.src_is_file = *kind == fs::EntryKind::regular_file;
-        planned_keys.insert(w.new_key);
     }
     return accepted;
 }
@@ -108,10 +114,10 @@ RenameResult execute_two_phase_rename(const std_fs::path& folder, const std::vec
     if (rename_pairs.empty()) return result;
     fs::FolderAccess access(folder);
     const FolderNames names(access);
-    Run run{access, names, options, result};
+    Run run{folder, access, names, options, result};
     std::optional<std::vector<WorkItem>> items = check_pass(run, rename_pairs, conflict_mode);
     if (items && conflict_mode == ConflictMode::strict) run::existing_target_pass(run, *items);
-    if (items) run::final_name_pass(run, *items, conflict_mode, auto_suffix_mode);
+    if (items && conflict_mode == ConflictMode::auto_suffix) run::final_name_pass(run, *items, auto_suffix_mode);
     if (!items || !run::move_items(run, *items)) result.cancelled = true;
     return result;
 }

@@ -1,7 +1,9 @@
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/name_rules.h"
+#include "engine/name_table.h"
 #include "engine/rename_work.h"
 
 namespace engine::run {
@@ -22,8 +24,8 @@ public:
         by_spelling_.reserve(items.size());
         by_key_.reserve(items.size());
         for (auto& w : items) {
-            ++by_spelling_[*w.spelling].still_moving;
-            ++by_key_[w.old_key].still_moving;
+            ++by_spelling_[w.spelling].still_moving;
+            ++by_key_[w.old_key()].still_moving;
         }
     }
 
@@ -37,7 +39,7 @@ public:
     // Drops a blocked item from the vacaters of its names; returns the names nobody vacates any more.
     template <typename OnAbandoned>
     void stop_moving(const WorkItem& w, OnAbandoned on_abandoned) {
-        for (Vacaters* v : {&by_spelling_.at(*w.spelling), &by_key_.at(w.old_key)}) {
+        for (Vacaters* v : {&by_spelling_.at(w.spelling), &by_key_.at(w.old_key())}) {
             if (--v->still_moving == 0) on_abandoned(*v);
         }
     }
@@ -55,6 +57,12 @@ std::string suffixed(const std::string& base, const std::string& ext, int idx, A
 }  // namespace
 
 void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
+    std::vector<WorkItem*> bound_for_held_names;
+    for (auto& w : items) {
+        if (run.names.holds(w.name)) bound_for_held_names.push_back(&w);
+    }
+    // Most batches give only free names: nothing to block, and no index of vacated names to build.
+    if (bound_for_held_names.empty()) return;
     VacatedNames vacated(items);
     std::vector<WorkItem*> newly_blocked;
     auto block = [&](WorkItem& w) {
@@ -62,12 +70,11 @@ void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
         w.blocked = true;
         newly_blocked.push_back(&w);
     };
-    for (auto& w : items) {
-        if (!run.names.holds(w.new_name)) continue;
-        if (Vacaters* v = vacated.of(run.names, w.new_name, w.new_key)) {
-            v->waiting.push_back(&w);
+    for (WorkItem* w : bound_for_held_names) {
+        if (Vacaters* v = vacated.of(run.names, w->name, w->key)) {
+            v->waiting.push_back(w);
         } else {
-            block(w);
+            block(*w);
         }
     }
     // A blocked item keeps its name, which blocks every item waiting for that name in turn.
@@ -79,39 +86,33 @@ void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
         });
     }
     for (const auto& w : items) {
-        if (w.blocked) run.fail(pair_line(*w.old_name, w.new_name, "目标已存在"));
+        if (w.blocked) run.fail(pair_line(*w.old_name, w.name, "目标已存在"));
     }
     std::erase_if(items, [](const WorkItem& w) { return w.blocked; });
 }
 
-void final_name_pass(const Run& run, std::vector<WorkItem>& items, ConflictMode mode, AutoSuffixMode form) {
-    if (mode == ConflictMode::strict) {
-        for (auto& w : items) {
-            w.final_name = std::move(w.new_name);
-            w.final_key = std::move(w.new_key);
-        }
-        return;
-    }
-    VacatedNames vacated(items);
-    std::unordered_set<std::string_view> reserved;
-    reserved.reserve(items.size());
+void final_name_pass(const Run& run, std::vector<WorkItem>& items, AutoSuffixMode form) {
+    // Built at the first name found held: most batches give only free names.
+    std::optional<VacatedNames> vacated;
+    NameIndex reserved([&](std::uint32_t i) -> std::string_view { return items[i].key; }, items.size());
     auto occupied = [&](const std::string& name, const std::string& key) {
-        return reserved.contains(key) || (run.names.holds(name) && !vacated.of(run.names, name, key));
+        if (reserved.contains(key)) return true;
+        if (!run.names.holds(name)) return false;
+        if (!vacated) vacated.emplace(items);
+        return !vacated->of(run.names, name, key);
     };
-    for (auto& w : items) {
-        if (!occupied(w.new_name, w.new_key)) {
-            w.final_name = std::move(w.new_name);
-            w.final_key = std::move(w.new_key);
-        } else {
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        WorkItem& w = items[i];
+        if (occupied(w.name, w.key)) {
             // Base and extension always come from the new name itself, so numbers never stack up.
-            const auto [base, ext] = split_extension(w.new_name);
+            const auto [base, ext] = split_extension(w.name);
             for (int idx = 1;; ++idx) {
-                w.final_name = suffixed(base, ext, idx, form);
-                w.final_key = name_key(w.final_name);
-                if (!occupied(w.final_name, w.final_key)) break;
+                w.name = suffixed(base, ext, idx, form);
+                w.key = name_key(w.name);
+                if (!occupied(w.name, w.key)) break;
             }
         }
-        reserved.insert(w.final_key);
+        reserved.insert(i);
     }
 }
 

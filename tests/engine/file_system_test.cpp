@@ -84,7 +84,7 @@ TEST(FolderAccess, LooksUpAndRenamesByNameInsideTheFolder) {
 TEST(FolderAccess, AFolderThatCannotBeOpenedAnswersNoAndSaysWhy) {
     TempFolder dir;
     fs::FolderAccess access(dir / "missing");
-    EXPECT_FALSE(access.read_entries());
+    EXPECT_FALSE(access.visit_entries([](const fs::EntryInfo&) {}));
     EXPECT_FALSE(access.exists("a.txt"));
     EXPECT_FALSE(access.holds("a.txt"));
     EXPECT_EQ(access.rename_no_replace("a.txt", "b.txt"), std::errc::no_such_file_or_directory);
@@ -95,13 +95,12 @@ TEST(FolderAccess, ReadsEntriesWithTheirKinds) {
     std_fs::create_symlink("a.txt", dir / "link.txt");
     std_fs::create_symlink("nowhere", dir / "dangling");
     const fs::FolderAccess access(dir.path());
-    const auto entries = access.read_entries();
-    ASSERT_TRUE(entries);
     std::vector<std::string> seen;
-    for (const auto& e : *entries) {
+    ASSERT_TRUE(access.visit_entries([&](const fs::EntryInfo& e) {
         const char* kind = e.kind == fs::EntryKind::regular_file ? "file" : e.kind == fs::EntryKind::folder ? "folder" : "other";
-        seen.push_back(e.name + ":" + kind + (e.dangling ? ":dangling" : ""));
-    }
+        seen.push_back(std::string(e.name) + ":" + kind + (e.dangling ? ":dangling" : ""));
+        EXPECT_EQ(access.inode_of(std::string(e.name)), e.inode) << e.name;
+    }));
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, (Snapshot{"a.txt:file", "dangling:other:dangling", "link.txt:file", "sub:folder"}));
     // A dangling link holds its name for a rename, though a lookup that follows it finds nothing.

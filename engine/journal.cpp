@@ -27,7 +27,7 @@ RenameResult refusal(std::string line) {
 
 void mark_undone(const std_fs::path& file) {
     std::string bytes;
-    journal::RecordWriter('U').append_to(bytes);
+    journal::RecordWriter(bytes, 'U').finish();
     (void)fs::append_durably(file, bytes);
 }
 

@@ -114,29 +114,32 @@ bool read_record(char type, std::string_view payload, Content& content) {
 
 }  // namespace
 
+RecordWriter::RecordWriter(std::string& out, char type) : out_(out), start_(out.size()) {
+    out_.push_back(type);
+    put_u32(out_, 0);
+}
+
 RecordWriter& RecordWriter::u32(std::uint32_t v) {
-    put_u32(payload_, v);
+    put_u32(out_, v);
     return *this;
 }
 
 RecordWriter& RecordWriter::u64(std::uint64_t v) {
-    put_u32(payload_, static_cast<std::uint32_t>(v));
-    put_u32(payload_, static_cast<std::uint32_t>(v >> 32));
+    put_u32(out_, static_cast<std::uint32_t>(v));
+    put_u32(out_, static_cast<std::uint32_t>(v >> 32));
     return *this;
 }
 
 RecordWriter& RecordWriter::bytes(std::string_view s) {
-    put_u32(payload_, static_cast<std::uint32_t>(s.size()));
-    payload_.append(s);
+    put_u32(out_, static_cast<std::uint32_t>(s.size()));
+    out_.append(s);
     return *this;
 }
 
-void RecordWriter::append_to(std::string& out) const {
-    const std::size_t start = out.size();
-    out.push_back(type_);
-    put_u32(out, static_cast<std::uint32_t>(payload_.size()));
-    out.append(payload_);
-    put_u32(out, crc32(std::string_view(out).substr(start)));
+void RecordWriter::finish() {
+    const auto length = static_cast<std::uint32_t>(out_.size() - start_ - 5);
+    for (int i = 0; i < 4; ++i) out_[start_ + 1 + static_cast<std::size_t>(i)] = static_cast<char>((length >> (8 * i)) & 0xFFu);
+    put_u32(out_, crc32(std::string_view(out_).substr(start_)));
 }
 
 std::optional<Content> parse(std::string_view file_bytes) {

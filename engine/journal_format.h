@@ -40,18 +40,19 @@ struct Content {
     bool undone = false;
 };
 
-// Appends one record to `out`.
+// Appends one record to `out` in place: the payload is written straight behind the header, whose length
+// and checksum are filled in by finish(), so a plan of 10 MB is never copied.
 class RecordWriter {
 public:
-    explicit RecordWriter(char type) : type_(type) {}
+    RecordWriter(std::string& out, char type);
     RecordWriter& u32(std::uint32_t v);
     RecordWriter& u64(std::uint64_t v);
     RecordWriter& bytes(std::string_view s);
-    void append_to(std::string& out) const;
+    void finish();
 
 private:
-    char type_;
-    std::string payload_;
+    std::string& out_;
+    std::size_t start_;
 };
 
 inline constexpr std::string_view magic = "QRVJRNL1";

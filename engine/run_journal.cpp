@@ -52,14 +52,16 @@ std::error_code RunJournal::begin(std::size_t count, const std::function<Planned
     drop_old_journals(dir_);
     const std::int64_t started_ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    journal::RecordWriter plan('P');
+    std::string bytes(journal::magic);
+    // Enough for names of usual length, so that the plan is written into one allocation.
+    bytes.reserve(64 + folder_.size() + count * 128);
+    journal::RecordWriter plan(bytes, 'P');
     plan.u64(static_cast<std::uint64_t>(started_ns)).bytes(folder_).u32(static_cast<std::uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const PlannedItemView item = item_at(i);
         plan.bytes(item.old_name).bytes(item.temp_name).bytes(item.final_name).u64(item.inode);
     }
-    std::string bytes(journal::magic);
-    plan.append_to(bytes);
+    plan.finish();
     const std::string name = journal_name(started_ns);
     if ((ec = fs::create_file_durably(dir_, name, bytes))) return ec;
     file_ = dir_ / name;
@@ -68,25 +70,25 @@ std::error_code RunJournal::begin(std::size_t count, const std::function<Planned
 
 void RunJournal::final_pass_begins(const std::vector<std::uint32_t>& staying,
                                    const std::vector<std::pair<std::uint32_t, std::string_view>>& finals) {
-    journal::RecordWriter record('F');
+    std::string bytes;
+    journal::RecordWriter record(bytes, 'F');
     record.u32(static_cast<std::uint32_t>(staying.size()));
     for (const std::uint32_t index : staying) record.u32(index);
     record.u32(static_cast<std::uint32_t>(finals.size()));
     for (const auto& [index, name] : finals) record.u32(index).bytes(name);
-    std::string bytes;
-    record.append_to(bytes);
+    record.finish();
     append(bytes);
 }
 
 void RunJournal::returned(std::uint32_t index, std::string_view name) {
     std::string bytes;
-    journal::RecordWriter('R').u32(index).bytes(name).append_to(bytes);
+    journal::RecordWriter(bytes, 'R').u32(index).bytes(name).finish();
     append(bytes);
 }
 
 void RunJournal::finished(std::uint32_t renamed) {
     std::string bytes;
-    journal::RecordWriter('D').u32(renamed).append_to(bytes);
+    journal::RecordWriter(bytes, 'D').u32(renamed).finish();
     append(bytes);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/crc32.h"
 #include "engine/rename_engine.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
@@ -245,4 +246,18 @@ TEST(Journal, OnlyTheNewestFiftyAreKeptAndAnUnfinishedOneNeverGoes) {
     const std::vector<JournalRecord> listed = list_journals(batch.journals.path());
     EXPECT_EQ(listed.size(), 51u);
     EXPECT_EQ(listed.back().file, unfinished);
+}
+
+TEST(Journal, RecordsAreCheckedWithTheStandardCrc32) {
+    struct Case {
+        std::string_view bytes;
+        std::uint32_t crc;
+    };
+    // Check values of the zlib/PNG CRC-32; the longer inputs run through the eight-bytes-a-step loop.
+    const Case cases[] = {
+        {"", 0x00000000u},
+        {"123456789", 0xCBF43926u},
+        {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+    };
+    for (const auto& c : cases) EXPECT_EQ(crc32(c.bytes), c.crc) << c.bytes;
 }

@@ -48,6 +48,12 @@ std::vector<FolderEntry> read_folder(const std::filesystem::path& folder);
 // Renames `from` to `to`, failing rather than replacing when `to` exists.
 std::error_code rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// What the folder's file system has shown it refuses, so that later renames do not ask again.
+struct RenameSupport {
+    bool no_replace_flag = true;
+    bool hard_links = true;
+};
+
 // The entries of one folder, addressed by name, for work that touches many entries of the same folder. On
 // Linux the folder is opened once and every call is made relative to it, so no path is built or walked per
 // entry. A name is joined to the folder as text: an absolute name stays inside the folder, and a name with
@@ -86,6 +92,7 @@ private:
 
     int fd_ = -1;
     std::error_code open_error_;
+    RenameSupport rename_support_;
 #endif
 };
 

@@ -46,35 +46,49 @@ std::optional<EntryKind> lookup_at(int dir, const char* path) {
 // such as exFAT), the existence test and the rename leave a window in which another program could create
 // the target; nothing in this program writes there meanwhile, and those file systems have no better
 // primitive. The test does not follow links, so a dangling link under the target name still blocks.
-std::error_code rename_without_flag_at(int dir, const char* from, const char* to) {
-    struct stat st {};
-    if (fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return last_error();
-    if (S_ISREG(st.st_mode)) {
-        if (linkat(dir, from, dir, to, 0) == 0) {
-            if (unlinkat(dir, from, 0) == 0) return {};
-            const auto ec = last_error();
-            unlinkat(dir, to, 0);
-            return ec;
+std::error_code rename_without_flag_at(int dir, const char* from, const char* to, RenameSupport& support) {
+    bool link_refused = false;
+    if (support.hard_links) {
+        struct stat st {};
+        if (fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return last_error();
+        if (S_ISREG(st.st_mode)) {
+            if (linkat(dir, from, dir, to, 0) == 0) {
+                if (unlinkat(dir, from, 0) == 0) return {};
+                const auto ec = last_error();
+                unlinkat(dir, to, 0);
+                return ec;
+            }
+            if (errno == EEXIST) return last_error();
+            link_refused = true;
         }
-        if (errno == EEXIST) return last_error();
     }
     struct stat target {};
     if (fstatat(dir, to, &target, AT_SYMLINK_NOFOLLOW) == 0) return std::make_error_code(std::errc::file_exists);
-    if (renameat(dir, from, dir, to) == 0) return {};
-    return last_error();
+    if (renameat(dir, from, dir, to) != 0) return last_error();
+    // A plain rename that works where the link did not: the file system offers no links, and asking again
+    // would cost each later rename a round trip (through FUSE, a slow one).
+    if (link_refused) support.hard_links = false;
+    return {};
 }
 #endif
 
 // Both paths are taken relative to `dir` (AT_FDCWD for plain paths).
-std::error_code rename_no_replace_at(int dir, const char* from, const char* to) {
+std::error_code rename_no_replace_at(int dir, const char* from, const char* to, RenameSupport& support) {
 #if defined(__linux__)
-    if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
-    if (errno != EINVAL && errno != ENOSYS) return last_error();
-    return rename_without_flag_at(dir, from, to);
+    if (support.no_replace_flag) {
+        if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
+        if (errno != EINVAL && errno != ENOSYS) return last_error();
+    }
+    const std::error_code ec = rename_without_flag_at(dir, from, to, support);
+    // EINVAL has other causes too; only a fallback that then succeeds shows the flag itself was refused.
+    if (!ec) support.no_replace_flag = false;
+    return ec;
 #elif defined(__APPLE__)
+    (void)support;
     if (renameatx_np(dir, from, dir, to, RENAME_EXCL) == 0) return {};
     return last_error();
 #else
+    (void)support;
     struct stat st {};
     if (fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0) return std::make_error_code(std::errc::file_exists);
     if (renameat(dir, from, dir, to) == 0) return {};
@@ -154,7 +168,8 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
 
 std::error_code rename_no_replace(const std_fs::path& from, const std_fs::path& to) {
     if (!addressable(from.native()) || !addressable(to.native())) return std::make_error_code(std::errc::invalid_argument);
-    return rename_no_replace_at(AT_FDCWD, from.c_str(), to.c_str());
+    RenameSupport support;
+    return rename_no_replace_at(AT_FDCWD, from.c_str(), to.c_str(), support);
 }
 
 FolderAccess::FolderAccess(const std_fs::path& folder) {
@@ -249,7 +264,8 @@ std::error_code FolderAccess::rename_no_replace(const std::string& from, const s
     if (!addressable(from) || !addressable(to)) return std::make_error_code(std::errc::invalid_argument);
     std::string from_storage;
     std::string to_storage;
-    return rename_no_replace_at(fd_, relative_to_folder(from, from_storage), relative_to_folder(to, to_storage));
+    return rename_no_replace_at(fd_, relative_to_folder(from, from_storage), relative_to_folder(to, to_storage),
+                                rename_support_);
 }
 
 }  // namespace engine::fs

@@ -32,10 +32,13 @@ bool FolderNames::listing_decides(const std::string& name) const {
 }
 
 std::optional<fs::EntryKind> FolderNames::source_kind(const std::string& name) const {
-    if (!listing_decides(name)) return folder_.lookup(name);
-    const std::optional<std::uint32_t> at = by_name_.find(name);
-    if (!at || listed_[*at].dangling) return std::nullopt;
-    return listed_[*at].kind;
+    // A listed name is an entry on any file system; only a name not listed may need the platform to say.
+    if (const std::optional<std::uint32_t> at = by_name_.find(name)) {
+        if (listed_[*at].dangling) return std::nullopt;
+        return listed_[*at].kind;
+    }
+    if (listing_decides(name)) return std::nullopt;
+    return folder_.lookup(name);
 }
 
 std::uint64_t FolderNames::inode_of(const std::string& name) const {
@@ -44,8 +47,8 @@ std::uint64_t FolderNames::inode_of(const std::string& name) const {
 }
 
 bool FolderNames::holds(const std::string& name) const {
-    if (!listing_decides(name)) return folder_.holds(name);
-    return is_listed(name);
+    if (is_listed(name)) return true;
+    return !listing_decides(name) && folder_.holds(name);
 }
 
 std::string_view FolderNames::spelling_of(const std::string& name) const {

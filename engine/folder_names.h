@@ -30,6 +30,8 @@ public:
     std::optional<fs::EntryKind> source_kind(const std::string& name) const;
     // Whether an entry of any kind holds `name`; a dangling link counts, since a rename cannot replace it.
     bool holds(const std::string& name) const;
+    // Whether a name the listing does not hold may still name an entry, so that only a lookup can tell.
+    bool unlisted_may_exist(const std::string& name) const { return !listing_decides(name); }
     // How the folder spells an item's current name: the name itself when listed; otherwise the one listed
     // name with the same key, when exactly one has it; otherwise the name itself.
     std::string_view spelling_of(const std::string& name) const;
@@ -51,7 +53,8 @@ private:
     };
 
     std::string_view name_at(std::uint32_t i) const { return {arena_.data() + listed_[i].offset, listed_[i].length}; }
-    // Names the listing speaks for: entry names proper, not "." or ".." or a path into a subfolder.
+    // Whether the listing speaks for a name it does not hold: on an exact file system, for entry names
+    // proper (not "." or ".." or a path into a subfolder).
     bool listing_decides(const std::string& name) const;
 
     const fs::FolderAccess& folder_;

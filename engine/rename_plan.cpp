@@ -29,14 +29,10 @@ public:
         }
     }
 
-    // The vacaters of `name`, or null when no item vacates it.
-    Vacaters* of(const FolderNames& names, const std::string& name, const std::string& key) {
-        auto& index = names.is_listed(name) ? by_spelling_ : by_key_;
-        const auto it = index.find(names.is_listed(name) ? std::string_view(name) : std::string_view(key));
-        return it == index.end() ? nullptr : &it->second;
-    }
+    Vacaters* by_spelling(std::string_view name) { return find(by_spelling_, name); }
+    Vacaters* by_key(std::string_view key) { return find(by_key_, key); }
 
-    // Drops a blocked item from the vacaters of its names; returns the names nobody vacates any more.
+    // Drops a blocked item from the vacaters of its names, and hands over each group it leaves empty.
     template <typename OnAbandoned>
     void stop_moving(const WorkItem& w, OnAbandoned on_abandoned) {
         for (Vacaters* v : {&by_spelling_.at(w.spelling), &by_key_.at(w.old_key())}) {
@@ -45,8 +41,47 @@ public:
     }
 
 private:
-    std::unordered_map<std::string_view, Vacaters> by_spelling_;
-    std::unordered_map<std::string_view, Vacaters> by_key_;
+    using Index = std::unordered_map<std::string_view, Vacaters>;
+    static Vacaters* find(Index& index, std::string_view name) {
+        const auto it = index.find(name);
+        return it == index.end() ? nullptr : &it->second;
+    }
+
+    Index by_spelling_;
+    Index by_key_;
+};
+
+// Whether a new name is held, and by what: an entry that stays, or entries of moving items (its
+// vacaters). The index of vacated names is built only when some name turns out to be held, which most
+// batches never meet.
+class Targets {
+public:
+    Targets(const FolderNames& names, std::vector<WorkItem>& items) : names_(names), items_(items) {}
+
+    struct Holder {
+        bool held;
+        Vacaters* vacaters;  // null: held by an entry outside the moving items
+    };
+
+    Holder of(const std::string& name, const std::string& key) {
+        if (names_.is_listed(name)) return {true, vacated().by_spelling(name)};
+        if (!names_.unlisted_may_exist(name)) return {false, nullptr};
+        // Asked before any lookup: looking up a moving item under another spelling would leave a
+        // case-insensitive FUSE file system's kernel cache an alias that outlives the item's move and
+        // makes its final name look taken.
+        if (Vacaters* v = vacated().by_key(key)) return {true, v};
+        return {names_.holds(name), nullptr};
+    }
+
+    VacatedNames& vacated() {
+        if (!vacated_) vacated_.emplace(items_);
+        return *vacated_;
+    }
+
+private:
+    const FolderNames& names_;
+    std::vector<WorkItem>& items_;
+    std::optional<VacatedNames> vacated_;
 };
 
 std::string suffixed(const std::string& base, const std::string& ext, int idx, AutoSuffixMode form) {
@@ -57,31 +92,28 @@ std::string suffixed(const std::string& base, const std::string& ext, int idx, A
 }  // namespace
 
 void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
-    std::vector<WorkItem*> bound_for_held_names;
-    for (auto& w : items) {
-        if (run.names.holds(w.name)) bound_for_held_names.push_back(&w);
-    }
-    // Most batches give only free names: nothing to block, and no index of vacated names to build.
-    if (bound_for_held_names.empty()) return;
-    VacatedNames vacated(items);
+    Targets targets(run.names, items);
     std::vector<WorkItem*> newly_blocked;
     auto block = [&](WorkItem& w) {
         if (w.blocked) return;
         w.blocked = true;
         newly_blocked.push_back(&w);
     };
-    for (WorkItem* w : bound_for_held_names) {
-        if (Vacaters* v = vacated.of(run.names, w->name, w->key)) {
-            v->waiting.push_back(w);
+    for (auto& w : items) {
+        const Targets::Holder holder = targets.of(w.name, w.key);
+        if (!holder.held) continue;
+        if (holder.vacaters) {
+            holder.vacaters->waiting.push_back(&w);
         } else {
-            block(*w);
+            block(w);
         }
     }
+    if (newly_blocked.empty()) return;
     // A blocked item keeps its name, which blocks every item waiting for that name in turn.
     while (!newly_blocked.empty()) {
         WorkItem* w = newly_blocked.back();
         newly_blocked.pop_back();
-        vacated.stop_moving(*w, [&](Vacaters& v) {
+        targets.vacated().stop_moving(*w, [&](Vacaters& v) {
             for (WorkItem* waiting : v.waiting) block(*waiting);
         });
     }
@@ -92,14 +124,12 @@ void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
 }
 
 void final_name_pass(const Run& run, std::vector<WorkItem>& items, AutoSuffixMode form) {
-    // Built at the first name found held: most batches give only free names.
-    std::optional<VacatedNames> vacated;
+    Targets targets(run.names, items);
     NameIndex reserved([&](std::uint32_t i) -> std::string_view { return items[i].key; }, items.size());
     auto occupied = [&](const std::string& name, const std::string& key) {
         if (reserved.contains(key)) return true;
-        if (!run.names.holds(name)) return false;
-        if (!vacated) vacated.emplace(items);
-        return !vacated->of(run.names, name, key);
+        const Targets::Holder holder = targets.of(name, key);
+        return holder.held && !holder.vacaters;
     };
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         WorkItem& w = items[i];

@@ -123,7 +123,7 @@ TEST_F(OnExfat, ExchangesAndCyclesThroughTheFallback) {
                                            {"y", "z"},         {"z", "x"},         {"d1", "d2"}, {"d2", "d1"}};
     const RenameResult result = execute_two_phase_rename(folder_, pairs);
     expect_invariants(result, pairs.size());
-    EXPECT_TRUE(result.errors.empty());
+    EXPECT_EQ(result.errors, Lines{});
     EXPECT_EQ(snapshot(), (Lines{"A.txt:b.txt", "B.txt:a.txt", "d1/", "d2/", "x:z", "y:x", "z:y"}));
 }
 

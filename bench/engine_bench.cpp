@@ -123,30 +123,41 @@ void bench_listing(std::size_t n, const BenchFolder& folder) {
 
 void bench_renames(std::size_t n, const BenchFolder& folder) {
     std::vector<std::string> current = engine::list_items(folder.path());
-    std::vector<Sample> strict_samples, suffix_samples, floor_samples;
+    std::vector<Sample> strict_samples, suffix_samples, journaled_samples, floor_samples;
+    const BenchFolder journals;
     int generation = 0;
     auto next_names = [&] { return numbered(current, "编号" + std::to_string(++generation) + "_"); };
-    auto run_engine = [&](engine::ConflictMode mode) {
+    auto run_engine = [&](engine::ConflictMode mode, const engine::RunOptions& options) {
         const std::vector<std::string> targets = next_names();
         std::vector<engine::RenamePair> pairs;
         pairs.reserve(n);
         for (std::size_t i = 0; i < n; ++i) pairs.push_back({current[i], targets[i]});
         engine::RenameResult result;
-        const Sample s = measure([&] { result = engine::execute_two_phase_rename(folder.path(), pairs, mode); });
+        const Sample s = measure([&] {
+            result = engine::execute_two_phase_rename(folder.path(), pairs, mode, engine::AutoSuffixMode::space_paren, options);
+        });
         if (result.ok != static_cast<int>(n)) throw std::runtime_error("the engine failed items: " + result.errors.front());
         current = targets;
         return s;
     };
+    // What a page hands over: a journal, a progress callback and a cancel check.
+    std::size_t reports = 0;
+    engine::RunOptions watched;
+    watched.journal_dir = journals.path();
+    watched.on_progress = [&](const engine::RunProgress&) { ++reports; };
+    watched.cancel_requested = [] { return false; };
     for (int r = 0; r < rounds; ++r) {
-        strict_samples.push_back(run_engine(engine::ConflictMode::strict));
+        strict_samples.push_back(run_engine(engine::ConflictMode::strict, {}));
         const std::vector<std::string> targets = next_names();
         const std::vector<std::string> temporary = temporary_names_for(current);
         floor_samples.push_back(measure([&] { rename_floor(folder.path(), current, temporary, targets); }));
         current = targets;
-        suffix_samples.push_back(run_engine(engine::ConflictMode::auto_suffix));
+        suffix_samples.push_back(run_engine(engine::ConflictMode::auto_suffix, {}));
+        journaled_samples.push_back(run_engine(engine::ConflictMode::strict, watched));
     }
     print(n, "execute_two_phase_rename strict", strict_samples, floor_samples);
     print(n, "execute_two_phase_rename auto_suffix", suffix_samples, floor_samples);
+    print(n, "  strict, journal + progress + cancel", journaled_samples, floor_samples);
 }
 
 }  // namespace

@@ -58,19 +58,27 @@ std::vector<std::string> temporary_names_for(const std::vector<std::string>& old
     return temporary;
 }
 
+namespace {
+
+// renameat2 with RENAME_NOREPLACE where the file system takes it; plain renameat where it refuses the flag
+// (FUSE-mounted exFAT), which is the least any rename there can cost.
+void rename_at(int dir, const std::string& from, const std::string& to, bool& plain) {
+    if (!plain) {
+        if (renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return;
+        if (errno != EINVAL) throw std::system_error(errno, std::generic_category(), "renameat2");
+        plain = true;
+    }
+    if (renameat(dir, from.c_str(), dir, to.c_str()) != 0) throw std::system_error(errno, std::generic_category(), "renameat");
+}
+
+}  // namespace
+
 void rename_floor(const std::filesystem::path& folder, const std::vector<std::string>& old_names,
                   const std::vector<std::string>& temporary_names, const std::vector<std::string>& new_names) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir < 0) throw std::system_error(errno, std::generic_category(), "open folder");
-    for (std::size_t i = 0; i < old_names.size(); ++i) {
-        if (renameat2(dir, old_names[i].c_str(), dir, temporary_names[i].c_str(), RENAME_NOREPLACE) != 0) {
-            throw std::system_error(errno, std::generic_category(), "renameat2");
-        }
-    }
-    for (std::size_t i = 0; i < old_names.size(); ++i) {
-        if (renameat2(dir, temporary_names[i].c_str(), dir, new_names[i].c_str(), RENAME_NOREPLACE) != 0) {
-            throw std::system_error(errno, std::generic_category(), "renameat2");
-        }
-    }
+    bool plain = false;
+    for (std::size_t i = 0; i < old_names.size(); ++i) rename_at(dir, old_names[i], temporary_names[i], plain);
+    for (std::size_t i = 0; i < old_names.size(); ++i) rename_at(dir, temporary_names[i], new_names[i], plain);
     ::close(dir);
 }

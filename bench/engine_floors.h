@@ -16,6 +16,7 @@ std::vector<std::string> list_floor_byte_order(const std::filesystem::path& fold
 // before the floor is timed.
 std::vector<std::string> temporary_names_for(const std::vector<std::string>& old_names);
 
-// Two renameat2(RENAME_NOREPLACE) per item, folder-relative: old -> temporary, then temporary -> new.
+// Two renameat2(RENAME_NOREPLACE) per item, folder-relative: old -> temporary, then temporary -> new; plain
+// renameat where the file system refuses the flag.
 void rename_floor(const std::filesystem::path& folder, const std::vector<std::string>& old_names,
                   const std::vector<std::string>& temporary_names, const std::vector<std::string>& new_names);

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 // The platform's file-system services as the rename rules need them. Every lookup follows links.
@@ -17,7 +19,20 @@ enum class EntryKind { regular_file, folder, other };
 struct FolderEntry {
     std::string name;
     EntryKind kind;
+    // A link whose target is missing: listed as `other`, yet a lookup that follows links finds nothing.
+    bool dangling = false;
 };
+
+// What a folder reading hands over per entry. The name is valid only during the call.
+struct EntryInfo {
+    std::string_view name;
+    EntryKind kind;
+    // A link whose target is missing: `other`, yet a lookup that follows links finds nothing.
+    bool dangling;
+    // The file system's number for the entry itself (not a link's target), as the listing reports it.
+    std::uint64_t inode;
+};
+using EntryVisitor = std::function<void(const EntryInfo&)>;
 
 bool exists(const std::filesystem::path& path);
 bool is_existing_folder(const std::filesystem::path& path);
@@ -33,6 +48,12 @@ std::vector<FolderEntry> read_folder(const std::filesystem::path& folder);
 // Renames `from` to `to`, failing rather than replacing when `to` exists.
 std::error_code rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// What the folder's file system has shown it refuses, so that later renames do not ask again.
+struct RenameSupport {
+    bool no_replace_flag = true;
+    bool hard_links = true;
+};
+
 // The entries of one folder, addressed by name, for work that touches many entries of the same folder. On
 // Linux the folder is opened once and every call is made relative to it, so no path is built or walked per
 // entry. A name is joined to the folder as text: an absolute name stays inside the folder, and a name with
@@ -44,15 +65,21 @@ public:
     FolderAccess(const FolderAccess&) = delete;
     FolderAccess& operator=(const FolderAccess&) = delete;
 
-    // Reads the folder's entries once when `lookups` lookups are about to follow and one reading is cheaper
-    // than that many system calls (the folder's size in bytes stands in for its number of entries). A name
-    // that readdir then reported as a regular file or a folder is answered without a system call; every other
-    // name (links, entries of unreported type, names not listed, which a case-insensitive file system may
-    // still find) is looked up as before. The first rename through this object drops what was read.
-    void prefetch_entries(std::size_t lookups);
+    // Calls `visit` for each of the folder's entries in the file system's order, typed as read_folder types
+    // them; false when the folder cannot be read (it may still be searchable, so lookups by name work).
+    bool visit_entries(const EntryVisitor& visit) const;
+    // True where a name that is not listed cannot name an entry: the file system compares names byte for
+    // byte (ext2/3/4, btrfs, xfs, tmpfs, f2fs) and the folder does not carry the case-folding attribute.
+    bool compares_names_exactly() const;
+    // The longest entry name the folder's file system takes, in bytes; nothing when it does not say.
+    std::optional<std::size_t> name_max() const;
 
     std::optional<EntryKind> lookup(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // Whether an entry of any kind holds `name`, links not followed: a dangling link still takes its name.
+    bool holds(const std::string& name) const;
+    // The file system's number for the entry under `name` (links not followed); nothing when none is there.
+    std::optional<std::uint64_t> inode_of(const std::string& name) const;
     // Renames the entry `from` to `to` inside the folder, failing rather than replacing when `to` exists.
     std::error_code rename_no_replace(const std::string& from, const std::string& to);
 
@@ -60,9 +87,12 @@ private:
 #if defined(_WIN32)
     std::filesystem::path folder_;
 #else
+    // A descriptor the folder can be read through, or -1 when it cannot.
+    int open_for_reading() const;
+
     int fd_ = -1;
     std::error_code open_error_;
-    std::unordered_map<std::string, EntryKind> listed_;
+    RenameSupport rename_support_;
 #endif
 };
 

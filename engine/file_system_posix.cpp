@@ -6,8 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+#endif
+
 #include <cerrno>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -40,35 +46,49 @@ std::optional<EntryKind> lookup_at(int dir, const char* path) {
 // such as exFAT), the existence test and the rename leave a window in which another program could create
 // the target; nothing in this program writes there meanwhile, and those file systems have no better
 // primitive. The test does not follow links, so a dangling link under the target name still blocks.
-std::error_code rename_without_flag_at(int dir, const char* from, const char* to) {
-    struct stat st {};
-    if (fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return last_error();
-    if (S_ISREG(st.st_mode)) {
-        if (linkat(dir, from, dir, to, 0) == 0) {
-            if (unlinkat(dir, from, 0) == 0) return {};
-            const auto ec = last_error();
-            unlinkat(dir, to, 0);
-            return ec;
+std::error_code rename_without_flag_at(int dir, const char* from, const char* to, RenameSupport& support) {
+    bool link_refused = false;
+    if (support.hard_links) {
+        struct stat st {};
+        if (fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return last_error();
+        if (S_ISREG(st.st_mode)) {
+            if (linkat(dir, from, dir, to, 0) == 0) {
+                if (unlinkat(dir, from, 0) == 0) return {};
+                const auto ec = last_error();
+                unlinkat(dir, to, 0);
+                return ec;
+            }
+            if (errno == EEXIST) return last_error();
+            link_refused = true;
         }
-        if (errno == EEXIST) return last_error();
     }
     struct stat target {};
     if (fstatat(dir, to, &target, AT_SYMLINK_NOFOLLOW) == 0) return std::make_error_code(std::errc::file_exists);
-    if (renameat(dir, from, dir, to) == 0) return {};
-    return last_error();
+    if (renameat(dir, from, dir, to) != 0) return last_error();
+    // A plain rename that works where the link did not: the file system offers no links, and asking again
+    // would cost each later rename a round trip (through FUSE, a slow one).
+    if (link_refused) support.hard_links = false;
+    return {};
 }
 #endif
 
 // Both paths are taken relative to `dir` (AT_FDCWD for plain paths).
-std::error_code rename_no_replace_at(int dir, const char* from, const char* to) {
+std::error_code rename_no_replace_at(int dir, const char* from, const char* to, RenameSupport& support) {
 #if defined(__linux__)
-    if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
-    if (errno != EINVAL && errno != ENOSYS) return last_error();
-    return rename_without_flag_at(dir, from, to);
+    if (support.no_replace_flag) {
+        if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
+        if (errno != EINVAL && errno != ENOSYS) return last_error();
+    }
+    const std::error_code ec = rename_without_flag_at(dir, from, to, support);
+    // EINVAL has other causes too; only a fallback that then succeeds shows the flag itself was refused.
+    if (!ec) support.no_replace_flag = false;
+    return ec;
 #elif defined(__APPLE__)
+    (void)support;
     if (renameatx_np(dir, from, dir, to, RENAME_EXCL) == 0) return {};
     return last_error();
 #else
+    (void)support;
     struct stat st {};
     if (fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0) return std::make_error_code(std::errc::file_exists);
     if (renameat(dir, from, dir, to) == 0) return {};
@@ -86,6 +106,35 @@ const char* relative_to_folder(const std::string& name, std::string& storage) {
     if (!name.starts_with('/')) return name.c_str();
     storage = "." + name;
     return storage.c_str();
+}
+
+// Visits every entry of an open folder, typed by readdir where it can tell and looked up where it cannot
+// (links, entries of unreported type).
+std::error_code visit_entries_of(DIR* dir, const EntryVisitor& visit) {
+    const int fd = dirfd(dir);
+    while (true) {
+        errno = 0;
+        const dirent* d = readdir(dir);
+        if (!d) return errno != 0 ? last_error() : std::error_code();
+        const std::string_view name = d->d_name;
+        if (name == "." || name == "..") continue;
+        switch (d->d_type) {
+            case DT_REG: visit({name, EntryKind::regular_file, false, d->d_ino}); break;
+            case DT_DIR: visit({name, EntryKind::folder, false, d->d_ino}); break;
+            case DT_LNK:
+            case DT_UNKNOWN: {
+                struct stat st {};
+                if (fstatat(fd, d->d_name, &st, 0) == 0) {
+                    visit({name, kind_of(st.st_mode), false, d->d_ino});
+                } else if (fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                    visit({name, EntryKind::other, true, d->d_ino});
+                }
+                // Otherwise it vanished between readdir and the lookup.
+                break;
+            }
+            default: visit({name, EntryKind::other, false, d->d_ino}); break;
+        }
+    }
 }
 
 }  // namespace
@@ -107,42 +156,20 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
     }
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir) throw std_fs::filesystem_error("cannot open folder", folder, last_error());
-    const int fd = dirfd(dir.get());
     std::vector<FolderEntry> entries;
-    while (true) {
-        errno = 0;
-        const dirent* d = readdir(dir.get());
-        if (!d) {
-            if (errno != 0) throw std_fs::filesystem_error("cannot read folder", folder, last_error());
-            break;
-        }
-        const std::string_view name = d->d_name;
-        if (name == "." || name == "..") continue;
-        EntryKind kind = EntryKind::other;
-        switch (d->d_type) {
-            case DT_REG: kind = EntryKind::regular_file; break;
-            case DT_DIR: kind = EntryKind::folder; break;
-            case DT_LNK:
-            case DT_UNKNOWN: {
-                // Only links and entries of unreported type need a lookup; the rest are typed by readdir.
-                struct stat st {};
-                if (fstatat(fd, d->d_name, &st, 0) != 0) {
-                    if (errno == ENOENT && d->d_type == DT_UNKNOWN) continue;
-                    break;
-                }
-                kind = kind_of(st.st_mode);
-                break;
-            }
-            default: break;
-        }
-        entries.push_back({std::string(name), kind});
+    const std::error_code ec = visit_entries_of(dir.get(), [&](const EntryInfo& e) {
+        entries.push_back({std::string(e.name), e.kind, e.dangling});
+    });
+    if (ec) {
+        throw std_fs::filesystem_error("cannot read folder", folder, ec);
     }
     return entries;
 }
 
 std::error_code rename_no_replace(const std_fs::path& from, const std_fs::path& to) {
     if (!addressable(from.native()) || !addressable(to.native())) return std::make_error_code(std::errc::invalid_argument);
-    return rename_no_replace_at(AT_FDCWD, from.c_str(), to.c_str());
+    RenameSupport support;
+    return rename_no_replace_at(AT_FDCWD, from.c_str(), to.c_str(), support);
 }
 
 FolderAccess::FolderAccess(const std_fs::path& folder) {
@@ -164,48 +191,81 @@ FolderAccess::~FolderAccess() {
     if (fd_ >= 0) close(fd_);
 }
 
-void FolderAccess::prefetch_entries(std::size_t lookups) {
-    struct stat st {};
-    if (fd_ < 0 || fstat(fd_, &st) != 0) return;
-    // A directory entry takes some 30 to 60 bytes; reading costs a small fraction of a lookup per entry, so
-    // reading pays once the lookups reach about a tenth of the entries.
-    constexpr std::uintmax_t folder_bytes_per_lookup = 512;
-    if (static_cast<std::uintmax_t>(lookups) * folder_bytes_per_lookup < static_cast<std::uintmax_t>(st.st_size)) return;
-    // A folder that can be searched but not read is simply looked up name by name.
-    const int read_fd = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (read_fd < 0) return;
+int FolderAccess::open_for_reading() const {
+    if (fd_ < 0) return -1;
+    // The folder was opened only to address entries; reading it needs its own descriptor.
+    return openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
+    const int read_fd = open_for_reading();
+    if (read_fd < 0) return false;
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(read_fd));
     if (!dir) {
         close(read_fd);
-        return;
+        return false;
     }
-    while (const dirent* d = readdir(dir.get())) {
-        const std::string_view name = d->d_name;
-        if (name == "." || name == "..") continue;
-        if (d->d_type == DT_REG) listed_.emplace(name, EntryKind::regular_file);
-        if (d->d_type == DT_DIR) listed_.emplace(name, EntryKind::folder);
+    return !visit_entries_of(dir.get(), visit);
+}
+
+bool FolderAccess::compares_names_exactly() const {
+#if defined(__linux__)
+    const int read_fd = open_for_reading();
+    if (read_fd < 0) return false;
+    struct statfs st {};
+    const bool known = fstatfs(read_fd, &st) == 0;
+    int flags = 0;
+    // Linux 5.2 and later can fold case per folder on ext4 and f2fs (and tmpfs since 6.13).
+    constexpr int casefold_flag = 0x40000000;
+    const bool folds_case = ioctl(read_fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & casefold_flag) != 0;
+    close(read_fd);
+    if (!known || folds_case) return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+        case EXT4_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case F2FS_SUPER_MAGIC: return true;
+        default: return false;
     }
+#else
+    return false;
+#endif
+}
+
+std::optional<std::size_t> FolderAccess::name_max() const {
+    if (fd_ < 0) return std::nullopt;
+    errno = 0;
+    const long limit = fpathconf(fd_, _PC_NAME_MAX);
+    if (limit <= 0) return std::nullopt;
+    return static_cast<std::size_t>(limit);
 }
 
 std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
     if (fd_ < 0 || !addressable(name)) return std::nullopt;
-    if (const auto it = listed_.find(name); it != listed_.end()) return it->second;
     std::string storage;
     return lookup_at(fd_, relative_to_folder(name, storage));
 }
 
 bool FolderAccess::exists(const std::string& name) const { return lookup(name).has_value(); }
 
+bool FolderAccess::holds(const std::string& name) const { return inode_of(name).has_value(); }
+
+std::optional<std::uint64_t> FolderAccess::inode_of(const std::string& name) const {
+    if (fd_ < 0 || !addressable(name)) return std::nullopt;
+    std::string storage;
+    struct stat st {};
+    if (fstatat(fd_, relative_to_folder(name, storage), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return st.st_ino;
+}
+
 std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {
     if (fd_ < 0) return open_error_;
     if (!addressable(from) || !addressable(to)) return std::make_error_code(std::errc::invalid_argument);
     std::string from_storage;
     std::string to_storage;
-    const std::error_code ec =
-        rename_no_replace_at(fd_, relative_to_folder(from, from_storage), relative_to_folder(to, to_storage));
-    // The snapshot described the folder before this object changed it; from now on the kernel answers.
-    if (!ec && !listed_.empty()) listed_ = {};
-    return ec;
+    return rename_no_replace_at(fd_, relative_to_folder(from, from_storage), relative_to_folder(to, to_storage),
+                                rename_support_);
 }
 
 }  // namespace engine::fs

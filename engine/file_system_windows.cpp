@@ -57,13 +57,35 @@ FolderAccess::FolderAccess(const std_fs::path& folder) : folder_(folder) {}
 
 FolderAccess::~FolderAccess() = default;
 
-void FolderAccess::prefetch_entries(std::size_t) {}
+bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
+    try {
+        for (const auto& entry : read_folder(folder_)) visit({entry.name, entry.kind, entry.dangling, 0});
+        return true;
+    } catch (const std_fs::filesystem_error&) {
+        return false;
+    }
+}
+
+// NTFS and FAT ignore letter case, so a name that is not listed may still name an entry.
+bool FolderAccess::compares_names_exactly() const { return false; }
+
+std::optional<std::size_t> FolderAccess::name_max() const { return std::nullopt; }
 
 std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
     return fs::lookup(joined(folder_, name));
 }
 
 bool FolderAccess::exists(const std::string& name) const { return lookup(name).has_value(); }
+
+std::optional<std::uint64_t> FolderAccess::inode_of(const std::string& name) const {
+    if (!holds(name)) return std::nullopt;
+    return 0;
+}
+
+bool FolderAccess::holds(const std::string& name) const {
+    std::error_code ec;
+    return std_fs::exists(std_fs::symlink_status(joined(folder_, name), ec));
+}
 
 std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {
     return fs::rename_no_replace(joined(folder_, from), joined(folder_, to));

@@ -2,41 +2,37 @@
 
 #include <optional>
 #include <string_view>
-#include <system_error>
-#include <unordered_set>
+#include <cstdint>
 
 #include "engine/file_system.h"
+#include "engine/folder_names.h"
 #include "engine/name_rules.h"
+#include "engine/name_table.h"
 #include "engine/path_text.h"
+#include "engine/rename_work.h"
+#include "engine/temporary_names.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
-namespace {
+namespace run {
 
-namespace std_fs = std::filesystem;
+const std::string& WorkItem::old_key() const {
+    if (old_key_.empty()) old_key_ = name_key(*old_name);
+    return old_key_;
+}
 
-constexpr std::string_view temp_prefix = ".__tmp_renamer__";
+std::string WorkItem::temp_name() const {
+    return temporary_name(temp_hex, src_is_file ? split_extension(*old_name).second : std::string());
+}
 
-// Sets of names and keys that view strings owned elsewhere for the whole of one pass.
-using ViewSet = std::unordered_set<std::string_view>;
+void Run::fail(std::string line) {
+    ++result.fail;
+    result.errors.push_back(std::move(line));
+}
 
-// Items are addressed by name relative to the folder, so the working record needs no paths.
-struct WorkItem {
-    const std::string* old_name;
-    std::string new_name;
-    std::string old_key;
-    std::string new_key;
-    // Taken from the check pass's lookup: within one run only the item itself moves its entry.
-    bool src_is_file = false;
-    bool blocked = false;
-    std::string final_name;
-    std::string final_key;
-};
-
-struct TempItem {
-    WorkItem* item;
-    std::string temp_name;
-};
+void Run::report(RunPhase phase, std::size_t done, std::size_t total) const {
+    if (options.on_progress) options.on_progress({phase, done, total});
+}
 
 std::string pair_line(std::string_view old_name, std::string_view new_name, std::string_view reason) {
     std::string line;
@@ -45,6 +41,16 @@ std::string pair_line(std::string_view old_name, std::string_view new_name, std:
     return line;
 }
 
+}  // namespace run
+
+namespace {
+
+namespace std_fs = std::filesystem;
+using run::Run;
+using run::WorkItem;
+
+constexpr std::size_t progress_step = 1000;
+
 std::string name_line(std::string_view old_name, std::string_view reason) {
     std::string line;
     line.reserve(old_name.size() + reason.size() + 4);
@@ -52,172 +58,78 @@ std::string name_line(std::string_view old_name, std::string_view reason) {
     return line;
 }
 
-void fail(RenameResult& result, std::string line) {
-    ++result.fail;
-    result.errors.push_back(std::move(line));
-}
-
-ViewSet current_name_keys(const std::vector<WorkItem>& items) {
-    ViewSet keys;
-    keys.reserve(items.size());
-    for (const auto& w : items) keys.insert(w.old_key);
-    return keys;
-}
-
-std::vector<WorkItem> check_pass(const fs::FolderAccess& folder, const std::vector<RenamePair>& pairs,
-                                 ConflictMode mode, RenameResult& result) {
+// The accepted pairs as working records, or nothing when the caller cancelled meanwhile.
+std::optional<std::vector<WorkItem>> check_pass(Run& run, const std::vector<RenamePair>& pairs, ConflictMode mode) {
     std::vector<WorkItem> accepted;
-    // Reserved up front: the planned keys view strings inside the accepted records, which must not move.
+    // Reserved up front: the index of planned keys reads them inside the accepted records, which must not move.
     accepted.reserve(pairs.size());
-    ViewSet seen_old;
-    seen_old.reserve(pairs.size());
-    ViewSet planned_keys;
-    planned_keys.reserve(pairs.size());
-    for (const auto& pair : pairs) {
-        const std::string& old_name = pair.old_name;
-        std::string new_name = text::trim(pair.new_name);
-        if (!seen_old.insert(old_name).second) {
-            fail(result, name_line(old_name, "原名称重复出现在任务中"));
+    NameIndex seen_old([&](std::uint32_t i) -> std::string_view { return pairs[i].old_name; }, pairs.size());
+    NameIndex planned_keys([&](std::uint32_t i) -> std::string_view { return accepted[i].key; }, pairs.size());
+    const std::optional<std::size_t> name_max = run.folder.name_max();
+    run.report(RunPhase::checking, 0, pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i != 0 && i % progress_step == 0) run.report(RunPhase::checking, i, pairs.size());
+        if (run.cancel_requested()) return std::nullopt;
+        const std::string& old_name = pairs[i].old_name;
+        if (seen_old.insert(static_cast<std::uint32_t>(i))) {
+            run.fail(name_line(old_name, "原名称重复出现在任务中"));
             continue;
         }
+        std::string new_name = text::trim(pairs[i].new_name);
         if (const Verdict v = is_valid_name(new_name); !v.valid) {
-            fail(result, pair_line(old_name, new_name, v.message));
+            run.fail(run::pair_line(old_name, new_name, v.message));
             continue;
         }
-        const std::optional<fs::EntryKind> kind = folder.lookup(old_name);
+        // Known before anything moves: a name the file system cannot hold would otherwise fail only at
+        // the final rename, after other items had taken this item's old name.
+        if (name_max && new_name.size() > *name_max) {
+            run.fail(run::pair_line(old_name, new_name, "名称过长"));
+            continue;
+        }
+        const std::optional<fs::EntryKind> kind = run.names.source_kind(old_name);
         if (!kind) {
-            fail(result, name_line(old_name, "源对象不存在"));
-            continue;
-        }
-        std::string new_key = name_key(new_name);
-        if (mode == ConflictMode::strict && planned_keys.contains(new_key)) {
-            fail(result, pair_line(old_name, new_name, "目标名称重复"));
+            run.fail(name_line(old_name, "源对象不存在"));
             continue;
         }
         WorkItem& w = accepted.emplace_back();
+        w.key = name_key(new_name);
+        if (mode == ConflictMode::strict && planned_keys.insert(static_cast<std::uint32_t>(accepted.size() - 1))) {
+            run.fail(run::pair_line(old_name, new_name, "目标名称重复"));
+            accepted.pop_back();
+            continue;
+        }
         w.old_name = &old_name;
-        w.new_name = std::move(new_name);
-        w.old_key = name_key(old_name);
-        w.new_key = std::move(new_key);
+        w.name = std::move(new_name);
+        w.spelling = run.names.spelling_of(old_name);
         w.src_is_file = *kind == fs::EntryKind::regular_file;
-        planned_keys.insert(w.new_key);
     }
     return accepted;
-}
-
-void existing_target_pass(const fs::FolderAccess& folder, std::vector<WorkItem>& items, RenameResult& result) {
-    // Computed once before the loop: a name the batch will vacate stays so even when its item is blocked here.
-    const ViewSet batch_names = current_name_keys(items);
-    for (auto& w : items) {
-        if (!batch_names.contains(w.new_key) && folder.exists(w.new_name)) {
-            fail(result, pair_line(*w.old_name, w.new_name, "目标已存在"));
-            w.blocked = true;
-        }
-    }
-    std::erase_if(items, [](const WorkItem& w) { return w.blocked; });
-}
-
-std::string suffixed(const std::string& base, const std::string& ext, int idx, AutoSuffixMode form) {
-    const std::string number = std::to_string(idx);
-    return form == AutoSuffixMode::space_paren ? base + " (" + number + ")" + ext : base + "(" + number + ")" + ext;
-}
-
-void final_name_pass(const fs::FolderAccess& folder, std::vector<WorkItem>& items, ConflictMode mode,
-                     AutoSuffixMode form) {
-    if (mode == ConflictMode::strict) {
-        for (auto& w : items) w.final_name = std::move(w.new_name);
-        return;
-    }
-    const ViewSet batch_names = current_name_keys(items);
-    ViewSet reserved;
-    reserved.reserve(items.size());
-    auto occupied = [&](const std::string& name, const std::string& key) {
-        return reserved.contains(key) || (!batch_names.contains(key) && folder.exists(name));
-    };
-    for (auto& w : items) {
-        if (!occupied(w.new_name, w.new_key)) {
-            w.final_name = std::move(w.new_name);
-            w.final_key = std::move(w.new_key);
-        } else {
-            // Base and extension always come from the new name itself, so numbers never stack up.
-            const auto [base, ext] = split_extension(w.new_name);
-            for (int idx = 1;; ++idx) {
-                w.final_name = suffixed(base, ext, idx, form);
-                w.final_key = name_key(w.final_name);
-                if (!occupied(w.final_name, w.final_key)) break;
-            }
-        }
-        reserved.insert(w.final_key);
-    }
-}
-
-// The no-replace rename is what guarantees that the temporary name was free, so no separate lookup comes
-// first; only a name found taken (122 random bits make that all but impossible) is drawn again.
-std::error_code move_to_temporary(fs::FolderAccess& folder, const WorkItem& w, fs::UuidSource& uuids,
-                                  std::string& temp_name) {
-    const std::string suffix = w.src_is_file ? split_extension(*w.old_name).second : std::string();
-    while (true) {
-        temp_name.assign(temp_prefix);
-        uuids.append_hex(temp_name);
-        temp_name.append(suffix);
-        const std::error_code ec = folder.rename_no_replace(*w.old_name, temp_name);
-        if (ec != std::errc::file_exists || !folder.exists(temp_name)) return ec;
-    }
-}
-
-std::vector<TempItem> temporary_pass(fs::FolderAccess& folder, std::vector<WorkItem>& items,
-                                     RenameResult& result) {
-    fs::UuidSource uuids;
-    std::vector<TempItem> moved;
-    moved.reserve(items.size());
-    for (auto& w : items) {
-        std::string temp_name;
-        if (const auto ec = move_to_temporary(folder, w, uuids, temp_name)) {
-            fail(result, pair_line(*w.old_name, w.final_name, "临时改名失败：" + ec.message()));
-            continue;
-        }
-        moved.push_back({&w, std::move(temp_name)});
-    }
-    return moved;
-}
-
-void final_pass(fs::FolderAccess& folder, const std::vector<TempItem>& moved, RenameResult& result) {
-    result.applied_pairs.reserve(moved.size());
-    for (const auto& [w, temp_name] : moved) {
-        if (const auto ec = folder.rename_no_replace(temp_name, w->final_name)) {
-            fail(result, pair_line(*w->old_name, w->final_name, "最终改名失败：" + ec.message()));
-            // Whatever the roll-back's outcome, the one line above is the item's report; an item that cannot
-            // go back stays under its temporary name, an ordinary entry of the folder.
-            if (!folder.exists(*w->old_name)) (void)folder.rename_no_replace(temp_name, *w->old_name);
-            continue;
-        }
-        ++result.ok;
-        result.applied_pairs.emplace_back(*w->old_name, std::move(w->final_name));
-    }
 }
 
 }  // namespace
 
 RenameResult execute_two_phase_rename(const std_fs::path& folder, const std::vector<RenamePair>& rename_pairs,
-                                      ConflictMode conflict_mode, AutoSuffixMode auto_suffix_mode) {
+                                      ConflictMode conflict_mode, AutoSuffixMode auto_suffix_mode,
+                                      const RunOptions& options) {
     RenameResult result;
     if (rename_pairs.empty()) return result;
     fs::FolderAccess access(folder);
-    access.prefetch_entries(rename_pairs.size());
-    std::vector<WorkItem> items = check_pass(access, rename_pairs, conflict_mode, result);
-    if (conflict_mode == ConflictMode::strict) existing_target_pass(access, items, result);
-    final_name_pass(access, items, conflict_mode, auto_suffix_mode);
-    const std::vector<TempItem> moved = temporary_pass(access, items, result);
-    final_pass(access, moved, result);
+    const FolderNames names(access);
+    Run run{folder, access, names, options, result};
+    std::optional<std::vector<WorkItem>> items = check_pass(run, rename_pairs, conflict_mode);
+    if (items && conflict_mode == ConflictMode::strict) run::existing_target_pass(run, *items);
+    if (items && conflict_mode == ConflictMode::auto_suffix) run::final_name_pass(run, *items, auto_suffix_mode);
+    if (!items || !run::move_items(run, *items)) result.cancelled = true;
     return result;
 }
 
 std_fs::path build_unique_temp_path(const std_fs::path& folder, std::string_view suffix) {
+    TemporaryNames temporary;
     while (true) {
         // Joined as text so that the temporary name always lies directly in the folder.
         std_fs::path candidate = folder;
         if (candidate.has_filename()) candidate += std_fs::path::preferred_separator;
-        candidate += path_from_utf8(std::string(temp_prefix) + fs::random_uuid_hex() + std::string(suffix));
+        candidate += path_from_utf8(temporary.draw(suffix));
         if (!fs::exists(candidate)) return candidate;
     }
 }

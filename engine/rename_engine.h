@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/run_options.h"
+
 namespace engine {
 
 struct RenamePair {
@@ -21,12 +23,15 @@ struct RenameResult {
     int fail = 0;
     std::vector<std::string> errors;
     std::vector<std::pair<std::string, std::string>> applied_pairs;
+    // Set when the caller's cancel request was honoured: nothing was renamed.
+    bool cancelled = false;
 };
 
 RenameResult execute_two_phase_rename(const std::filesystem::path& folder,
                                       const std::vector<RenamePair>& rename_pairs,
                                       ConflictMode conflict_mode = ConflictMode::strict,
-                                      AutoSuffixMode auto_suffix_mode = AutoSuffixMode::space_paren);
+                                      AutoSuffixMode auto_suffix_mode = AutoSuffixMode::space_paren,
+                                      const RunOptions& options = {});
 
 // The folder joined with ".__tmp_renamer__" + 32 hex digits + suffix, a name no entry had when tested.
 std::filesystem::path build_unique_temp_path(const std::filesystem::path& folder, std::string_view suffix = {});

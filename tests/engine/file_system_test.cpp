@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -83,32 +84,28 @@ TEST(FolderAccess, LooksUpAndRenamesByNameInsideTheFolder) {
 TEST(FolderAccess, AFolderThatCannotBeOpenedAnswersNoAndSaysWhy) {
     TempFolder dir;
     fs::FolderAccess access(dir / "missing");
-    access.prefetch_entries(1000);
+    EXPECT_FALSE(access.visit_entries([](const fs::EntryInfo&) {}));
     EXPECT_FALSE(access.exists("a.txt"));
+    EXPECT_FALSE(access.holds("a.txt"));
     EXPECT_EQ(access.rename_no_replace("a.txt", "b.txt"), std::errc::no_such_file_or_directory);
 }
 
-TEST(FolderAccess, ReadEntriesAnswerUntilTheFirstRename) {
-    TempFolder dir({"a.txt", "b.txt", "sub/"});
+TEST(FolderAccess, ReadsEntriesWithTheirKinds) {
+    TempFolder dir({"a.txt", "sub/"});
     std_fs::create_symlink("a.txt", dir / "link.txt");
     std_fs::create_symlink("nowhere", dir / "dangling");
-    fs::FolderAccess access(dir.path());
-    access.prefetch_entries(1000);
-    // Entries removed behind the object's back show that the answers came from the reading...
-    std_fs::remove(dir / "b.txt");
-    EXPECT_EQ(access.lookup("b.txt"), fs::EntryKind::regular_file);
-    EXPECT_EQ(access.lookup("sub"), fs::EntryKind::folder);
-    // ...while links and names not read are still looked up.
-    EXPECT_EQ(access.lookup("link.txt"), fs::EntryKind::regular_file);
-    EXPECT_EQ(access.lookup("dangling"), std::nullopt);
-    EXPECT_EQ(access.lookup("c.txt"), std::nullopt);
-    dir.add("c.txt");
-    EXPECT_EQ(access.lookup("c.txt"), fs::EntryKind::regular_file);
-    // A rename through the object ends the reading's say: its source is gone.
-    ASSERT_FALSE(access.rename_no_replace("a.txt", "d.txt"));
-    EXPECT_EQ(access.lookup("a.txt"), std::nullopt);
-    EXPECT_EQ(access.lookup("b.txt"), std::nullopt);
-    EXPECT_EQ(access.lookup("d.txt"), fs::EntryKind::regular_file);
+    const fs::FolderAccess access(dir.path());
+    std::vector<std::string> seen;
+    ASSERT_TRUE(access.visit_entries([&](const fs::EntryInfo& e) {
+        const char* kind = e.kind == fs::EntryKind::regular_file ? "file" : e.kind == fs::EntryKind::folder ? "folder" : "other";
+        seen.push_back(std::string(e.name) + ":" + kind + (e.dangling ? ":dangling" : ""));
+        EXPECT_EQ(access.inode_of(std::string(e.name)), e.inode) << e.name;
+    }));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Snapshot{"a.txt:file", "dangling:other:dangling", "link.txt:file", "sub:folder"}));
+    // A dangling link holds its name for a rename, though a lookup that follows it finds nothing.
+    EXPECT_TRUE(access.holds("dangling"));
+    EXPECT_FALSE(access.exists("dangling"));
 }
 
 TEST(RandomUuids, AreVersionFourHexAndFresh) {

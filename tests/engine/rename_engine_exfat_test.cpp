@@ -123,7 +123,7 @@ TEST_F(OnExfat, ExchangesAndCyclesThroughTheFallback) {
                                            {"y", "z"},         {"z", "x"},         {"d1", "d2"}, {"d2", "d1"}};
     const RenameResult result = execute_two_phase_rename(folder_, pairs);
     expect_invariants(result, pairs.size());
-    EXPECT_TRUE(result.errors.empty());
+    EXPECT_EQ(result.errors, Lines{});
     EXPECT_EQ(snapshot(), (Lines{"A.txt:b.txt", "B.txt:a.txt", "d1/", "d2/", "x:z", "y:x", "z:y"}));
 }
 
@@ -140,9 +140,26 @@ TEST_F(OnExfat, TheFallbackNeverReplaces) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(fs::rename_no_replace(folder_ / c.from, folder_ / c.to), std::errc::file_exists);
     }
-    // Through the engine: x's final rename meets y, still there because y's own target z is taken.
+    // Through the engine: y keeps its name because z is taken, so x, bound for y, does not move either.
     const RenameResult result = execute_two_phase_rename(folder_, {{"x", "y"}, {"y", "z"}});
     expect_invariants(result, 2);
-    EXPECT_EQ(result.errors, (Lines{"y -> z：目标已存在", "x -> y：最终改名失败：" + message_of(std::errc::file_exists)}));
+    EXPECT_EQ(result.errors, (Lines{"x -> y：目标已存在", "y -> z：目标已存在"}));
     EXPECT_EQ(snapshot(), (Lines{"a.txt:a.txt", "b.txt:b.txt", "d/", "x:x", "y:y", "z:z"}));
+}
+
+TEST_F(OnExfat, AChainThroughANameGivenInAnotherCase) {
+    make({"Photo.jpg", "x.jpg", "Keep.txt"});
+    // The folder spells the first item Photo.jpg; the second is bound for that name in other letters, and
+    // the third for a name that an entry outside the batch holds in other letters.
+    const std::vector<RenamePair> pairs = {{"PHOTO.JPG", "y.jpg"}, {"x.jpg", "photo.JPG"}, {"y.jpg", "KEEP.TXT"}};
+    const RenameResult result = execute_two_phase_rename(folder_, pairs);
+    expect_invariants(result, pairs.size());
+    EXPECT_EQ(result.errors, Lines{"y.jpg：源对象不存在"});
+    EXPECT_EQ(result.applied_pairs, (Applied{{"PHOTO.JPG", "y.jpg"}, {"x.jpg", "photo.JPG"}}));
+    EXPECT_EQ(snapshot(), (Lines{"Keep.txt:Keep.txt", "photo.JPG:x.jpg", "y.jpg:Photo.jpg"}));
+}
+
+TEST_F(OnExfat, TheFolderIsNotTakenToCompareNamesExactly) {
+    const fs::FolderAccess access(folder_);
+    EXPECT_FALSE(access.compares_names_exactly());
 }

@@ -104,7 +104,6 @@ TEST(TwoPhaseRename, CheckPassFailures) {
 }
 
 TEST(TwoPhaseRename, ExistingTargetsWithStrict) {
-    const std::string exists = message_of(std::errc::file_exists);
     const Scenario scenarios[] = {
         {"a file outside the batch holds the new name", {"a.txt", "b.txt"}, {{"a.txt", "b.txt"}}, strict, space,
          {"a.txt -> b.txt：目标已存在"}, {}, {"a.txt:a.txt", "b.txt:b.txt"}},
@@ -112,8 +111,26 @@ TEST(TwoPhaseRename, ExistingTargetsWithStrict) {
          {"a.txt -> sub：目标已存在"}, {}, {"a.txt:a.txt", "sub/"}},
         {"the name is vacated by a batch item", {"a.txt", "b.txt"}, {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}}, strict,
          space, {}, {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}}, {"b.txt:a.txt", "c.txt:b.txt"}},
-        {"a blocked item's name still counts as vacated", {"x", "y", "z"}, {{"x", "y"}, {"y", "z"}}, strict, space,
-         {"y -> z：目标已存在", "x -> y：最终改名失败：" + exists}, {}, {"x:x", "y:y", "z:z"}},
+        {"a blocked item keeps its name, which blocks the item bound for it", {"x", "y", "z"},
+         {{"x", "y"}, {"y", "z"}}, strict, space, {"x -> y：目标已存在", "y -> z：目标已存在"}, {}, {"x:x", "y:y", "z:z"}},
+        {"a blocked cycle leaves the rest of the batch alone", {"a", "b", "c", "d", "held"},
+         {{"a", "b"}, {"b", "held"}, {"c", "d"}, {"d", "c"}}, strict, space, {"a -> b：目标已存在", "b -> held：目标已存在"},
+         {{"c", "d"}, {"d", "c"}}, {"a:a", "b:b", "c:d", "d:c", "held:held"}},
+        // Numbering with no prefix and three digits shifts every name up by one; the last one meets a folder.
+        {"a shifted numbering whose last name is taken renames nothing", {"000a.jpg", "001.jpg", "002.jpg", "003.jpg", "004.jpg", "005.jpg", "006.jpg/"},
+         {{"000a.jpg", "001.jpg"}, {"001.jpg", "002.jpg"}, {"002.jpg", "003.jpg"}, {"003.jpg", "004.jpg"},
+          {"004.jpg", "005.jpg"}, {"005.jpg", "006.jpg"}},
+         strict, space,
+         {"000a.jpg -> 001.jpg：目标已存在", "001.jpg -> 002.jpg：目标已存在", "002.jpg -> 003.jpg：目标已存在",
+          "003.jpg -> 004.jpg：目标已存在", "004.jpg -> 005.jpg：目标已存在", "005.jpg -> 006.jpg：目标已存在"},
+         {}, {"000a.jpg:000a.jpg", "001.jpg:001.jpg", "002.jpg:002.jpg", "003.jpg:003.jpg", "004.jpg:004.jpg",
+              "005.jpg:005.jpg", "006.jpg/"}},
+        {"on a case-sensitive file system a name leaving frees no other spelling", {"Q.txt", "q.txt", "b.txt"},
+         {{"Q.txt", "a.txt"}, {"b.txt", "q.txt"}}, strict, space, {"b.txt -> q.txt：目标已存在"}, {{"Q.txt", "a.txt"}},
+         {"a.txt:Q.txt", "b.txt:b.txt", "q.txt:q.txt"}},
+        {"an item that fails a check keeps its name for the item bound for it", {"a", "b"},
+         {{"a", "b"}, {"b", "bad?"}}, strict, space, {"b -> bad?：名称包含非法字符：?", "a -> b：目标已存在"}, {},
+         {"a:a", "b:b"}},
     };
     for (const auto& s : scenarios) run(s);
 }
@@ -132,6 +149,11 @@ TEST(TwoPhaseRename, AutomaticSuffixes) {
          {{"a.txt", "x (2).txt"}}, {"x (1).txt:x (1).txt", "x (2).txt:a.txt", "x.txt:x.txt"}},
         {"a name another item vacates gets no suffix", {"a.txt", "b.txt"}, {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}},
          auto_suffix, space, {}, {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}}, {"b.txt:a.txt", "c.txt:b.txt"}},
+        {"on a case-sensitive file system another spelling is not vacated", {"Q.txt", "q.txt", "b.txt"},
+         {{"Q.txt", "a.txt"}, {"b.txt", "q.txt"}}, auto_suffix, space, {}, {{"Q.txt", "a.txt"}, {"b.txt", "q (1).txt"}},
+         {"a.txt:Q.txt", "q (1).txt:b.txt", "q.txt:q.txt"}},
+        {"a name kept by an item that failed its check gets a suffix", {"a", "b"}, {{"a", "b"}, {"b", "bad?"}},
+         auto_suffix, space, {"b -> bad?：名称包含非法字符：?"}, {{"a", "b (1)"}}, {"b (1):a", "b:b"}},
         {"the split applies to folder names", {"d/", "report.final/"}, {{"d", "report.final"}}, auto_suffix, space, {},
          {{"d", "report (1).final"}}, {"report (1).final/", "report.final/"}},
         {"base and extension of the new name, never stacked", {"a.docx", "报告.docx", "报告 (1).docx"},
@@ -216,9 +238,9 @@ TEST(TwoPhaseRename, LinksAreRenamedNotTheirTargets) {
                                                                       {"other.txt", "second_link.txt"},
                                                                       {"target.txt", "dangling"}});
     expect_invariants(result, 4);
-    // Lookups follow links, so a dangling link counts as no entry; its name is still taken when renaming.
+    // A lookup that follows a dangling link finds nothing to rename, yet the link holds its name.
     EXPECT_EQ(result.errors, (Lines{"dangling：源对象不存在", "other.txt -> second_link.txt：目标已存在",
-                                    "target.txt -> dangling：最终改名失败：" + message_of(std::errc::file_exists)}));
+                                    "target.txt -> dangling：目标已存在"}));
     EXPECT_TRUE(std_fs::is_symlink(dir / "renamed_link.txt"));
     EXPECT_EQ(std_fs::read_symlink(dir / "renamed_link.txt"), "target.txt");
     EXPECT_EQ(dir.read("target.txt"), "target.txt");

@@ -1,0 +1,69 @@
+#include "engine/folder_names.h"
+
+#include <limits>
+
+#include "engine/name_rules.h"
+
+namespace engine {
+
+FolderNames::FolderNames(const fs::FolderAccess& folder) : folder_(folder) {
+    constexpr std::size_t arena_limit = std::numeric_limits<std::uint32_t>::max();
+    bool fits = true;
+    const bool readable = folder.visit_entries([&](const fs::EntryInfo& e) {
+        fits = fits && arena_.size() + e.name.size() <= arena_limit;
+        if (!fits) return;
+        listed_.push_back({e.inode, static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(e.name.size()),
+                           e.kind, e.dangling});
+        arena_.append(e.name);
+    });
+    // A folder that cannot be read, or whose names exceed 4 GiB, is left to the lookups.
+    if (!readable || !fits) {
+        arena_.clear();
+        listed_.clear();
+        return;
+    }
+    by_name_ = NameIndex<NameAt>(NameAt{this}, listed_.size());
+    for (std::uint32_t i = 0; i < listed_.size(); ++i) by_name_.insert(i);
+    exact_ = folder.compares_names_exactly();
+}
+
+bool FolderNames::listing_decides(const std::string& name) const {
+    return exact_ && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+std::optional<fs::EntryKind> FolderNames::source_kind(const std::string& name) const {
+    // A listed name is an entry on any file system; only a name not listed may need the platform to say.
+    if (const std::optional<std::uint32_t> at = by_name_.find(name)) {
+        if (listed_[*at].dangling) return std::nullopt;
+        return listed_[*at].kind;
+    }
+    if (listing_decides(name)) return std::nullopt;
+    return folder_.lookup(name);
+}
+
+std::uint64_t FolderNames::inode_of(const std::string& name) const {
+    if (const std::optional<std::uint32_t> at = by_name_.find(name)) return listed_[*at].inode;
+    return folder_.inode_of(name).value_or(0);
+}
+
+bool FolderNames::holds(const std::string& name) const {
+    if (is_listed(name)) return true;
+    return !listing_decides(name) && folder_.holds(name);
+}
+
+std::string_view FolderNames::spelling_of(const std::string& name) const {
+    if (is_listed(name)) return name;
+    if (!unique_by_key_) {
+        // A key two listed names share (a case-sensitive folder) spells no item: nothing marks it unique.
+        auto& unique = unique_by_key_.emplace();
+        unique.reserve(listed_.size());
+        for (std::uint32_t i = 0; i < listed_.size(); ++i) {
+            const auto [it, inserted] = unique.emplace(name_key(name_at(i)), name_at(i));
+            if (!inserted) it->second.reset();
+        }
+    }
+    const auto it = unique_by_key_->find(name_key(name));
+    return it != unique_by_key_->end() && it->second ? *it->second : std::string_view(name);
+}
+
+}  // namespace engine

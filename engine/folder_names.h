@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/file_system.h"
+#include "engine/name_table.h"
+
+namespace engine {
+
+// The names a folder held when a run began, read once, with the lookups that answer for the rest. Where
+// the file system compares names byte for byte, a plain name that is not listed names no entry, so the
+// run plans without a system call per name; the no-replace rename still guards every move, so a change
+// made meanwhile by another program only turns a planned success into a reported failure. Elsewhere (a
+// case-insensitive file system finds a name under another spelling) the platform's lookups answer.
+class FolderNames {
+public:
+    explicit FolderNames(const fs::FolderAccess& folder);
+    FolderNames(const FolderNames&) = delete;
+    FolderNames& operator=(const FolderNames&) = delete;
+
+    // True where the listing speaks for every plain name (see fs::FolderAccess::compares_names_exactly).
+    bool compares_exactly() const { return exact_; }
+    bool is_listed(std::string_view name) const { return by_name_.contains(name); }
+    // The kind of the entry `name` addresses, links followed; nothing when no entry answers to it.
+    std::optional<fs::EntryKind> source_kind(const std::string& name) const;
+    // Whether an entry of any kind holds `name`; a dangling link counts, since a rename cannot replace it.
+    bool holds(const std::string& name) const;
+    // Whether a name the listing does not hold may still name an entry, so that only a lookup can tell.
+    bool unlisted_may_exist(const std::string& name) const { return !listing_decides(name); }
+    // How the folder spells an item's current name: the name itself when listed; otherwise the one listed
+    // name with the same key, when exactly one has it; otherwise the name itself.
+    std::string_view spelling_of(const std::string& name) const;
+    // The file system's number for the entry an item's spelling names (from the listing where it has the
+    // name); 0 when unknown.
+    std::uint64_t inode_of(const std::string& spelling) const;
+
+private:
+    struct Listed {
+        std::uint64_t inode;
+        std::uint32_t offset;
+        std::uint32_t length;
+        fs::EntryKind kind;
+        bool dangling;
+    };
+    struct NameAt {
+        const FolderNames* names;
+        std::string_view operator()(std::uint32_t i) const { return names->name_at(i); }
+    };
+
+    std::string_view name_at(std::uint32_t i) const { return {arena_.data() + listed_[i].offset, listed_[i].length}; }
+    // Whether the listing speaks for a name it does not hold: on an exact file system, for entry names
+    // proper (not "." or ".." or a path into a subfolder).
+    bool listing_decides(const std::string& name) const;
+
+    const fs::FolderAccess& folder_;
+    // Every listed name back to back, so that 100,000 names cost two allocations, not 100,000.
+    std::string arena_;
+    std::vector<Listed> listed_;
+    NameIndex<NameAt> by_name_{NameAt{this}};
+    bool exact_ = false;
+    // Built on first need, which only a name given in another letter case than the folder's brings.
+    mutable std::optional<std::unordered_map<std::string, std::optional<std::string_view>>> unique_by_key_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/put_back.h"
+
+#include <system_error>
+
+#include "engine/name_rules.h"
+
+namespace engine {
+namespace {
+
+constexpr int last_number = 9999;
+
+}  // namespace
+
+PutBack put_back(fs::FolderAccess& folder, const std::string& temp_name, const std::string& old_name, bool is_file,
+                 const std::function<bool(std::string_view key)>& key_in_batch) {
+    if (!folder.rename_no_replace(temp_name, old_name)) return {old_name, {}};
+    const auto [base, ext] = is_file ? split_extension(old_name) : std::pair<std::string, std::string>{old_name, ""};
+    for (int n = 1; n <= last_number; ++n) {
+        std::string candidate = base + " (" + std::to_string(n) + ")" + ext;
+        if (key_in_batch(name_key(candidate)) || folder.holds(candidate)) continue;
+        const std::error_code ec = folder.rename_no_replace(temp_name, candidate);
+        if (!ec) {
+            std::string note = "（已改名为 " + candidate + "）";
+            return {std::move(candidate), std::move(note)};
+        }
+        // Only a name taken meanwhile is worth another number; any other refusal meets every number alike.
+        if (ec != std::errc::file_exists) break;
+    }
+    return {temp_name, "（仍在临时名称 " + temp_name + "）", true};
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/name_rules.h"
+#include "engine/name_table.h"
+#include "engine/rename_work.h"
+
+namespace engine::run {
+namespace {
+
+// The items that vacate one name, and the items whose new name it is.
+struct Vacaters {
+    int still_moving = 0;
+    std::vector<WorkItem*> waiting;
+};
+
+// Which names the moving items vacate. A listed name is vacated only by an item the folder spells that
+// way; a name that is not listed by an item whose spelling has the same key (a case-insensitive file
+// system found the item under another spelling, or the new name differs from it in case only).
+class VacatedNames {
+public:
+    explicit VacatedNames(std::vector<WorkItem>& items) {
+        by_spelling_.reserve(items.size());
+        by_key_.reserve(items.size());
+        for (auto& w : items) {
+            ++by_spelling_[w.spelling].still_moving;
+            ++by_key_[w.old_key()].still_moving;
+        }
+    }
+
+    Vacaters* by_spelling(std::string_view name) { return find(by_spelling_, name); }
+    Vacaters* by_key(std::string_view key) { return find(by_key_, key); }
+
+    // Drops a blocked item from the vacaters of its names, and hands over each group it leaves empty.
+    template <typename OnAbandoned>
+    void stop_moving(const WorkItem& w, OnAbandoned on_abandoned) {
+        for (Vacaters* v : {&by_spelling_.at(w.spelling), &by_key_.at(w.old_key())}) {
+            if (--v->still_moving == 0) on_abandoned(*v);
+        }
+    }
+
+private:
+    using Index = std::unordered_map<std::string_view, Vacaters>;
+    static Vacaters* find(Index& index, std::string_view name) {
+        const auto it = index.find(name);
+        return it == index.end() ? nullptr : &it->second;
+    }
+
+    Index by_spelling_;
+    Index by_key_;
+};
+
+// Whether a new name is held, and by what: an entry that stays, or entries of moving items (its
+// vacaters). The index of vacated names is built only when some name turns out to be held, which most
+// batches never meet.
+class Targets {
+public:
+    Targets(const FolderNames& names, std::vector<WorkItem>& items) : names_(names), items_(items) {}
+
+    struct Holder {
+        bool held;
+        Vacaters* vacaters;  // null: held by an entry outside the moving items
+    };
+
+    Holder of(const std::string& name, const std::string& key) {
+        if (names_.is_listed(name)) return {true, vacated().by_spelling(name)};
+        if (!names_.unlisted_may_exist(name)) return {false, nullptr};
+        // Asked before any lookup: looking up a moving item under another spelling would leave a
+        // case-insensitive FUSE file system's kernel cache an alias that outlives the item's move and
+        // makes its final name look taken.
+        if (Vacaters* v = vacated().by_key(key)) return {true, v};
+        return {names_.holds(name), nullptr};
+    }
+
+    VacatedNames& vacated() {
+        if (!vacated_) vacated_.emplace(items_);
+        return *vacated_;
+    }
+
+private:
+    const FolderNames& names_;
+    std::vector<WorkItem>& items_;
+    std::optional<VacatedNames> vacated_;
+};
+
+std::string suffixed(const std::string& base, const std::string& ext, int idx, AutoSuffixMode form) {
+    const std::string number = std::to_string(idx);
+    return form == AutoSuffixMode::space_paren ? base + " (" + number + ")" + ext : base + "(" + number + ")" + ext;
+}
+
+}  // namespace
+
+void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
+    Targets targets(run.names, items);
+    std::vector<WorkItem*> newly_blocked;
+    auto block = [&](WorkItem& w) {
+        if (w.blocked) return;
+        w.blocked = true;
+        newly_blocked.push_back(&w);
+    };
+    for (auto& w : items) {
+        const Targets::Holder holder = targets.of(w.name, w.key);
+        if (!holder.held) continue;
+        if (holder.vacaters) {
+            holder.vacaters->waiting.push_back(&w);
+        } else {
+            block(w);
+        }
+    }
+    if (newly_blocked.empty()) return;
+    // A blocked item keeps its name, which blocks every item waiting for that name in turn.
+    while (!newly_blocked.empty()) {
+        WorkItem* w = newly_blocked.back();
+        newly_blocked.pop_back();
+        targets.vacated().stop_moving(*w, [&](Vacaters& v) {
+            for (WorkItem* waiting : v.waiting) block(*waiting);
+        });
+    }
+    for (const auto& w : items) {
+        if (w.blocked) run.fail(pair_line(*w.old_name, w.name, "目标已存在"));
+    }
+    std::erase_if(items, [](const WorkItem& w) { return w.blocked; });
+}
+
+void final_name_pass(const Run& run, std::vector<WorkItem>& items, AutoSuffixMode form) {
+    Targets targets(run.names, items);
+    NameIndex reserved([&](std::uint32_t i) -> std::string_view { return items[i].key; }, items.size());
+    auto occupied = [&](const std::string& name, const std::string& key) {
+        if (reserved.contains(key)) return true;
+        const Targets::Holder holder = targets.of(name, key);
+        return holder.held && !holder.vacaters;
+    };
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        WorkItem& w = items[i];
+        if (occupied(w.name, w.key)) {
+            // Base and extension always come from the new name itself, so numbers never stack up.
+            const auto [base, ext] = split_extension(w.name);
+            for (int idx = 1;; ++idx) {
+                w.name = suffixed(base, ext, idx, form);
+                w.key = name_key(w.name);
+                if (!occupied(w.name, w.key)) break;
+            }
+        }
+        reserved.insert(i);
+    }
+}
+
+}  // namespace engine::run

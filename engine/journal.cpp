@@ -6,6 +6,7 @@
 #include "engine/durable_file.h"
 #include "engine/file_system.h"
 #include "engine/journal_format.h"
+#include "engine/path_text.h"
 
 namespace engine {
 namespace {
@@ -106,9 +107,9 @@ std::vector<JournalRecord> list_journals(const std_fs::path& journal_dir) {
 
 RenameResult restore_unfinished(const std_fs::path& journal_file) {
     const std::optional<journal::Content> content = read_journal(journal_file);
-    if (!content) return refusal("恢复日志已损坏，无法使用：" + journal_file.filename().string());
+    if (!content) return refusal("恢复日志已损坏，无法使用：" + utf8_from_path(journal_file.filename()));
     if (content->renamed || content->undone) return refusal("这次重命名已经结束，无需恢复：" + content->folder);
-    const std_fs::path folder(content->folder);
+    const std_fs::path folder = path_from_utf8(content->folder);
     std::vector<RenamePair> pairs;
     RenameResult missing;
     {
@@ -133,7 +134,7 @@ RenameResult restore_unfinished(const std_fs::path& journal_file) {
 
 RenameResult undo_run(const std_fs::path& journal_file, const RunOptions& options) {
     const std::optional<journal::Content> content = read_journal(journal_file);
-    if (!content) return refusal("恢复日志已损坏，无法使用：" + journal_file.filename().string());
+    if (!content) return refusal("恢复日志已损坏，无法使用：" + utf8_from_path(journal_file.filename()));
     if (!content->renamed) return refusal("这次重命名没有完成，无法撤销：" + content->folder);
     if (content->undone) return refusal("这次重命名已经撤销：" + content->folder);
     std::vector<RenamePair> pairs;
@@ -141,7 +142,7 @@ RenameResult undo_run(const std_fs::path& journal_file, const RunOptions& option
         if (!content->final_pass_begun || !content->enters_final_pass[i] || content->returned.contains(i)) continue;
         pairs.push_back({content->items[i].final_name, content->items[i].old_name});
     }
-    RenameResult result = execute_two_phase_rename(std_fs::path(content->folder), pairs, ConflictMode::strict,
+    RenameResult result = execute_two_phase_rename(path_from_utf8(content->folder), pairs, ConflictMode::strict,
                                                    AutoSuffixMode::space_paren, options);
     if (!result.cancelled) mark_undone(journal_file);
     return result;

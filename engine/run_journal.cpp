@@ -7,6 +7,7 @@
 #include "engine/durable_file.h"
 #include "engine/file_system.h"
 #include "engine/journal_format.h"
+#include "engine/path_text.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ void drop_old_journals(const std_fs::path& dir) {
 }  // namespace
 
 RunJournal::RunJournal(std_fs::path journal_dir, const std_fs::path& folder)
-    : dir_(std::move(journal_dir)), folder_(folder.string()) {}
+    : dir_(std::move(journal_dir)), folder_(utf8_from_path(folder)) {}
 
 std::error_code RunJournal::begin(std::size_t count, const std::function<PlannedItemView(std::size_t)>& item_at) {
     std::error_code ec;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/dialogs.h"
+#include "gui/dialogs.h"
 
 class NameListPage;
 class NumberingPage;

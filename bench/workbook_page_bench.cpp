@@ -25,7 +25,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 
-#include "app/dialogs.h"
+#include "gui/dialogs.h"
 #include "app/file_renamer_app.h"
 #include "engine/file_system.h"
 #include "pages/workbook/rule_resolution.h"

@@ -12,8 +12,8 @@
 #include <QStringListModel>
 #include <QTextDocument>
 
-#include "app/dialogs.h"
-#include "app/qt_text.h"
+#include "gui/dialogs.h"
+#include "gui/qt_text.h"
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
 #include "engine/path_text.h"

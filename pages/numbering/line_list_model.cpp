@@ -1,6 +1,6 @@
 #include "pages/numbering/line_list_model.h"
 
-#include "app/qt_text.h"
+#include "gui/qt_text.h"
 
 void LineListModel::reset_lines(std::vector<std::string> lines) {
     beginResetModel();

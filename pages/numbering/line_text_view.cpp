@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-#include "app/qt_text.h"
+#include "gui/qt_text.h"
 #include "pages/numbering/line_list_model.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "app/dialogs.h"
-#include "app/qt_text.h"
+#include "gui/dialogs.h"
+#include "gui/qt_text.h"
 #include "engine/rename_engine.h"
 #include "engine/unicode_text.h"
 #include "pages/numbering/line_text_view.h"

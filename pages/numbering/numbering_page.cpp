@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/drop_target.h"
-#include "app/folder_drop.h"
-#include "app/key_release_filter.h"
+#include "gui/drop_target.h"
+#include "gui/folder_drop.h"
+#include "gui/key_release_filter.h"
 #include "pages/numbering/line_text_view.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/qt_text.h"
+#include "gui/qt_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "app/qt_text.h"
+#include "gui/dialogs.h"
+#include "gui/qt_text.h"
 #include "pages/workbook/rule_table_model.h"
 #include "spreadsheet/workbook_reader.h"
 

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/dialogs.h"
-#include "app/drop_paths.h"
-#include "app/drop_target.h"
-#include "app/folder_drop.h"
-#include "app/qt_text.h"
+#include "gui/dialogs.h"
+#include "gui/drop_paths.h"
+#include "gui/drop_target.h"
+#include "gui/folder_drop.h"
+#include "gui/qt_text.h"
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
 #include "engine/path_text.h"

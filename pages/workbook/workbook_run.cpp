@@ -1,7 +1,7 @@
 #include "pages/workbook/workbook_page.h"
 
-#include "app/dialogs.h"
-#include "app/qt_text.h"
+#include "gui/dialogs.h"
+#include "gui/qt_text.h"
 #include "engine/rename_engine.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"

@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "app/drop_paths.h"
+#include "gui/drop_paths.h"
 #include "app/file_renamer_app.h"
 #include "pages/numbering/line_text_view.h"
 #include "tests/pages/workbook/workbook_writer.h"

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/dialogs.h"
+#include "gui/dialogs.h"
 
 // Records every box instead of showing it and answers pickers from a script (an empty answer cancels).
 class RecordingDialogs final : public Dialogs {

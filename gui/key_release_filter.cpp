@@ -1,4 +1,4 @@
-#include "app/key_release_filter.h"
+#include "gui/key_release_filter.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "app/drop_target.h"
+#include "gui/drop_target.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

@@ -1,4 +1,4 @@
-#include "app/drop_paths.h"
+#include "gui/drop_paths.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -1,8 +1,8 @@
-#include "app/folder_drop.h"
+#include "gui/folder_drop.h"
 
-#include "app/dialogs.h"
-#include "app/drop_paths.h"
-#include "app/qt_text.h"
+#include "gui/dialogs.h"
+#include "gui/drop_paths.h"
+#include "gui/qt_text.h"
 #include "engine/file_system.h"
 
 std::optional<QString> dropped_folder(const QMimeData& data, Dialogs& dialogs) {

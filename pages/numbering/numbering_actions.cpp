@@ -165,5 +165,5 @@ void NumberingPage::random_start() {
     const numbering::RandomRenameCounts counts = numbering::random_rename(listing->folder, shuffled, target_of(*this));
     refresh();
     dialogs_->information(qstring_from_utf8(done_title),
-                          qstring_from_utf8(numbering::random_summary(counts.ok, counts.fail)));
+                          qstring_from_utf8(numbering::random_summary(counts.ok, counts.fail, counts.left_under_temporary)));
 }

@@ -142,6 +142,12 @@ std::string removal_summary(const engine::RenameResult& result, int unchanged) {
            " 个。" + engine::failure_details_block(result.errors);
 }
 
-std::string random_summary(int ok, int fail) { return counts_text("随机重命名完成：", ok, fail) + "。"; }
+std::string random_summary(int ok, int fail, int left_under_temporary) {
+    std::string text = counts_text("随机重命名完成：", ok, fail) + "。";
+    if (left_under_temporary > 0) {
+        text += "\n其中 " + std::to_string(left_under_temporary) + " 个项目未能恢复原名称，仍在以 .__tmp_renamer__ 开头的临时名称下。";
+    }
+    return text;
+}
 
 }  // namespace numbering

@@ -71,6 +71,7 @@ std::vector<std::string> removal_preview_lines(const std::vector<std::string>& i
 
 std::string numbering_summary(const engine::RenameResult& result);
 std::string removal_summary(const engine::RenameResult& result, int unchanged);
-std::string random_summary(int ok, int fail);
+// The summary of random renaming; items it had to leave under temporary names are named by their count.
+std::string random_summary(int ok, int fail, int left_under_temporary = 0);
 
 }  // namespace numbering

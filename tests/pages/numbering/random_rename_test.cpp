@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/journal.h"
 #include "pages/numbering/random_rename.h"
 #include "tests/support/temp_folder.h"
 
@@ -52,4 +53,61 @@ TEST(RandomRename, LinkToAMissingTargetHoldsItsName) {
     EXPECT_EQ(counts.ok, 1);
     EXPECT_EQ(counts.fail, 0);
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001(1).txt:a.txt", "0001.txt@"}));
+}
+
+// Another program takes a number name after the numbers were dealt: the item goes back to a name of its
+// own, never stays hidden under its temporary name, and the failure is counted.
+TEST(RandomRename, ANumberTakenMeanwhileSendsTheItemBackHome) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> intruders;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"its own name is free", {"0001.txt"}, {"0001.txt:intruder", "0002.txt:b.txt", "a.txt:a.txt"}},
+        {"its own name is taken too", {"0001.txt", "a.txt"},
+         {"0001.txt:intruder", "0002.txt:b.txt", "a (1).txt:a.txt", "a.txt:intruder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir({"a.txt", "b.txt"});
+        engine::RunOptions options;
+        options.on_progress = [&](const engine::RunProgress& p) {
+            if (p.phase != engine::RunPhase::moving_to_final || p.done != 0) return;
+            for (const auto& name : c.intruders) dir.write(name, "intruder");
+        };
+        const RandomRenameCounts counts = random_rename(dir.path(), {"a.txt", "b.txt"}, TargetKind::file, options);
+        EXPECT_EQ(counts.ok, 1);
+        EXPECT_EQ(counts.fail, 1);
+        EXPECT_EQ(counts.left_under_temporary, 0);
+        EXPECT_EQ(dir.snapshot(), c.after);
+    }
+}
+
+TEST(RandomRename, IsJournaledSoThatItCanBeUndoneOrRestored) {
+    TempFolder dir({"a.jpg", "b.jpg", "c.png", "0002.jpg"});
+    TempFolder journals;
+    engine::RunOptions options;
+    options.journal_dir = journals.path();
+    const RandomRenameCounts counts = random_rename(dir.path(), {"c.png", "a.jpg", "b.jpg"}, TargetKind::file, options);
+    ASSERT_EQ(counts.ok, 3);
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001.png:c.png", "0002(1).jpg:a.jpg", "0002.jpg:0002.jpg",
+                                                        "0003.jpg:b.jpg"}));
+    const std::vector<engine::JournalRecord> journal = engine::list_journals(journals.path());
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_TRUE(journal[0].finished);
+    const engine::RenameResult undone = engine::undo_run(journal[0].file);
+    EXPECT_EQ(undone.ok, 3);
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0002.jpg:0002.jpg", "a.jpg:a.jpg", "b.jpg:b.jpg", "c.png:c.png"}));
+}
+
+TEST(RandomRename, ACancelBeforeTheNumbersPutsEveryItemBack) {
+    TempFolder dir({"a.txt", "b.txt", "c.txt"});
+    engine::RunOptions options;
+    int polls = 0;
+    options.cancel_requested = [&] { return ++polls > 2; };
+    const RandomRenameCounts counts = random_rename(dir.path(), {"a.txt", "b.txt", "c.txt"}, TargetKind::file, options);
+    EXPECT_TRUE(counts.cancelled);
+    EXPECT_EQ(counts.ok, 0);
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"a.txt:a.txt", "b.txt:b.txt", "c.txt:c.txt"}));
 }

@@ -1,0 +1,133 @@
+// Long work off the GUI thread, on the real widgets (offscreen): the progress dialog comes only for work
+// that lasts, the event loop keeps turning, cancel reaches the work, and input meant for the window is
+// dropped meanwhile.
+#include "gui/background_work.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The progress dialog while one is shown, else null.
+QWidget* shown_progress_dialog() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "progress_dialog" && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+// Work of `steps` steps of `step` each, reporting as it goes; stops early when cancelled.
+int stepping_work(WorkProgress& progress, int steps, std::chrono::milliseconds step) {
+    int done = 0;
+    for (; done < steps && !progress.cancel_requested(); ++done) {
+        progress.report(static_cast<std::size_t>(done), static_cast<std::size_t>(steps));
+        std::this_thread::sleep_for(step);
+    }
+    return done;
+}
+
+// Calls `check` on the GUI thread after `delay`, while work runs.
+void at(std::chrono::milliseconds delay, std::function<void()> check) {
+    QTimer::singleShot(delay, qApp, std::move(check));
+}
+
+}  // namespace
+
+TEST(BackgroundWork, ShortWorkShowsNoDialog) {
+    QWidget window;
+    window.show();
+    bool dialog_seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { dialog_seen = dialog_seen || shown_progress_dialog(); });
+    watch.start(10);
+    const int steps = run_in_background<int>(&window, "正在重命名…", true,
+                                             [](WorkProgress& p) { return stepping_work(p, 5, 20ms); });
+    EXPECT_EQ(steps, 5);
+    EXPECT_FALSE(dialog_seen);
+}
+
+TEST(BackgroundWork, LongWorkShowsItsDialogWhileTheEventLoopKeepsTurning) {
+    QWidget window;
+    window.show();
+    QString what;
+    QString count;
+    at(600ms, [&] {
+        if (QWidget* dialog = shown_progress_dialog()) {
+            what = dialog->findChild<QLabel*>("progress_what")->text();
+            count = dialog->findChild<QLabel*>("progress_count")->text();
+        }
+    });
+    std::vector<qint64> ticks;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
+    ticker.start(20);
+    run_in_background<int>(&window, "正在复制…", true, [](WorkProgress& p) { return stepping_work(p, 20, 50ms); });
+    ticker.stop();
+    EXPECT_EQ(what, "正在复制…");
+    EXPECT_TRUE(count.endsWith(" / 20")) << count.toStdString();
+    ASSERT_GE(ticks.size(), 10u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_LT(ticks[i] - ticks[i - 1], 100) << "at tick " << i;
+    EXPECT_EQ(shown_progress_dialog(), nullptr);
+}
+
+TEST(BackgroundWork, CancelReachesTheWorkUntilItCanNoLongerBeHonoured) {
+    QWidget window;
+    window.show();
+    at(450ms, [] { QTest::mouseClick(shown_progress_dialog()->findChild<QPushButton*>("progress_cancel"), Qt::LeftButton); });
+    const int done = run_in_background<int>(&window, "正在重命名…", true,
+                                            [](WorkProgress& p) { return stepping_work(p, 100, 20ms); });
+    EXPECT_LT(done, 100);
+
+    QString button_text;
+    bool button_enabled = true;
+    at(450ms, [&] {
+        auto* cancel = shown_progress_dialog()->findChild<QPushButton*>("progress_cancel");
+        button_text = cancel->text();
+        button_enabled = cancel->isEnabled();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    const int finished = run_in_background<int>(&window, "正在重命名…", true, [](WorkProgress& p) {
+        p.set_cancellable(false);
+        return stepping_work(p, 40, 20ms);
+    });
+    EXPECT_EQ(finished, 40);
+    EXPECT_EQ(button_text, "正在完成，无法取消");
+    EXPECT_FALSE(button_enabled);
+}
+
+TEST(BackgroundWork, ClicksOnTheWindowDuringWorkAreDropped) {
+    QWidget window;
+    auto* button = new QPushButton("开始重命名", &window);
+    window.show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    at(50ms, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+    at(500ms, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+    run_in_background<int>(&window, "正在重命名…", true, [](WorkProgress& p) { return stepping_work(p, 15, 50ms); });
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(BackgroundWork, WhatTheWorkThrowsReachesTheCaller) {
+    QWidget window;
+    EXPECT_THROW(run_in_background<int>(&window, "正在读取工作簿…", false,
+                                        [](WorkProgress&) -> int { throw std::runtime_error("broken"); }),
+                 std::runtime_error);
+}

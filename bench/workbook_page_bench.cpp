@@ -49,6 +49,10 @@ public:
     void information(const QString&, const QString& text) override { last = text; }
     void warning(const QString&, const QString& text) override { last = text; }
     void error(const QString&, const QString& text) override { last = text; }
+    std::optional<int> ask(const QString&, const QString& text, const QStringList&) override {
+        last = text;
+        return std::nullopt;
+    }
     std::optional<QString> pick_folder(const QString&) override { return std::nullopt; }
     std::optional<QString> pick_file(const QString&, const QString&) override { return std::nullopt; }
 };

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/operation_delay.h"
+
 namespace engine::fs {
 namespace {
 
@@ -210,6 +212,7 @@ private:
 }  // namespace
 
 std::optional<CopyFailure> copy_file_no_replace(const std_fs::path& from, const std_fs::path& to) {
+    testing::pace_operation();
     // Non-blocking, so that a pipe swapped in for the listed file fails below instead of hanging.
     FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!in.valid()) return CopyFailure{from, last_error()};

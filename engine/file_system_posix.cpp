@@ -17,6 +17,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/operation_delay.h"
+
 namespace engine::fs {
 namespace {
 
@@ -74,6 +76,7 @@ std::error_code rename_without_flag_at(int dir, const char* from, const char* to
 
 // Both paths are taken relative to `dir` (AT_FDCWD for plain paths).
 std::error_code rename_no_replace_at(int dir, const char* from, const char* to, RenameSupport& support) {
+    testing::pace_operation();
 #if defined(__linux__)
     if (support.no_replace_flag) {
         if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};

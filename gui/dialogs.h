@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,6 +16,9 @@ public:
     virtual void information(const QString& title, const QString& text) = 0;
     virtual void warning(const QString& title, const QString& text) = 0;
     virtual void error(const QString& title, const QString& text) = 0;
+    // A question answered by one of `buttons`: the index of the one chosen, or nothing when the box was
+    // closed without a choice.
+    virtual std::optional<int> ask(const QString& title, const QString& text, const QStringList& buttons) = 0;
 
     // Empty when the user cancels.
     virtual std::optional<QString> pick_folder(const QString& title) = 0;
@@ -29,6 +33,7 @@ public:
     void information(const QString& title, const QString& text) override;
     void warning(const QString& title, const QString& text) override;
     void error(const QString& title, const QString& text) override;
+    std::optional<int> ask(const QString& title, const QString& text, const QStringList& buttons) override;
     std::optional<QString> pick_folder(const QString& title) override;
     std::optional<QString> pick_file(const QString& title, const QString& filter) override;
 

@@ -12,7 +12,7 @@
 class RecordingDialogs final : public Dialogs {
 public:
     struct Box {
-        QString kind;  // "information", "warning" or "error"
+        QString kind;  // "information", "warning", "error" or "question"
         QString title;
         QString text;
     };
@@ -25,10 +25,21 @@ public:
     std::vector<Box> boxes;
     std::vector<Picker> pickers;
     std::deque<std::optional<QString>> answers;
+    // Answers to questions, by button index; an empty answer closes the box without a choice.
+    std::deque<std::optional<int>> choices;
 
     void information(const QString& title, const QString& text) override { boxes.push_back({"information", title, text}); }
     void warning(const QString& title, const QString& text) override { boxes.push_back({"warning", title, text}); }
     void error(const QString& title, const QString& text) override { boxes.push_back({"error", title, text}); }
+    std::optional<int> ask(const QString& title, const QString& text, const QStringList&) override {
+        boxes.push_back({"question", title, text});
+        std::optional<int> choice;
+        if (!choices.empty()) {
+            choice = choices.front();
+            choices.pop_front();
+        }
+        return choice;
+    }
 
     std::optional<QString> pick_folder(const QString& title) override {
         pickers.push_back({"folder", title, {}});

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/journal_folder.h"
 #include "pages/name_list/name_list_page.h"
 #include "pages/numbering/numbering_page.h"
 #include "pages/workbook/workbook_page.h"
@@ -25,7 +26,7 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), di
     layout->addWidget(nb);
     root->setCentralWidget(holder);
 
-    numbering_page_ = new NumberingPage(*dialogs_, nb);
+    numbering_page_ = new NumberingPage(*dialogs_, default_journal_folder(), nb);
     nb->addTab(numbering_page_, QStringLiteral("按前缀+数字重命名"));
     name_list_page_ = new NameListPage(*dialogs_, nb);
     nb->addTab(name_list_page_, QStringLiteral("自定义批量重命名"));
@@ -34,6 +35,10 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), di
 }
 
 FileRenamerApp::~FileRenamerApp() = default;
+
+void FileRenamerApp::set_journal_folder(const std::filesystem::path& folder) {
+    numbering_page_->set_journal_folder(folder);
+}
 
 void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) {
     numbering_page_->set_dialogs(*replacement);

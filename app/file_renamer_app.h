@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "gui/dialogs.h"
@@ -24,6 +25,8 @@ public:
 
     // Tests install a recording implementation here; every page uses it from then on.
     void set_dialogs(std::unique_ptr<Dialogs> replacement);
+    // Where in-place runs keep their journals; the user's data folder unless a test moves it.
+    void set_journal_folder(const std::filesystem::path& folder);
 
     NumberingPage* numbering_page() const { return numbering_page_; }
     NameListPage* name_list_page() const { return name_list_page_; }

@@ -79,24 +79,29 @@ std::vector<std::optional<std::string>> locate_items(const fs::FolderAccess& fol
 
 }  // namespace
 
+JournalRecord describe_journal(const std_fs::path& journal_file) {
+    JournalRecord record;
+    record.file = journal_file;
+    const std::optional<journal::Content> content = read_journal(journal_file);
+    if (!content) {
+        record.damaged = true;
+        return record;
+    }
+    record.folder = content->folder;
+    record.started = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(content->started_ns)));
+    record.items = content->items.size();
+    record.finished = content->renamed.has_value();
+    record.renamed = content->renamed.value_or(0);
+    record.undone = content->undone;
+    return record;
+}
+
 std::vector<JournalRecord> list_journals(const std_fs::path& journal_dir) {
     std::vector<JournalRecord> records;
     std::error_code ec;
     for (const auto& entry : std_fs::directory_iterator(journal_dir, ec)) {
-        if (entry.path().extension() != ".journal") continue;
-        JournalRecord record;
-        record.file = entry.path();
-        if (const std::optional<journal::Content> content = read_journal(entry.path())) {
-            record.folder = content->folder;
-            record.started = std::chrono::system_clock::time_point(
-                std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(content->started_ns)));
-            record.items = content->items.size();
-            record.finished = content->renamed.has_value();
-            record.undone = content->undone;
-        } else {
-            record.damaged = true;
-        }
-        records.push_back(std::move(record));
+        if (entry.path().extension() == ".journal") records.push_back(describe_journal(entry.path()));
     }
     // Names begin with the start time, so a damaged journal still sorts where its run began.
     std::sort(records.begin(), records.end(), [](const JournalRecord& a, const JournalRecord& b) {
@@ -105,7 +110,7 @@ std::vector<JournalRecord> list_journals(const std_fs::path& journal_dir) {
     return records;
 }
 
-RenameResult restore_unfinished(const std_fs::path& journal_file) {
+RenameResult restore_unfinished(const std_fs::path& journal_file, const RunOptions& options) {
     const std::optional<journal::Content> content = read_journal(journal_file);
     if (!content) return refusal("恢复日志已损坏，无法使用：" + utf8_from_path(journal_file.filename()));
     if (content->renamed || content->undone) return refusal("这次重命名已经结束，无需恢复：" + content->folder);
@@ -125,7 +130,11 @@ RenameResult restore_unfinished(const std_fs::path& journal_file) {
             }
         }
     }
-    RenameResult result = execute_two_phase_rename(folder, pairs);
+    RunOptions unjournaled = options;
+    unjournaled.journal_dir.clear();
+    RenameResult result =
+        execute_two_phase_rename(folder, pairs, ConflictMode::strict, AutoSuffixMode::space_paren, unjournaled);
+    if (result.cancelled) return result;
     result.fail += missing.fail;
     result.errors.insert(result.errors.end(), missing.errors.begin(), missing.errors.end());
     mark_undone(journal_file);

@@ -25,6 +25,8 @@ struct RenameResult {
     std::vector<std::pair<std::string, std::string>> applied_pairs;
     // Set when the caller's cancel request was honoured: nothing was renamed.
     bool cancelled = false;
+    // The run's journal, when it kept one (see RunOptions::journal_dir).
+    std::filesystem::path journal_file;
 };
 
 RenameResult execute_two_phase_rename(const std::filesystem::path& folder,

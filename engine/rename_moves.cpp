@@ -185,6 +185,7 @@ bool move_items(Run& run, std::vector<WorkItem>& items) {
             refuse_all(run, items, ec);
             return true;
         }
+        run.result.journal_file = journal.file();
     }
     MoveContext context{run, items, journal, BatchKeys(items)};
     Moves moves;

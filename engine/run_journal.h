@@ -28,6 +28,8 @@ public:
     RunJournal(std::filesystem::path journal_dir, const std::filesystem::path& folder);
 
     bool enabled() const { return !dir_.empty(); }
+    // The journal's file once begin() has written it; empty before, and without a journal.
+    const std::filesystem::path& file() const { return file_; }
     // Writes the plan durably before anything moves, after dropping all but the newest journals; an error
     // when it could not be written, and then nothing may move.
     std::error_code begin(std::size_t count, const std::function<PlannedItemView(std::size_t)>& item_at);

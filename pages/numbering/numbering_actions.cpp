@@ -8,10 +8,12 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
+#include "gui/run_texts.h"
 #include "engine/rename_engine.h"
 #include "engine/unicode_text.h"
 #include "pages/numbering/line_text_view.h"
@@ -59,52 +61,6 @@ std::optional<numbering::PageListing> listing_to_rename(const NumberingPage& pag
     return listing;
 }
 
-void rename_removing_text(NumberingPage& page, Dialogs& dialogs, const numbering::PageListing& listing) {
-    if (!removal_text_given(page)) {
-        dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::blank_removal_text_message));
-        return;
-    }
-    const engine::TargetKind target = target_of(page);
-    const std::vector<std::string> patterns = numbering::removal_patterns(utf8_from_qstring(page.remove_text()));
-    std::vector<engine::RenamePair> rename_pairs;
-    int unchanged = 0;
-    for (const auto& name : listing.items) {
-        std::string new_name = numbering::removal_new_name(name, target, patterns);
-        if (new_name == name) {
-            ++unchanged;
-        } else {
-            rename_pairs.push_back({name, std::move(new_name)});
-        }
-    }
-    if (rename_pairs.empty()) {
-        dialogs.information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_to_change_message));
-        return;
-    }
-    const engine::RenameResult result = engine::execute_two_phase_rename(
-        listing.folder, rename_pairs, engine::ConflictMode::auto_suffix, engine::AutoSuffixMode::space_paren);
-    page.refresh();
-    dialogs.information(qstring_from_utf8(done_title),
-                        qstring_from_utf8(numbering::removal_summary(result, unchanged)));
-}
-
-void rename_numbering(NumberingPage& page, Dialogs& dialogs, const numbering::PageListing& listing) {
-    const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(page.digits()));
-    if (count.status != numbering::DigitCountStatus::valid) {
-        dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::digit_count_message(count.status)));
-        return;
-    }
-    const numbering::NumberingSettings settings{target_of(page), utf8_from_qstring(page.prefix()), page.pad_zero(),
-                                                count.value};
-    std::vector<engine::RenamePair> rename_pairs;
-    rename_pairs.reserve(listing.items.size());
-    for (std::size_t i = 0; i < listing.items.size(); ++i) {
-        rename_pairs.push_back({listing.items[i], numbering::numbered_new_name(listing.items[i], i + 1, settings)});
-    }
-    const engine::RenameResult result = engine::execute_two_phase_rename(listing.folder, rename_pairs);
-    page.refresh();
-    dialogs.information(qstring_from_utf8(done_title), qstring_from_utf8(numbering::numbering_summary(result)));
-}
-
 }  // namespace
 
 void NumberingPage::browse() {
@@ -148,10 +104,79 @@ void NumberingPage::rename() {
     const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_);
     if (!listing) return;
     if (remove_enable()) {
-        rename_removing_text(*this, *dialogs_, *listing);
+        rename_removing_text(listing->folder, listing->items);
     } else {
-        rename_numbering(*this, *dialogs_, *listing);
+        rename_numbering(listing->folder, listing->items);
     }
+}
+
+void NumberingPage::rename_removing_text(const std::filesystem::path& folder, const std::vector<std::string>& items) {
+    if (!removal_text_given(*this)) {
+        dialogs_->error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::blank_removal_text_message));
+        return;
+    }
+    const engine::TargetKind target = target_of(*this);
+    const std::vector<std::string> patterns = numbering::removal_patterns(utf8_from_qstring(remove_text()));
+    std::vector<engine::RenamePair> rename_pairs;
+    int unchanged = 0;
+    for (const auto& name : items) {
+        std::string new_name = numbering::removal_new_name(name, target, patterns);
+        if (new_name == name) {
+            ++unchanged;
+        } else {
+            rename_pairs.push_back({name, std::move(new_name)});
+        }
+    }
+    if (rename_pairs.empty()) {
+        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_to_change_message));
+        return;
+    }
+    const engine::RenameResult result = runs_.run<engine::RenameResult>([&](const engine::RunOptions& options) {
+        return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::auto_suffix,
+                                                engine::AutoSuffixMode::space_paren, options);
+    });
+    report_run(result, numbering::removal_summary(result, unchanged));
+}
+
+void NumberingPage::rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items) {
+    const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(digits()));
+    if (count.status != numbering::DigitCountStatus::valid) {
+        dialogs_->error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::digit_count_message(count.status)));
+        return;
+    }
+    const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
+    std::vector<engine::RenamePair> rename_pairs;
+    rename_pairs.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        rename_pairs.push_back({items[i], numbering::numbered_new_name(items[i], i + 1, settings)});
+    }
+    const engine::RenameResult result = runs_.run<engine::RenameResult>([&](const engine::RunOptions& options) {
+        return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::strict,
+                                                engine::AutoSuffixMode::space_paren, options);
+    });
+    report_run(result, numbering::numbering_summary(result));
+}
+
+void NumberingPage::report_run(const engine::RenameResult& result, const std::string& summary) {
+    refresh();
+    undo_button_->setEnabled(runs_.can_undo());
+    if (result.cancelled) {
+        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
+        return;
+    }
+    dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(summary));
+}
+
+void NumberingPage::undo_last_run() {
+    if (!runs_.can_undo()) return;
+    const engine::RenameResult result = runs_.undo();
+    refresh();
+    undo_button_->setEnabled(runs_.can_undo());
+    if (result.cancelled) {
+        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
+        return;
+    }
+    dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(undo_summary(result)));
 }
 
 void NumberingPage::random_start() {
@@ -162,8 +187,19 @@ void NumberingPage::random_start() {
     std::seed_seq seed{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
     std::mt19937_64 generator(seed);
     std::shuffle(shuffled.begin(), shuffled.end(), generator);
-    const numbering::RandomRenameCounts counts = numbering::random_rename(listing->folder, shuffled, target_of(*this));
+    const engine::TargetKind target = target_of(*this);
+    const numbering::RandomRenameCounts counts =
+        runs_.run<numbering::RandomRenameCounts>([&](const engine::RunOptions& options) {
+            return numbering::random_rename(listing->folder, shuffled, target, options);
+        });
     refresh();
-    dialogs_->information(qstring_from_utf8(done_title),
-                          qstring_from_utf8(numbering::random_summary(counts.ok, counts.fail, counts.left_under_temporary)));
+    undo_button_->setEnabled(runs_.can_undo());
+    if (counts.journal_error) {
+        dialogs_->error(qstring_from_utf8(error_title), qstring_from_utf8(journal_refused_message(*counts.journal_error)));
+    } else if (counts.cancelled) {
+        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
+    } else {
+        dialogs_->information(qstring_from_utf8(done_title),
+                              qstring_from_utf8(numbering::random_summary(counts.ok, counts.fail, counts.left_under_temporary)));
+    }
 }

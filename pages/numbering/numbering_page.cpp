@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,6 +17,8 @@
 #include "gui/drop_target.h"
 #include "gui/folder_drop.h"
 #include "gui/key_release_filter.h"
+#include "gui/qt_text.h"
+#include "gui/run_texts.h"
 #include "pages/numbering/line_text_view.h"
 
 namespace {
@@ -58,7 +62,8 @@ Button* button(QWidget* parent, const QString& text, const char* object_name) {
 
 }  // namespace
 
-NumberingPage::NumberingPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(&dialogs) {
+NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent)
+    : QWidget(parent), dialogs_(&dialogs), runs_(this, std::move(journal_folder)) {
     setObjectName(QStringLiteral("tab1"));
     auto* page = new QVBoxLayout(this);
     // Each block keeps 8 pixels on every side, so neighbouring blocks stand 16 apart.
@@ -142,8 +147,11 @@ NumberingPage::NumberingPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent
     auto* buttons = tight_row();
     auto* random_button = button<QPushButton>(this, QStringLiteral("随机重命名"), nullptr);
     auto* start_button = button<QPushButton>(this, QStringLiteral("开始重命名"), nullptr);
+    undo_button_ = button<QPushButton>(this, qstring_from_utf8(undo_button_text), "t1_undo");
+    undo_button_->setEnabled(false);
     buttons->addWidget(random_button);
     buttons->addStretch(1);
+    buttons->addWidget(undo_button_);
     buttons->addWidget(start_button);
     page->addLayout(buttons);
 
@@ -159,6 +167,9 @@ NumberingPage::NumberingPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent
     new KeyReleaseFilter(ext_field_, refresh_preview);
     connect(random_button, &QPushButton::clicked, this, [this] { random_start(); });
     connect(start_button, &QPushButton::clicked, this, [this] { rename(); });
+    connect(undo_button_, &QPushButton::clicked, this, [this] { undo_last_run(); });
+    auto* undo_shortcut = new QShortcut(QKeySequence::Undo, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(undo_shortcut, &QShortcut::activated, this, [this] { undo_last_run(); });
 
     install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
 }

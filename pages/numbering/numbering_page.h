@@ -1,13 +1,20 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <QString>
 #include <QWidget>
+
+#include "gui/page_runs.h"
 
 class Dialogs;
 class LineTextView;
 class QCheckBox;
 class QLineEdit;
 class QMimeData;
+class QPushButton;
 class QRadioButton;
 
 // The page "按前缀+数字重命名": gives the files or subfolders of a folder a prefix and a running number in
@@ -16,13 +23,16 @@ class QRadioButton;
 // It owns its controls: the folder field (object name `t1_entry`, which takes dropped folders), the
 // settings, each held by the control that shows it, and the preview `t1_preview`. It keeps no listing:
 // the preview, the rename and random renaming each read the settings afresh and list the folder again.
+// Every in-place run goes off the GUI thread with a progress dialog and a journal; the last run can be
+// undone ("撤销上次重命名", or Ctrl+Z).
 class NumberingPage final : public QWidget {
     Q_OBJECT
 
 public:
-    NumberingPage(Dialogs& dialogs, QWidget* parent = nullptr);
+    NumberingPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent = nullptr);
 
     void set_dialogs(Dialogs& dialogs);
+    void set_journal_folder(std::filesystem::path folder) { runs_.set_journal_folder(std::move(folder)); }
 
     // Picks the folder and refreshes the preview.
     void browse();
@@ -32,6 +42,8 @@ public:
     void rename();
     // Shuffles the listed items and numbers them 0001, 0002, ...
     void random_start();
+    // Renames the items of the page's last run back, when that run can be undone.
+    void undo_last_run();
 
     // The settings, each read from the control that holds it.
     QString folder() const;
@@ -46,8 +58,13 @@ public:
 
 private:
     void on_folder_drop(const QMimeData& data);
+    void rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items);
+    void rename_removing_text(const std::filesystem::path& folder, const std::vector<std::string>& items);
+    // Shows the outcome of a run after refreshing the preview, and offers its undo.
+    void report_run(const engine::RenameResult& result, const std::string& summary);
 
     Dialogs* dialogs_;
+    PageRuns runs_;
     QLineEdit* entry_ = nullptr;
     QRadioButton* file_button_ = nullptr;
     QRadioButton* dir_button_ = nullptr;
@@ -59,4 +76,5 @@ private:
     QCheckBox* remove_enable_box_ = nullptr;
     QLineEdit* remove_text_field_ = nullptr;
     LineTextView* preview_ = nullptr;
+    QPushButton* undo_button_ = nullptr;
 };

@@ -89,6 +89,7 @@ RandomRenameCounts random_rename(const std::filesystem::path& folder, const std:
             counts.journal_error = ec.message();
             return counts;
         }
+        counts.journal_file = journal.file();
     }
     // The keys a name given back must not take: the items' own names and the numbers dealt to them. Made
     // only when an item cannot get its own name back, which no undisturbed run meets.

@@ -21,6 +21,8 @@ struct RandomRenameCounts {
     bool cancelled = false;
     // Set when the journal could not be written; then nothing was renamed.
     std::optional<std::string> journal_error;
+    // The run's journal, when it kept one.
+    std::filesystem::path journal_file;
 };
 
 inline constexpr std::size_t random_number_width = 4;

@@ -19,6 +19,7 @@
 #include "pages/numbering/numbering_page.h"
 #include "tests/pages/numbering/qstring_printer.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 // The real main window with the Numbering page, boxes recorded instead of shown. The page's controls are
 // reached by their object names.
@@ -28,6 +29,7 @@ protected:
         auto recording = std::make_unique<RecordingDialogs>();
         dialogs = recording.get();
         app.set_dialogs(std::move(recording));
+        app.set_journal_folder(journals.path());
         window.show();
     }
 
@@ -82,6 +84,7 @@ protected:
         return b.kind + QLatin1Char('|') + b.title + QLatin1Char('|') + b.text;
     }
 
+    TempFolder journals;
     QMainWindow window;
     FileRenamerApp app;
     NumberingPage* page;

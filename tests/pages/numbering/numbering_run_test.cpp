@@ -151,6 +151,8 @@ TEST_F(NumberingPageTest, RandomRenamingCountsItemsThatCannotMove) {
     TempFolder dir({"a.txt", "b.txt", "c.txt"});
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                                  std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    // The journal still has to be written by the unprivileged user.
+    std::filesystem::permissions(journals.path(), std::filesystem::perms::all);
     set_folder(dir.path());
     {
         UnprivilegedFileAccess unprivileged;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/journal.h"
+#include "engine/rename_engine.h"
+#include "gui/background_work.h"
+
+class QWidget;
+
+// The in-place runs of one page: each runs off the GUI thread with its progress dialog and keeps its
+// journal in the journal folder, and the page's last run can be undone.
+class PageRuns {
+public:
+    PageRuns(QWidget* page, std::filesystem::path journal_folder);
+
+    void set_journal_folder(std::filesystem::path folder) { journal_folder_ = std::move(folder); }
+
+    // Runs `rename`, handing it options that report to the progress dialog, honour its cancel button and
+    // journal the run. `Result` carries the run's `journal_file`.
+    template <typename Result>
+    Result run(const std::function<Result(const engine::RunOptions&)>& rename) {
+        Result result = run_in_background<Result>(page_, renaming_text(), true, [&](WorkProgress& progress) {
+            return rename(progress.run_options(journal_folder_));
+        });
+        last_journal_ = result.journal_file;
+        return result;
+    }
+
+    // Whether the last run renamed something and has not been taken back.
+    bool can_undo() const;
+    // Renames the last run's items back, off the GUI thread, as a journaled run of its own.
+    engine::RenameResult undo();
+
+    static QString renaming_text();
+
+private:
+    QWidget* page_;
+    std::filesystem::path journal_folder_;
+    std::filesystem::path last_journal_;
+};

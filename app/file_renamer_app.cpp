@@ -30,7 +30,7 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), di
     nb->addTab(numbering_page_, QStringLiteral("按前缀+数字重命名"));
     name_list_page_ = new NameListPage(*dialogs_, nb);
     nb->addTab(name_list_page_, QStringLiteral("自定义批量重命名"));
-    workbook_page_ = new WorkbookPage(*dialogs_, nb);
+    workbook_page_ = new WorkbookPage(*dialogs_, default_journal_folder(), nb);
     nb->addTab(workbook_page_, QStringLiteral("Excel 批量重命名"));
 }
 
@@ -38,6 +38,7 @@ FileRenamerApp::~FileRenamerApp() = default;
 
 void FileRenamerApp::set_journal_folder(const std::filesystem::path& folder) {
     numbering_page_->set_journal_folder(folder);
+    workbook_page_->set_journal_folder(folder);
 }
 
 void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) {

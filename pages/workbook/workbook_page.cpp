@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include "gui/drop_target.h"
 #include "gui/folder_drop.h"
 #include "gui/qt_text.h"
+#include "gui/run_texts.h"
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
 #include "engine/path_text.h"
@@ -53,7 +56,8 @@ bool is_workbook_file(const QString& path) {
 
 }  // namespace
 
-WorkbookPage::WorkbookPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(&dialogs) {
+WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent)
+    : QWidget(parent), dialogs_(&dialogs), runs_(this, std::move(journal_folder)) {
     setObjectName(QStringLiteral("tab3"));
 
     entry_folder_ = new QLineEdit(this);
@@ -90,9 +94,13 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
 
     auto* clear_button = make_button(QStringLiteral("清除"), this);
     auto* start_button = make_button(QStringLiteral("开始重命名"), this);
+    undo_button_ = make_button(qstring_from_utf8(undo_button_text), this);
+    undo_button_->setObjectName(QStringLiteral("t3_undo"));
+    undo_button_->setEnabled(false);
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(6);
     buttons->addStretch(1);
+    buttons->addWidget(undo_button_);
     buttons->addWidget(clear_button);
     buttons->addWidget(start_button);
 
@@ -112,6 +120,9 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     connect(import_button, &QPushButton::clicked, this, [this] { pick_excel(); });
     connect(clear_button, &QPushButton::clicked, this, [this] { clear(); });
     connect(start_button, &QPushButton::clicked, this, [this] { start(); });
+    connect(undo_button_, &QPushButton::clicked, this, [this] { undo_last_run(); });
+    auto* undo_shortcut = new QShortcut(QKeySequence::Undo, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(undo_shortcut, &QShortcut::activated, this, [this] { undo_last_run(); });
 
     install_drop_targets(*this, {{entry_folder_, [this](const QMimeData& data) { on_folder_drop(data); }},
                                  {entry_excel_, [this](const QMimeData& data) { on_excel_drop(data); }}});

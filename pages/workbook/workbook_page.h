@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,11 +8,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "gui/page_runs.h"
 #include "pages/workbook/rename_rule.h"
 
 class Dialogs;
 class QLineEdit;
 class QMimeData;
+class QPushButton;
 class QTreeView;
 class RuleTableModel;
 
@@ -21,14 +24,16 @@ class RuleTableModel;
 //
 // It owns its controls: the folder field (object name `t3_entry_folder`), the workbook field
 // `t3_entry_excel`, both of which take drops, and the table `t3_tree`. Its state is the rules of the last
-// successful load, which the table shows, and the counts and failure lines of the last run.
+// successful load, which the table shows, and the counts and failure lines of the last run. A run goes off
+// the GUI thread with a progress dialog and a journal, and can be undone ("撤销上次重命名", or Ctrl+Z).
 class WorkbookPage final : public QWidget {
     Q_OBJECT
 
 public:
-    WorkbookPage(Dialogs& dialogs, QWidget* parent = nullptr);
+    WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent = nullptr);
 
     void set_dialogs(Dialogs& dialogs);
+    void set_journal_folder(std::filesystem::path folder) { runs_.set_journal_folder(std::move(folder)); }
 
     // Picks the folder; the table shows the workbook's rules, not the folder, so nothing is reloaded.
     void pick_folder();
@@ -40,6 +45,8 @@ public:
     void start();
     // Empties both fields, the rules and the table.
     void clear();
+    // Renames the items of the last run back, when it can be undone; rows it had marked are waiting again.
+    void undo_last_run();
 
     // The texts of the two path fields.
     QString folder() const;
@@ -59,12 +66,16 @@ private:
     void on_excel_drop(const QMimeData& data);
 
     Dialogs* dialogs_;
+    PageRuns runs_;
+    QPushButton* undo_button_ = nullptr;
     QLineEdit* entry_folder_ = nullptr;
     QLineEdit* entry_excel_ = nullptr;
     QTreeView* tree_ = nullptr;
     // The rows the table shows, one per rule.
     RuleTableModel* rows_ = nullptr;
     std::shared_ptr<const std::vector<RenameRule>> rules_;
+    // The rules whose rows the last run marked; the table shows them while they are still `rules_`.
+    std::shared_ptr<const std::vector<RenameRule>> last_run_rules_;
     int success_ = 0;
     int fail_ = 0;
     std::vector<std::string> failed_list_;

@@ -1,7 +1,10 @@
 #include "pages/workbook/workbook_page.h"
 
+#include <QPushButton>
+
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
+#include "gui/run_texts.h"
 #include "engine/rename_engine.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
@@ -28,9 +31,17 @@ void WorkbookPage::start() {
     // A folder that does not exist is not refused here: every rule then ends as not found.
     const auto target_folder = path_from_qstring(folder());
     const RulePlan plan = resolve_rules(target_folder, *rules_);
-    const engine::RenameResult result =
-        engine::execute_two_phase_rename(target_folder, plan.rename_pairs, engine::ConflictMode::strict);
+    const engine::RenameResult result = runs_.run<engine::RenameResult>([&](const engine::RunOptions& options) {
+        return engine::execute_two_phase_rename(target_folder, plan.rename_pairs, engine::ConflictMode::strict,
+                                                engine::AutoSuffixMode::space_paren, options);
+    });
+    undo_button_->setEnabled(runs_.can_undo());
+    if (result.cancelled) {
+        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
+        return;
+    }
     RunReport report = report_run(plan, result);
+    last_run_rules_ = rules_;
 
     rows_->rewrite_rows(report.rows);
     success_ = report.success;
@@ -38,4 +49,16 @@ void WorkbookPage::start() {
     failed_list_ = std::move(report.failed_list);
     dialogs_->information(QStringLiteral("结果"),
                           qstring_from_utf8(compose_run_summary(success_, fail_, failed_list_)));
+}
+
+void WorkbookPage::undo_last_run() {
+    if (!runs_.can_undo()) return;
+    const engine::RenameResult result = runs_.undo();
+    undo_button_->setEnabled(runs_.can_undo());
+    if (result.cancelled) {
+        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
+        return;
+    }
+    if (rules_ && rules_ == last_run_rules_) rows_->set_rules(rules_);
+    dialogs_->information(QStringLiteral("完成"), qstring_from_utf8(undo_summary(result)));
 }

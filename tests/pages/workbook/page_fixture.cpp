@@ -17,6 +17,7 @@ std::unique_ptr<RecordingDialogs> recording(RecordingDialogs*& keep) {
 WorkbookPageTest::WorkbookPageTest()
     : model_tester(tree()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal) {
     app.set_dialogs(recording(dialogs));
+    app.set_journal_folder(journals.path());
 }
 
 QPushButton* WorkbookPageTest::button(const QString& text) const {

@@ -45,6 +45,7 @@ protected:
 
     void save_screenshot(const QString& name);
 
+    TempFolder journals;
     QMainWindow window;
     FileRenamerApp app{&window};
     WorkbookPage* page = app.workbook_page();

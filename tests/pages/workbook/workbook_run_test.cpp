@@ -217,3 +217,22 @@ TEST_F(WorkbookPageTest, ALoadAfterARunShowsTheNewRulesAsPending) {
 }
 
 }  // namespace
+
+TEST_F(WorkbookPageTest, TheLastRunCanBeUndoneAndItsRowsWaitAgain) {
+    TempFolder folder({"a.txt", "b.txt", "c.txt"});
+    import_rules({{"a.txt", "b.txt"}, {"b.txt", "a.txt"}, {"c.txt", "d.txt"}, {"gone.txt", "x.txt"}});
+    page->set_folder(path_text(folder.path()));
+    const auto pending = table();
+    QPushButton* undo = page->findChild<QPushButton*>("t3_undo");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    click("开始重命名");
+    ASSERT_TRUE(undo->isEnabled());
+    forget_boxes();
+
+    click("撤销上次重命名");
+    EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "完成", "已撤销：成功 3 个，失败 0 个。")}));
+    EXPECT_EQ(folder.snapshot(), (std::vector<std::string>{"a.txt:a.txt", "b.txt:b.txt", "c.txt:c.txt"}));
+    EXPECT_EQ(table(), pending);
+    EXPECT_FALSE(undo->isEnabled());
+}

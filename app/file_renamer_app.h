@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "gui/dialogs.h"
 
@@ -28,6 +29,10 @@ public:
     // Where in-place runs keep their journals; the user's data folder unless a test moves it.
     void set_journal_folder(const std::filesystem::path& folder);
 
+    // At start: offers to restore every run that a crash left unfinished ("恢复原名称" or "稍后", which
+    // asks again at the next start), and reports each damaged journal once, never acting on it.
+    void offer_recovery();
+
     NumberingPage* numbering_page() const { return numbering_page_; }
     NameListPage* name_list_page() const { return name_list_page_; }
     WorkbookPage* workbook_page() const { return workbook_page_; }
@@ -36,7 +41,10 @@ public:
     QTabWidget* nb = nullptr;
 
 private:
+    void offer_restore(const std::filesystem::path& journal, const std::string& folder, std::size_t items);
+
     std::unique_ptr<Dialogs> dialogs_;
+    std::filesystem::path journal_folder_;
     NumberingPage* numbering_page_ = nullptr;
     NameListPage* name_list_page_ = nullptr;
     WorkbookPage* workbook_page_ = nullptr;

@@ -19,4 +19,24 @@ std::error_code append_durably(const std::filesystem::path& file, std::string_vi
 // The whole content of a regular file, or nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::filesystem::path& file);
 
+// An exclusive advisory lock on a file, held by this process for as long as the object lives, so that
+// another process can tell the file is in use (see is_locked).
+class FileLock {
+public:
+    // Nothing when the file cannot be opened or another process holds its lock.
+    static std::optional<FileLock> acquire(const std::filesystem::path& file);
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    explicit FileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+// Whether another open of the file holds its lock (a run of another process still writes it).
+bool is_locked(const std::filesystem::path& file);
+
 }  // namespace engine::fs

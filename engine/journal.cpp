@@ -94,6 +94,7 @@ JournalRecord describe_journal(const std_fs::path& journal_file) {
     record.finished = content->renamed.has_value();
     record.renamed = content->renamed.value_or(0);
     record.undone = content->undone;
+    record.in_use = !record.finished && fs::is_locked(journal_file);
     return record;
 }
 
@@ -114,6 +115,7 @@ RenameResult restore_unfinished(const std_fs::path& journal_file, const RunOptio
     const std::optional<journal::Content> content = read_journal(journal_file);
     if (!content) return refusal("恢复日志已损坏，无法使用：" + utf8_from_path(journal_file.filename()));
     if (content->renamed || content->undone) return refusal("这次重命名已经结束，无需恢复：" + content->folder);
+    if (fs::is_locked(journal_file)) return refusal("这次重命名仍在另一个窗口中进行：" + content->folder);
     const std_fs::path folder = path_from_utf8(content->folder);
     std::vector<RenamePair> pairs;
     RenameResult missing;

@@ -26,6 +26,8 @@ struct JournalRecord {
     bool undone = false;
     // Not a journal, or damaged: never acted on.
     bool damaged = false;
+    // Still written by a run of another process: not interrupted, so not to be restored.
+    bool in_use = false;
 };
 
 // The journals in `journal_dir`, newest first. A damaged file is listed as damaged; nothing throws.

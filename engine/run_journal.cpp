@@ -66,6 +66,7 @@ std::error_code RunJournal::begin(std::size_t count, const std::function<Planned
     const std::string name = journal_name(started_ns);
     if ((ec = fs::create_file_durably(dir_, name, bytes))) return ec;
     file_ = dir_ / name;
+    lock_ = fs::FileLock::acquire(file_);
     return {};
 }
 
@@ -91,6 +92,7 @@ void RunJournal::finished(std::uint32_t renamed) {
     std::string bytes;
     journal::RecordWriter(bytes, 'D').u32(renamed).finish();
     append(bytes);
+    lock_.reset();
 }
 
 // Once the plan is on disk, a record that cannot be added leaves the journal saying less than happened;

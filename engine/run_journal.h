@@ -3,14 +3,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "engine/durable_file.h"
+
 // The journal one in-place run keeps while it moves items, so that a crash at any point leaves a map back
-// to every old name. Private to the engine and to random renaming; journal.h reads journals back.
+// to every old name. While the run lasts it holds the journal's lock, which tells another instance of the
+// program that the run is alive, not interrupted. Private to the engine and to random renaming; journal.h reads journals back.
 namespace engine {
 
 struct PlannedItemView {
@@ -47,6 +51,7 @@ private:
     std::filesystem::path dir_;
     std::string folder_;
     std::filesystem::path file_;
+    std::optional<fs::FileLock> lock_;
 };
 
 }  // namespace engine

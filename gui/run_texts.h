@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,3 +18,7 @@ std::string undo_summary(const engine::RenameResult& result);
 std::string restore_summary(const engine::RenameResult& result);
 // The error box text when a run could not write its journal, so that nothing was renamed.
 std::string journal_refused_message(std::string_view reason);
+// The question at start about a run a crash interrupted, naming its folder and its item count.
+std::string unfinished_run_question(std::string_view folder, std::size_t items);
+// The warning at start about a journal that cannot be read.
+std::string damaged_journal_message(const std::filesystem::path& journal);

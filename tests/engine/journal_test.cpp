@@ -261,3 +261,23 @@ TEST(Journal, RecordsAreCheckedWithTheStandardCrc32) {
     };
     for (const auto& c : cases) EXPECT_EQ(crc32(c.bytes), c.crc) << c.bytes;
 }
+
+TEST(Journal, ARunStillGoingOnIsInUseAndIsNeverRestored) {
+    BigBatch batch;
+    bool checked = false;
+    RunOptions options = batch.options();
+    options.on_progress = [&](const RunProgress& p) {
+        if (p.phase != RunPhase::moving_to_final || p.done != 0) return;
+        const std::vector<JournalRecord> listed = list_journals(batch.journals.path());
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_TRUE(listed[0].in_use);
+        EXPECT_FALSE(listed[0].finished);
+        EXPECT_EQ(restore_unfinished(listed[0].file).ok, 0);
+        checked = true;
+    };
+    const RenameResult result = execute_two_phase_rename(batch.dir.path(), batch.pairs, ConflictMode::strict,
+                                                         AutoSuffixMode::space_paren, options);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(result.ok, static_cast<int>(batch.pairs.size()));
+    EXPECT_FALSE(list_journals(batch.journals.path())[0].in_use);
+}

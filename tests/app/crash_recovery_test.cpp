@@ -1,0 +1,115 @@
+// At start the program offers to restore a run that a killed process left unfinished, and reports a
+// damaged journal once.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "app/file_renamer_app.h"
+#include "engine/journal.h"
+#include "engine/rename_engine.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// A folder of files renamed by a journaled run that a child process starts and that is killed with
+// SIGKILL in the middle of its final pass.
+struct InterruptedRun {
+    TempFolder dir;
+    TempFolder journals;
+    std::vector<std::string> before;
+
+    InterruptedRun() {
+        std::vector<engine::RenamePair> pairs = {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}};
+        for (int i = 0; i < 2500; ++i) {
+            dir.add("f" + std::to_string(i) + ".txt");
+            pairs.push_back({"f" + std::to_string(i) + ".txt", "g" + std::to_string(i) + ".txt"});
+        }
+        dir.add("a.txt");
+        dir.add("b.txt");
+        before = dir.snapshot();
+        const pid_t child = fork();
+        if (child == 0) {
+            engine::RunOptions options;
+            options.journal_dir = journals.path();
+            options.on_progress = [](const engine::RunProgress& p) {
+                if (p.phase == engine::RunPhase::moving_to_final && p.done == 1000) raise(SIGKILL);
+            };
+            engine::execute_two_phase_rename(dir.path(), pairs, engine::ConflictMode::strict,
+                                             engine::AutoSuffixMode::space_paren, options);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the run was not killed";
+    }
+};
+
+struct StartedProgram {
+    QMainWindow window;
+    FileRenamerApp app{&window};
+    RecordingDialogs* dialogs = nullptr;
+
+    explicit StartedProgram(const std::filesystem::path& journals) {
+        auto recording = std::make_unique<RecordingDialogs>();
+        dialogs = recording.get();
+        app.set_dialogs(std::move(recording));
+        app.set_journal_folder(journals);
+        window.show();
+    }
+};
+
+}  // namespace
+
+TEST(CrashRecovery, AnInterruptedRunIsOfferedAtStartAndRestoringBringsEveryNameBack) {
+    InterruptedRun run;
+    ASSERT_NE(run.dir.snapshot(), run.before);
+
+    {
+        StartedProgram later(run.journals.path());
+        later.dialogs->choices.push_back(1);  // "稍后"
+        later.app.offer_recovery();
+        ASSERT_EQ(later.dialogs->boxes.size(), 1u);
+        EXPECT_EQ(later.dialogs->boxes[0].kind, "question");
+        EXPECT_EQ(later.dialogs->boxes[0].title, "上次重命名未完成");
+        EXPECT_TRUE(later.dialogs->boxes[0].text.contains(QString::fromStdString(run.dir.path().string())));
+        EXPECT_TRUE(later.dialogs->boxes[0].text.contains("2502 个项目"));
+    }
+    StartedProgram program(run.journals.path());
+    program.dialogs->choices.push_back(0);  // "恢复原名称"
+    program.app.offer_recovery();
+    ASSERT_EQ(program.dialogs->boxes.size(), 2u);
+    EXPECT_EQ(program.dialogs->boxes[1].text, "已恢复：成功 2502 个，失败 0 个。");
+    EXPECT_EQ(run.dir.snapshot(), run.before);
+
+    // Restored once, never offered again.
+    program.dialogs->boxes.clear();
+    program.app.offer_recovery();
+    EXPECT_TRUE(program.dialogs->boxes.empty());
+}
+
+TEST(CrashRecovery, ADamagedJournalIsReportedOnceAndNeverActedOn) {
+    InterruptedRun run;
+    const std::filesystem::path journal = engine::list_journals(run.journals.path()).at(0).file;
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << "QRVJRNL1 not a plan";
+    const std::vector<std::string> after_crash = run.dir.snapshot();
+
+    StartedProgram program(run.journals.path());
+    program.app.offer_recovery();
+    ASSERT_EQ(program.dialogs->boxes.size(), 1u);
+    EXPECT_EQ(program.dialogs->boxes[0].kind, "warning");
+    EXPECT_TRUE(program.dialogs->boxes[0].text.startsWith("恢复日志已损坏"));
+    EXPECT_EQ(run.dir.snapshot(), after_crash);
+
+    program.dialogs->boxes.clear();
+    program.app.offer_recovery();
+    EXPECT_TRUE(program.dialogs->boxes.empty());
+}

@@ -245,7 +245,8 @@ build_qtbase() {
   # zlib/png/harfbuzz/freetype/pcre2: the offscreen platform draws text through FreeType.
   # Debian's +dfsg tarball drops src/3rdparty/wintab, hence no tablet events. OpenGL is off in
   # all its forms: FEATURE_opengl=OFF alone still leaves dynamic OpenGL on. Direct2D stays on:
-  # the windows plugin's DirectWrite font code is only built with it.
+  # the windows plugin's DirectWrite font code is only built with it; Direct2D 1.1 only brings
+  # the separate direct2d platform plugin, which nothing here uses.
   cmake_cross qtbase "$src" -DBUILD_SHARED_LIBS=ON \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
@@ -255,7 +256,7 @@ build_qtbase() {
     -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF \
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF \
     -DFEATURE_opengles2=OFF -DFEATURE_opengl_desktop=OFF \
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_directwrite=ON \
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_directwrite=ON -DFEATURE_direct2d1_1=OFF \
     -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_pcre2=OFF \

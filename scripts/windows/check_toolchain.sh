@@ -32,6 +32,10 @@ say "window on the offscreen platform"
 mv "$build/offscreen.png" "$shots/offscreen.png"
 
 say "window on the windows platform, Xvfb :$display_number"
+if [ -e "/tmp/.X$display_number-lock" ]; then
+  echo "check_toolchain: display :$display_number is taken; choose another with DISPLAY_NUMBER=N" >&2
+  exit 1
+fi
 Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >"$cache/logs/smoke-xvfb.log" 2>&1 &
 xvfb_pid=$!
 app_pid=""
@@ -50,9 +54,11 @@ window=$(timeout 90 xdotool search --sync --name "$window_title" | head -n1)
 sleep 3
 say "window '$(xdotool getwindowname "$window")' $(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
 /usr/bin/import -window root "$shots/windows.png"
-# The button fills the lower part of the window.
+# The button spans the bottom of the window; a click changes the label's text.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 30)) click 1
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 21)) click 1
 sleep 2
 /usr/bin/import -window root "$shots/windows-clicked.png"
+changed_pixels=$(/usr/bin/compare -metric AE "$shots/windows.png" "$shots/windows-clicked.png" null: 2>&1 || true)
+[ "${changed_pixels%% *}" != 0 ] || { echo "check_toolchain: the click on the button changed nothing" >&2; exit 1; }
 say "pictures in $shots"

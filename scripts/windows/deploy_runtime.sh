@@ -18,23 +18,27 @@ translations=/usr/share/qt6/translations
 gcc_runtime_dir=$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")
 dll_dirs=("$prefix/bin" "$gcc_runtime_dir" "/usr/$triple/lib")
 
+# Copies a DLL unless an up-to-date copy is there, without its symbol tables (a third smaller).
+copy_dll() {
+  local source=$1 target_dir=$2
+  local target=$target_dir/${source##*/}
+  [ -f "$target" ] && [ "$target" -nt "$source" ] && return 0
+  $triple-strip --strip-unneeded -o "$target" "$source"
+}
+
 copy_plugins() {
   local kind=$1; shift
   local name
   mkdir -p "$exe_dir/$kind"
   for name in "$@"; do
     [ -f "$prefix/plugins/$kind/$name.dll" ] || { echo "deploy_runtime: plugin $kind/$name missing in $prefix" >&2; exit 1; }
-    cp -u "$prefix/plugins/$kind/$name.dll" "$exe_dir/$kind/"
+    copy_dll "$prefix/plugins/$kind/$name.dll" "$exe_dir/$kind"
   done
 }
 
 copy_plugins platforms qwindows qoffscreen
-if [ -d "$prefix/plugins/styles" ]; then
-  mkdir -p "$exe_dir/styles" && cp -u "$prefix/plugins/styles/"*.dll "$exe_dir/styles/"
-fi
-if [ -d "$prefix/plugins/imageformats" ]; then
-  mkdir -p "$exe_dir/imageformats" && cp -u "$prefix/plugins/imageformats/"*.dll "$exe_dir/imageformats/"
-fi
+copy_plugins styles qwindowsvistastyle
+copy_plugins imageformats qico qgif qjpeg
 
 # Windows' own DLLs are in none of dll_dirs: they are left out.
 find_dll() {
@@ -62,7 +66,7 @@ while [ ${#pending[@]} -gt 0 ]; do
     [ -n "${seen[$key]:-}" ] && continue
     seen[$key]=1
     if source=$(find_dll "$name"); then
-      cp -u "$source" "$exe_dir/"
+      copy_dll "$source" "$exe_dir"
       pending+=("$exe_dir/${source##*/}")
     fi
   done

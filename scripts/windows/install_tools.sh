@@ -68,12 +68,15 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-need_deb_src=0
-[ -s "$deb_src_file" ] || need_deb_src=1
+# Machines that already list Debian sources need no entry of ours (apt warns about duplicates).
+need_deb_src=1
+grep -qsE '^[[:space:]]*deb-src[[:space:]]|^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+  /etc/apt/sources.list.d/*.sources && need_deb_src=0
 [ ${#missing[@]} -eq 0 ] && [ $need_deb_src -eq 0 ] && exit 0
 
 if [ "${as_root[0]:-}" = false ]; then
-  echo "install_tools: need root or sudo to install: ${missing[*]} ${need_deb_src:+(deb-src entry)}" >&2
+  [ $need_deb_src -eq 1 ] && missing+=("(a deb-src entry)")
+  echo "install_tools: need root or sudo to install: ${missing[*]}" >&2
   exit 1
 fi
 

@@ -1,5 +1,6 @@
 #include "engine/file_copy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <set>
@@ -21,6 +22,13 @@ namespace std_fs = std::filesystem;
 
 constexpr mode_t permission_bits = 07777;
 constexpr std::size_t read_buffer_size = 128 * 1024;
+// How much the kernel copies between two looks at a cancel request: large enough to cost nothing, small
+// enough that a cancelled copy of a large video stops within a moment.
+constexpr std::size_t cancel_chunk = 8 * 1024 * 1024;
+
+bool asked_to_cancel(const CopyCancel& cancelled) { return cancelled && cancelled(); }
+
+CopyFailure cancellation(const std_fs::path& to) { return {to, std::make_error_code(std::errc::operation_canceled)}; }
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
@@ -51,9 +59,11 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-std::optional<CopyFailure> copy_by_reading(int in, int out, const std_fs::path& from, const std_fs::path& to) {
+std::optional<CopyFailure> copy_by_reading(int in, int out, const std_fs::path& from, const std_fs::path& to,
+                                           const CopyCancel& cancelled) {
     std::string buffer(read_buffer_size, '\0');
     while (true) {
+        if (asked_to_cancel(cancelled)) return cancellation(to);
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got == 0) return std::nullopt;
         if (got < 0) {
@@ -77,12 +87,15 @@ std::optional<CopyFailure> copy_by_reading(int in, int out, const std_fs::path& 
 // stopped, so a real error (a full disk, a bad sector) is reported by the call that names the side it
 // concerns.
 std::optional<CopyFailure> copy_contents(int in, int out, off_t size, const std_fs::path& from,
-                                         const std_fs::path& to) {
+                                         const std_fs::path& to, const CopyCancel& cancelled) {
     // Files whose size the system reports as zero (some virtual file systems) may still have content.
-    if (size == 0) return copy_by_reading(in, out, from, to);
+    if (size == 0) return copy_by_reading(in, out, from, to, cancelled);
     off_t done = 0;
+    const std::size_t chunk = cancelled ? cancel_chunk : static_cast<std::size_t>(size);
     while (done < size) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(size - done), 0);
+        if (asked_to_cancel(cancelled)) return cancellation(to);
+        const std::size_t left = static_cast<std::size_t>(size - done);
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::min(left, chunk), 0);
         if (n > 0) {
             done += n;
             continue;
@@ -91,7 +104,7 @@ std::optional<CopyFailure> copy_contents(int in, int out, off_t size, const std_
         break;
     }
     if (done >= size) return std::nullopt;
-    return copy_by_reading(in, out, from, to);
+    return copy_by_reading(in, out, from, to, cancelled);
 }
 
 std::error_code apply_times(int fd, const struct stat& st) {
@@ -102,7 +115,10 @@ std::error_code apply_times(int fd, const struct stat& st) {
 
 class TreeCopy {
 public:
+    explicit TreeCopy(const CopyCancel& cancelled) : cancelled_(cancelled) {}
+
     std::vector<CopyFailure> failures;
+    bool cancelled = false;
 
     void copy_folder(const std_fs::path& from, const std_fs::path& to, bool follow_link) {
         struct stat st {};
@@ -119,7 +135,10 @@ public:
         }
         struct stat created {};
         if (::lstat(to.c_str(), &created) == 0) created_folders_.insert({created.st_dev, created.st_ino});
-        for (const auto& [name, type] : entries) copy_entry(from / name, to / name, type);
+        for (const auto& [name, type] : entries) {
+            if (cancelled || (cancelled = asked_to_cancel(cancelled_))) return;
+            copy_entry(from / name, to / name, type);
+        }
 
         // Mode and times come last: filling the folder changes its times, and a read-only source mode would
         // have kept the entries from being created.
@@ -129,6 +148,7 @@ public:
     }
 
 private:
+    const CopyCancel& cancelled_;
     std::set<std::pair<dev_t, ino_t>> created_folders_;
 
     bool read_entries(const std_fs::path& from, bool follow_link, struct stat& st,
@@ -175,7 +195,13 @@ private:
         switch (type) {
             case DT_DIR: copy_folder(from, to, false); return;
             case DT_REG:
-                if (auto failure = copy_file_no_replace(from, to)) failures.push_back(std::move(*failure));
+                if (auto failure = copy_file_no_replace(from, to, cancelled_)) {
+                    if (failure->error == std::errc::operation_canceled) {
+                        cancelled = true;
+                    } else {
+                        failures.push_back(std::move(*failure));
+                    }
+                }
                 return;
             case DT_LNK: copy_link(from, to, st); return;
             default:
@@ -211,7 +237,8 @@ private:
 
 }  // namespace
 
-std::optional<CopyFailure> copy_file_no_replace(const std_fs::path& from, const std_fs::path& to) {
+std::optional<CopyFailure> copy_file_no_replace(const std_fs::path& from, const std_fs::path& to,
+                                                const CopyCancel& cancelled) {
     testing::pace_operation();
     // Non-blocking, so that a pipe swapped in for the listed file fails below instead of hanging.
     FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -223,7 +250,12 @@ std::optional<CopyFailure> copy_file_no_replace(const std_fs::path& from, const 
 
     FileDescriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
     if (!out.valid()) return CopyFailure{to, last_error()};
-    if (auto failure = copy_contents(in.get(), out.get(), st.st_size, from, to)) return failure;
+    if (auto failure = copy_contents(in.get(), out.get(), st.st_size, from, to, cancelled)) {
+        // Created exclusively above, so the partial file is this copy's own to remove; any other failure
+        // leaves it for the user to see.
+        if (failure->error == std::errc::operation_canceled) ::unlink(to.c_str());
+        return failure;
+    }
     // The creation mode was narrowed by the umask and cannot carry the set-id bits; fchmod sets them exactly.
     if (::fchmod(out.get(), st.st_mode & permission_bits) != 0) return CopyFailure{to, last_error()};
     if (auto ec = apply_times(out.get(), st)) return CopyFailure{to, ec};
@@ -231,10 +263,15 @@ std::optional<CopyFailure> copy_file_no_replace(const std_fs::path& from, const 
     return std::nullopt;
 }
 
-std::vector<CopyFailure> copy_folder_tree_no_replace(const std_fs::path& from, const std_fs::path& to) {
-    TreeCopy copy;
+std::vector<CopyFailure> copy_folder_tree_no_replace(const std_fs::path& from, const std_fs::path& to,
+                                                     const CopyCancel& cancelled) {
+    TreeCopy copy(cancelled);
     copy.copy_folder(from, to, true);
-    return std::move(copy.failures);
+    if (!copy.cancelled) return std::move(copy.failures);
+    // Every entry under `to` was created by this copy, `to` itself included (mkdir fails on an existing one).
+    std::error_code ec;
+    std_fs::remove_all(to, ec);
+    return {cancellation(to)};
 }
 
 }  // namespace engine::fs

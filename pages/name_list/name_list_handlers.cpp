@@ -12,6 +12,7 @@
 #include <QStringListModel>
 #include <QTextDocument>
 
+#include "gui/background_work.h"
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
 #include "engine/file_system.h"
@@ -124,7 +125,13 @@ void NameListPage::apply() {
         .partial_rename = partial_rename_->isChecked(),
         .copy_from_single = copy_from_single_->isChecked(),
     };
-    const auto outcome = name_list::run_pass(request);
+    using Outcome = std::variant<name_list::PassRefusal, name_list::PassResult>;
+    const Outcome outcome =
+        run_in_background<Outcome>(this, QStringLiteral("正在复制…"), true, [&](WorkProgress& progress) {
+            const name_list::PassWatch watch{[&](std::size_t done, std::size_t total) { progress.report(done, total); },
+                                             [&] { return progress.cancel_requested(); }};
+            return name_list::run_pass(request, watch);
+        });
     if (const auto* refusal = std::get_if<name_list::PassRefusal>(&outcome)) {
         dialogs_->error(error_title(), qstring_from_utf8(refusal->message));
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,6 +26,16 @@ struct PassResult {
     int fail = 0;
     int skipped = 0;  // listed items left without a new name; always 0 in the single-source mode
     std::vector<std::string> errors;
+    // The caller cancelled: the pass stopped at the pair in progress, whose partial copy it removed.
+    bool cancelled = false;
+};
+
+// How a caller watches and steers a pass; both may be left empty.
+struct PassWatch {
+    // Called after each pair with the pairs done and the pairs in all.
+    std::function<void(std::size_t done, std::size_t total)> on_progress;
+    // Polled between pairs and while a copy runs.
+    std::function<bool()> cancel_requested;
 };
 
 // A pass that copies nothing at all: the text of the error box that stops it.
@@ -33,6 +45,6 @@ struct PassRefusal {
 
 // Copies into the output folder: each listed item under the new name at its position (list mode), or the
 // first listed file once under every new name (single-source mode). Never replaces and never removes.
-std::variant<PassRefusal, PassResult> run_pass(const PassRequest& request);
+std::variant<PassRefusal, PassResult> run_pass(const PassRequest& request, const PassWatch& watch = {});
 
 }  // namespace name_list

@@ -14,9 +14,10 @@ std::string pass_summary(const PassRequest& request, const PassResult& result) {
         text = "处理完成：输出目录：" + output_folder + "，" + counts;
         if (result.skipped > 0) text += "，未处理 " + std::to_string(result.skipped) + " 个";
     }
+    if (result.cancelled) text += "（已取消）";
     return text + "。" + engine::failure_details_block(result.errors);
 }
 
-bool pass_succeeded(const PassResult& result) { return result.ok > 0 && result.fail == 0; }
+bool pass_succeeded(const PassResult& result) { return result.ok > 0 && result.fail == 0 && !result.cancelled; }
 
 }  // namespace name_list

@@ -7,10 +7,12 @@
 
 namespace name_list {
 
-// The text of the box that ends a pass which ran, in the wording of its mode.
+// The text of the box that ends a pass which ran, in the wording of its mode; a cancelled pass says so
+// after its counts.
 std::string pass_summary(const PassRequest& request, const PassResult& result);
 
-// Only a pass that copied something and failed nothing is reported as done; every other is a warning.
+// Only a pass that copied something, failed nothing and ran to its end is reported as done; every other
+// is a warning.
 bool pass_succeeded(const PassResult& result);
 
 }  // namespace name_list

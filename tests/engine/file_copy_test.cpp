@@ -327,3 +327,40 @@ TEST(CopyFolderTree, FullFileSystemMidwayReportsTheFilesThatDidNotFit) {
         EXPECT_EQ(f.path.parent_path(), small.path() / "copy");
     }
 }
+
+TEST(CopyCancel, ACancelledCopyRemovesWhatItWroteAndOnlyThat) {
+    TempFolder source({"tree/a.txt", "tree/b.txt", "tree/sub/c.txt"});
+    source.write("big.bin", std::string(40 * 1024 * 1024, 'x'));
+    TempFolder out({"kept.txt"});
+    struct Case {
+        const char* name;
+        int polls_before_cancel;
+        bool folder;
+    };
+    const Case cases[] = {
+        {"a file cut off after its first chunk", 1, false},
+        {"a file before it began", 0, false},
+        {"a folder tree between its entries", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int polls = 0;
+        const engine::fs::CopyCancel cancel = [&] { return polls++ >= c.polls_before_cancel; };
+        std::optional<CopyFailure> failure;
+        if (c.folder) {
+            const auto failures = copy_folder_tree_no_replace(source / "tree", out / "tree", cancel);
+            ASSERT_EQ(failures.size(), 1u);
+            failure = failures.front();
+        } else {
+            failure = copy_file_no_replace(source / "big.bin", out / "big.bin", cancel);
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->error, std::errc::operation_canceled);
+        EXPECT_EQ(out.names(), std::vector<std::string>{"kept.txt"});
+    }
+    // Without a request the copy goes through whole.
+    int polls = 0;
+    EXPECT_FALSE(copy_file_no_replace(source / "big.bin", out / "big.bin", [&] { return ++polls < 0; }));
+    EXPECT_EQ(std_fs::file_size(out / "big.bin"), 40u * 1024 * 1024);
+    EXPECT_GT(polls, 1);
+}

@@ -11,6 +11,7 @@
 
 #include "engine/name_rules.h"
 #include "pages/name_list/name_list_pass.h"
+#include "pages/name_list/pass_summary.h"
 #include "pages/name_list/new_name_list.h"
 #include "tests/support/small_mount.h"
 #include "tests/support/temp_folder.h"
@@ -377,4 +378,21 @@ TEST(SingleSourcePass, RepeatingAPassFailsEveryName) {
     const PassResult again = ran(run_pass(request));
     expect_counts(again, 0, 2, 0);
     EXPECT_EQ(again.errors, (Lines{"report.pdf：目标已存在", "b.pdf：目标已存在"}));
+}
+
+TEST(NameListPass, ACancelledPassStopsAtThePairInProgressAndSaysSo) {
+    TempFolder source({"a.txt", "b.txt", "c.txt", "d.txt"});
+    TempFolder out;
+    std::vector<std::pair<std::size_t, std::size_t>> reported;
+    const name_list::PassWatch watch{[&](std::size_t done, std::size_t total) { reported.emplace_back(done, total); },
+                                     [&] { return reported.size() >= 2; }};
+    const PassRequest request = request_for(source.path(), out.path(), "w\nx\ny\nz");
+    const PassResult r = ran(run_pass(request, watch));
+    EXPECT_TRUE(r.cancelled);
+    expect_counts(r, 2, 0, 0);
+    EXPECT_EQ(out.names(), (Lines{"w.txt", "x.txt"}));
+    EXPECT_EQ(reported, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {2, 4}}));
+    const std::string summary = name_list::pass_summary(request, r);
+    EXPECT_NE(summary.find("成功 2 个，失败 0 个（已取消）。"), std::string::npos) << summary;
+    EXPECT_FALSE(name_list::pass_succeeded(r));
 }

@@ -1,6 +1,8 @@
 // Copies many small files into an output folder three ways in one run and prints the times:
 //   bare loop   open, copy_file_range, fchmod, futimens per file: the floor any copy must pay
 //   list pass   the Name-list page's list-mode pass (name checks, existence test, exclusive copy)
+//   page's way  the same pass as the page runs it: on a worker thread, reporting progress to a dialog that
+//               polls it, cancel checked while copying
 //   cp loop     one `cp --preserve=mode,timestamps` process per file
 // Usage: name_list_copy_bench [file_count=10000] [work_folder=system temp folder]
 
@@ -22,7 +24,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include "engine/name_rules.h"
+#include "gui/background_work.h"
 #include "pages/name_list/name_list_pass.h"
 
 extern char** environ;
@@ -98,6 +104,10 @@ void report(const char* name, double seconds, int count, double bare) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
+    QWidget window;
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const std_fs::path base = argc > 2 ? std_fs::path(argv[2]) : std_fs::temp_directory_path();
     const std_fs::path work = base / ("name_list_copy_bench_" + std::to_string(::getpid()));
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
     // a warmer cache, and each keeps its best round.
     double bare = 1e30;
     double pass = 1e30;
+    double page_way = 1e30;
     for (int round = 0; round < rounds; ++round) {
         const std_fs::path bare_out = work / ("bare" + std::to_string(round));
         std_fs::create_directories(bare_out);
@@ -134,8 +145,27 @@ int main(int argc, char** argv) {
                             const auto* result = std::get_if<name_list::PassResult>(&outcome);
                             return result && result->ok == count && result->fail == 0;
                         }));
+        const std_fs::path page_out = work / ("page" + std::to_string(round));
+        std_fs::create_directories(page_out);
+        const name_list::PassRequest page_request{.source_folder = source,
+                                                  .output_folder = page_out,
+                                                  .item_names = items,
+                                                  .new_names = new_names};
+        page_way = std::min(page_way, seconds_of([&] {
+                                using Outcome = std::variant<name_list::PassRefusal, name_list::PassResult>;
+                                const Outcome outcome = run_in_background<Outcome>(
+                                    &window, QStringLiteral("正在复制…"), true, [&](WorkProgress& progress) {
+                                        const name_list::PassWatch watch{
+                                            [&](std::size_t done, std::size_t total) { progress.report(done, total); },
+                                            [&] { return progress.cancel_requested(); }};
+                                        return name_list::run_pass(page_request, watch);
+                                    });
+                                const auto* result = std::get_if<name_list::PassResult>(&outcome);
+                                return result && result->ok == count && result->fail == 0;
+                            }));
         std_fs::remove_all(bare_out);
         std_fs::remove_all(pass_out);
+        std_fs::remove_all(page_out);
     }
     const std_fs::path cp_out = work / "cp";
     std_fs::create_directories(cp_out);
@@ -150,6 +180,8 @@ int main(int argc, char** argv) {
                 rounds, list_seconds * 1e3);
     report("bare loop", bare, count, bare);
     report("list pass", pass, count, bare);
+    report("page's way", page_way, count, bare);
+    std::printf("the page's way costs %.1f%% over the pass itself\n", (page_way / pass - 1) * 100);
     report("cp loop", cp, count, bare);
     std_fs::remove_all(work);
     return 0;

@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QWidget>
 
 #include "app/file_renamer_app.h"
 #include "engine/name_rules.h"
+#include "engine/rename_engine.h"
+#include "gui/background_work.h"
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_page.h"
 #include "pages/numbering/numbering_rules.h"
@@ -32,11 +35,13 @@ void fill_camera_folder(const TempFolder& folder) {
 }
 
 struct Page {
+    TempFolder journals;
     QMainWindow window;
     FileRenamerApp app{&window};
     NumberingPage& numbering = *app.numbering_page();
     explicit Page(const TempFolder& folder) {
         app.set_dialogs(std::make_unique<RecordingDialogs>());
+        app.set_journal_folder(journals.path());
         field("t1_entry")->setText(QString::fromStdString(folder.path().string()));
         prefix()->setText(QStringLiteral("旅行_"));
         window.show();
@@ -88,6 +93,38 @@ void numbering_run(benchmark::State& state, const TempFolder& folder) {
     }
 }
 
+// The rename of numbering_run alone, with the same journal, made two ways: by calling the engine on this
+// thread, and the way the page makes it (on a worker thread, progress reported to a dialog that polls it,
+// cancel checked between items). The difference is what keeping the window alive costs.
+void engine_run(benchmark::State& state, const TempFolder& folder, bool in_background) {
+    const TempFolder journals;
+    QWidget window;
+    bool odd = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const numbering::NumberingSettings settings{engine::TargetKind::file, odd ? "a_" : "b_", true, 3};
+        odd = !odd;
+        const std::vector<std::string> items = engine::list_items(folder.path());
+        std::vector<engine::RenamePair> pairs;
+        pairs.reserve(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) pairs.push_back({items[i], numbering::numbered_new_name(items[i], i + 1, settings)});
+        state.ResumeTiming();
+        engine::RenameResult result;
+        if (in_background) {
+            result = run_in_background<engine::RenameResult>(&window, QStringLiteral("正在重命名…"), true, [&](WorkProgress& p) {
+                return engine::execute_two_phase_rename(folder.path(), pairs, engine::ConflictMode::strict,
+                                                        engine::AutoSuffixMode::space_paren, p.run_options(journals.path()));
+            });
+        } else {
+            engine::RunOptions options;
+            options.journal_dir = journals.path();
+            result = engine::execute_two_phase_rename(folder.path(), pairs, engine::ConflictMode::strict,
+                                                      engine::AutoSuffixMode::space_paren, options);
+        }
+        if (result.ok != camera_folder_size) state.SkipWithError("the run failed items");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,9 +139,18 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("numbering/preview_lines_100k", build_preview_lines, std::cref(folder))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("numbering/fill_view_100k", fill_view, std::cref(folder))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("numbering/rename_run_100k", numbering_run, std::cref(folder))
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(4);
+    // Interleaved, so that load from other work and the folder's growing history weigh on both alike.
+    for (int round = 0; round < 3; ++round) {
+        benchmark::RegisterBenchmark("numbering/rename_run_100k", numbering_run, std::cref(folder))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+        benchmark::RegisterBenchmark("numbering/engine_run_100k_direct", engine_run, std::cref(folder), false)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+        benchmark::RegisterBenchmark("numbering/engine_run_100k_in_background", engine_run, std::cref(folder), true)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

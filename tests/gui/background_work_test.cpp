@@ -17,17 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/long_work.h"
+
 namespace {
 
 using namespace std::chrono_literals;
-
-// The progress dialog while one is shown, else null.
-QWidget* shown_progress_dialog() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == "progress_dialog" && w->isVisible()) return w;
-    }
-    return nullptr;
-}
 
 // Work of `steps` steps of `step` each, reporting as it goes; stops early when cancelled.
 int stepping_work(WorkProgress& progress, int steps, std::chrono::milliseconds step) {
@@ -37,11 +31,6 @@ int stepping_work(WorkProgress& progress, int steps, std::chrono::milliseconds s
         std::this_thread::sleep_for(step);
     }
     return done;
-}
-
-// Calls `check` on the GUI thread after `delay`, while work runs.
-void at(std::chrono::milliseconds delay, std::function<void()> check) {
-    QTimer::singleShot(delay, qApp, std::move(check));
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ TEST(BackgroundWork, LongWorkShowsItsDialogWhileTheEventLoopKeepsTurning) {
     window.show();
     QString what;
     QString count;
-    at(600ms, [&] {
+    after(600ms, [&] {
         if (QWidget* dialog = shown_progress_dialog()) {
             what = dialog->findChild<QLabel*>("progress_what")->text();
             count = dialog->findChild<QLabel*>("progress_count")->text();
@@ -88,14 +77,14 @@ TEST(BackgroundWork, LongWorkShowsItsDialogWhileTheEventLoopKeepsTurning) {
 TEST(BackgroundWork, CancelReachesTheWorkUntilItCanNoLongerBeHonoured) {
     QWidget window;
     window.show();
-    at(450ms, [] { QTest::mouseClick(shown_progress_dialog()->findChild<QPushButton*>("progress_cancel"), Qt::LeftButton); });
+    after(450ms, [] { QTest::mouseClick(shown_progress_dialog()->findChild<QPushButton*>("progress_cancel"), Qt::LeftButton); });
     const int done = run_in_background<int>(&window, "正在重命名…", true,
                                             [](WorkProgress& p) { return stepping_work(p, 100, 20ms); });
     EXPECT_LT(done, 100);
 
     QString button_text;
     bool button_enabled = true;
-    at(450ms, [&] {
+    after(450ms, [&] {
         auto* cancel = shown_progress_dialog()->findChild<QPushButton*>("progress_cancel");
         button_text = cancel->text();
         button_enabled = cancel->isEnabled();
@@ -116,8 +105,8 @@ TEST(BackgroundWork, ClicksOnTheWindowDuringWorkAreDropped) {
     window.show();
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-    at(50ms, [&] { QTest::mouseClick(button, Qt::LeftButton); });
-    at(500ms, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+    after(50ms, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+    after(500ms, [&] { QTest::mouseClick(button, Qt::LeftButton); });
     run_in_background<int>(&window, "正在重命名…", true, [](WorkProgress& p) { return stepping_work(p, 15, 50ms); });
     QApplication::processEvents();
     EXPECT_EQ(clicks, 0);

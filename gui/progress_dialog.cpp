@@ -1,5 +1,7 @@
 #include "gui/progress_dialog.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -50,7 +52,7 @@ void ProgressDialog::refresh() {
         count_->setText(QString("%1 / %2").arg(done).arg(total));
         // The bar counts in thousandths, so that any total fits its int range.
         bar_->setRange(0, 1000);
-        bar_->setValue(static_cast<int>(done * 1000 / total));
+        bar_->setValue(progress_.share_permille());
     } else {
         bar_->setRange(0, 0);
     }

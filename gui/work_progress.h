@@ -15,12 +15,17 @@ public:
         total_.store(total, std::memory_order_relaxed);
         done_.store(done, std::memory_order_relaxed);
     }
+    // For work in stages, how much of the whole is done, in thousandths: the bar then moves forward across
+    // the stages while the count shows the stage at hand.
+    void report_share(int permille) { permille_.store(permille, std::memory_order_relaxed); }
     // Once false, a cancel request can no longer be honoured (a rename's final pass has begun).
     void set_cancellable(bool cancellable) { cancellable_.store(cancellable, std::memory_order_relaxed); }
     void request_cancel() { cancel_requested_.store(true, std::memory_order_relaxed); }
 
     std::size_t done() const { return done_.load(std::memory_order_relaxed); }
     std::size_t total() const { return total_.load(std::memory_order_relaxed); }
+    // The share done in thousandths: as reported, else the count's.
+    int share_permille() const;
     bool cancellable() const { return cancellable_.load(std::memory_order_relaxed); }
     bool cancel_requested() const { return cancel_requested_.load(std::memory_order_relaxed); }
 
@@ -30,6 +35,7 @@ public:
 private:
     std::atomic<std::size_t> done_{0};
     std::atomic<std::size_t> total_{0};
+    std::atomic<int> permille_{-1};
     std::atomic<bool> cancellable_{true};
     std::atomic<bool> cancel_requested_{false};
 };

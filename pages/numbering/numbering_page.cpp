@@ -152,6 +152,7 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     buttons->addWidget(random_button);
     buttons->addStretch(1);
     buttons->addWidget(undo_button_);
+    buttons->addSpacing(6);
     buttons->addWidget(start_button);
     page->addLayout(buttons);
 

@@ -46,6 +46,38 @@ TEST_P(PrefixIndexCases, FindsTheFirstNameInGivenOrderThatBeginsWithThePrefix) {
 INSTANTIATE_TEST_SUITE_P(Cases, PrefixIndexCases, ::testing::ValuesIn(kPrefixCases),
                          [](const auto& info) { return case_name(info.param.name); });
 
+struct BaseCase {
+    const char* name;
+    std::vector<std::string> names_in_order;
+    std::string base;
+    std::optional<std::string> expected;
+};
+
+void PrintTo(const BaseCase& c, std::ostream* out) { *out << c.name; }
+
+const BaseCase kBaseCases[] = {
+    {"its own file though a longer name comes first", {"IMG_0001 (2).JPG", "IMG_0001.JPG"}, "IMG_0001", "IMG_0001.JPG"},
+    {"the first of two extensions in the given order", {"IMG_0001.png", "IMG_0001.JPG"}, "IMG_0001", "IMG_0001.png"},
+    {"only the last extension is cut", {"a.tar.gz"}, "a", std::nullopt},
+    {"the base keeps the earlier extensions", {"a.tar.gz"}, "a.tar", "a.tar.gz"},
+    {"a name without extension is its own base", {"README"}, "README", "README"},
+    {"leading dots belong to the base", {".bashrc"}, ".bashrc", ".bashrc"},
+    {"a lone dot is an extension", {"notes."}, "notes", "notes."},
+    {"case counts", {"IMG_0001.JPG"}, "img_0001", std::nullopt},
+    {"Chinese bases", {"报告2020.docx", "报告.docx"}, "报告", "报告.docx"},
+};
+
+class PrefixIndexBaseCases : public ::testing::TestWithParam<BaseCase> {};
+
+TEST_P(PrefixIndexBaseCases, FindsTheFirstNameInGivenOrderWhoseBaseIsTheText) {
+    const auto& c = GetParam();
+    const PrefixIndex index(c.names_in_order);
+    EXPECT_EQ(index.first_with_base(c.base), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefixIndexBaseCases, ::testing::ValuesIn(kBaseCases),
+                         [](const auto& info) { return case_name(info.param.name); });
+
 std::optional<std::string> first_by_scanning(const std::vector<std::string>& names, const std::string& prefix) {
     for (const auto& n : names) {
         if (n.starts_with(prefix)) return n;

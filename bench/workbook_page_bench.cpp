@@ -49,8 +49,8 @@ public:
     void information(const QString&, const QString& text) override { last = text; }
     void warning(const QString&, const QString& text) override { last = text; }
     void error(const QString&, const QString& text) override { last = text; }
-    std::optional<QString> pick_folder(const QString&) override { return std::nullopt; }
-    std::optional<QString> pick_file(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> pick_folder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> pick_file(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
 double milliseconds_of(const std::function<void()>& work) {

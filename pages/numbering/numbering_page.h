@@ -9,6 +9,7 @@ class QCheckBox;
 class QLineEdit;
 class QMimeData;
 class QRadioButton;
+class QTimer;
 
 // The page "按前缀+数字重命名": gives the files or subfolders of a folder a prefix and a running number in
 // natural order, or removes pieces of text from their names, or numbers them in random order.
@@ -16,6 +17,8 @@ class QRadioButton;
 // It owns its controls: the folder field (object name `t1_entry`, which takes dropped folders), the
 // settings, each held by the control that shows it, and the preview `t1_preview`. It keeps no listing:
 // the preview, the rename and random renaming each read the settings afresh and list the folder again.
+// Typing in the folder or removal text field refreshes the preview once the typing pauses (the
+// single-shot timer `t1_refresh_timer`), so a long path typed by hand does not list every folder on the way.
 class NumberingPage final : public QWidget {
     Q_OBJECT
 
@@ -43,6 +46,7 @@ public:
     QString ext() const;
     bool remove_enable() const;
     QString remove_text() const;
+    bool skip_hidden() const;
 
 private:
     void on_folder_drop(const QMimeData& data);
@@ -58,5 +62,7 @@ private:
     QLineEdit* ext_field_ = nullptr;
     QCheckBox* remove_enable_box_ = nullptr;
     QLineEdit* remove_text_field_ = nullptr;
+    QCheckBox* skip_hidden_box_ = nullptr;
     LineTextView* preview_ = nullptr;
+    QTimer* refresh_timer_ = nullptr;
 };

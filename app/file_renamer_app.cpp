@@ -64,6 +64,16 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), di
     nb->addTab(name_list_page_, QStringLiteral("自定义批量重命名"));
     workbook_page_ = new WorkbookPage(*dialogs_, nb);
     nb->addTab(workbook_page_, QStringLiteral("Excel 批量重命名"));
+    // The notebook asks for the room of the page shown only, so that on a small screen a page that fits
+    // is shown whole, without the scroll bar that the tallest page would bring.
+    const auto ask_room_of_shown_page = [this](int shown) {
+        for (int i = 0; i < nb->count(); ++i) {
+            const auto policy = i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            nb->widget(i)->setSizePolicy(policy, policy);
+        }
+    };
+    ask_room_of_shown_page(nb->currentIndex());
+    QObject::connect(nb, &QTabWidget::currentChanged, nb, ask_room_of_shown_page);
     // The window opens with the cursor in the first page's folder field, where work begins.
     numbering_page_->setFocus();
 }

@@ -62,7 +62,8 @@ TEST_F(SmallScreen, EveryControlOfEveryPageCanBeReachedAtTheSmallestSize) {
     for (int page_index = 0; page_index < app.nb->count(); ++page_index) {
         app.nb->setCurrentIndex(page_index);
         QWidget* page = app.nb->widget(page_index);
-        QCoreApplication::sendPostedEvents();
+        // Layout requests travel up from the page to the scroll area one posted event at a time.
+        for (int round = 0; round < 5; ++round) QCoreApplication::sendPostedEvents();
         SCOPED_TRACE(app.nb->tabText(page_index).toStdString());
         int controls = 0;
         for (QWidget* w : page->findChildren<QWidget*>()) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -7,11 +10,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include "app/qt_translations.h"
 #include "gui/dialogs.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -22,23 +25,16 @@ struct Seen {
     QString directory;
 };
 
-// Reads the texts of the modal dialog that `open` shows, from inside its event loop, then closes it.
-template <typename Dialog, typename Open>
-Seen texts_of_modal(Open&& open) {
+// The texts of the modal dialog that `open` shows, read from inside its event loop before it is closed.
+template <typename Dialog>
+Seen texts_of_modal(const std::function<void()>& open) {
     Seen seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll.stop();
-        for (const auto* b : dialog->template findChildren<QAbstractButton*>()) seen.buttons << b->text();
-        for (const auto* l : dialog->template findChildren<QLabel*>()) seen.labels << l->text();
-        if constexpr (std::is_same_v<Dialog, QFileDialog>) seen.directory = dialog->directory().absolutePath();
-        dialog->reject();
+    read_modal_dialog<Dialog>(open, [&](Dialog& dialog) {
+        for (const auto* b : dialog.template findChildren<QAbstractButton*>()) seen.buttons << b->text();
+        for (const auto* l : dialog.template findChildren<QLabel*>()) seen.labels << l->text();
+        if constexpr (std::is_same_v<Dialog, QFileDialog>) seen.directory = dialog.directory().absolutePath();
+        dialog.reject();
     });
-    poll.start();
-    open();
     return seen;
 }
 

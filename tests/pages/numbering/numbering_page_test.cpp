@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "tests/pages/numbering/unprivileged_file_access.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -273,22 +274,18 @@ TEST(NumberingPageBoxes, RealMessageBoxShowsTitleAndText) {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    // The box runs its own event loop; a timer owned here reads it from inside that loop and closes it.
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        poll.stop();
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    poll.start();
-    for (auto* b : app.numbering_page()->findChildren<QPushButton*>()) {
-        if (b->text() == QStringLiteral("开始重命名")) b->click();
-    }
+    read_modal_dialog<QMessageBox>(
+        [&] {
+            for (auto* b : app.numbering_page()->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("开始重命名")) b->click();
+            }
+        },
+        [&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            box.accept();
+        });
     EXPECT_EQ(title, QStringLiteral("错误"));
     EXPECT_EQ(text, QStringLiteral("请先选择有效的目标文件夹。"));
     EXPECT_EQ(icon, QMessageBox::Critical);

@@ -66,19 +66,20 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window) : root(root_window), di
     nb->addTab(workbook_page_, QStringLiteral("Excel 批量重命名"));
     // The notebook asks for the room of the page shown only, so that on a small screen a page that fits
     // is shown whole, without the scroll bar that the tallest page would bring.
-    const auto ask_room_of_shown_page = [this](int shown) {
-        for (int i = 0; i < nb->count(); ++i) {
+    const auto ask_room_of_shown_page = [tabs = nb](int shown) {
+        for (int i = 0; i < tabs->count(); ++i) {
             const auto policy = i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            nb->widget(i)->setSizePolicy(policy, policy);
+            tabs->widget(i)->setSizePolicy(policy, policy);
         }
     };
     ask_room_of_shown_page(nb->currentIndex());
-    QObject::connect(nb, &QTabWidget::currentChanged, nb, ask_room_of_shown_page);
+    shown_page_changes_ = QObject::connect(nb, &QTabWidget::currentChanged, nb, ask_room_of_shown_page);
     // The window opens with the cursor in the first page's folder field, where work begins.
     numbering_page_->setFocus();
 }
 
-FileRenamerApp::~FileRenamerApp() = default;
+// The notebook announces a change of page while it takes its pages down; by then nothing is to be resized.
+FileRenamerApp::~FileRenamerApp() { QObject::disconnect(shown_page_changes_); }
 
 void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) {
     numbering_page_->set_dialogs(*replacement);

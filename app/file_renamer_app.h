@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QMetaObject>
+
 #include "gui/dialogs.h"
 
 class NameListPage;
@@ -37,4 +39,5 @@ private:
     NumberingPage* numbering_page_ = nullptr;
     NameListPage* name_list_page_ = nullptr;
     WorkbookPage* workbook_page_ = nullptr;
+    QMetaObject::Connection shown_page_changes_;
 };

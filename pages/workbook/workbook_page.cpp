@@ -135,11 +135,10 @@ void WorkbookPage::pick_folder() {
 }
 
 void WorkbookPage::pick_excel() {
-    // The picker opens beside the workbook named in the field, else in the folder to be renamed, where
-    // the list of names is often kept.
-    QString start = engine::fs::is_regular_file(path_from_qstring(excel().trimmed())) ? excel().trimmed()
-                                                                                       : picker_folder(excel());
-    if (start.isEmpty()) start = picker_folder(folder());
+    // The picker opens at the workbook named in the field, else in the folder to be renamed, where the
+    // list of names is often kept.
+    const QString workbook = excel().trimmed();
+    const QString start = engine::fs::is_regular_file(path_from_qstring(workbook)) ? workbook : picker_folder(folder());
     const auto file =
         dialogs_->pick_file(QStringLiteral("选择Excel文件"), QStringLiteral("Excel files (*.xlsx *.xls)"), start);
     if (!file) return;

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/window_size.h"
 #include "engine/journal.h"
 #include "gui/background_work.h"
 #include "gui/journal_folder.h"
@@ -16,21 +19,51 @@
 #include "pages/numbering/numbering_page.h"
 #include "pages/workbook/workbook_page.h"
 
+namespace {
+
+// SimHei first. Where it is missing, a family that holds the Chinese characters comes before Qt's own
+// fallback, so that Latin and Chinese text are set in one font: mixed in a row or a list they would
+// otherwise take two fonts' line heights and baselines.
+QFont window_font() {
+    QFont font;
+    font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setPointSize(10);
+    return font;
+}
+
+}  // namespace
+
 FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
     : root(root_window), dialogs_(std::make_unique<QtDialogs>(root_window)), journal_folder_(default_journal_folder()) {
     root->setWindowTitle(QStringLiteral("Qorvane文件批量重命名工具  ") + QString::fromLatin1(product_web_address));
-    root->resize(980, 850);
-    root->setMinimumSize(900, 600);
-    // Where SimHei is missing, Qt's font matching falls back to a family that has the glyphs.
-    QApplication::setFont(QFont(QStringLiteral("SimHei"), 10));
+    const QRect available = root->screen()->availableGeometry();
+    const WindowSizes sizes = window_sizes(available.size(), assumed_window_frame);
+    root->resize(sizes.initial);
+    root->setMinimumSize(sizes.minimum);
+    // Qt centres only a window well smaller than the screen; one cut down to fit is put in the corner of
+    // the free area, frame included, so none of it lies under a panel or off the screen.
+    if (sizes.initial != full_window_size) root->move(available.topLeft());
+    QApplication::setFont(window_font());
 
-    auto* holder = new QWidget(root);
+    // Where the screen leaves the window less room than the pages need, the previews and lists give up
+    // their height first; below that the notebook scrolls, so every control stays within reach.
+    auto* scroll = new QScrollArea(root);
+    scroll->setObjectName(QStringLiteral("window_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* holder = new QWidget(scroll);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(8, 8, 8, 8);
     nb = new QTabWidget(holder);
     nb->setObjectName(QStringLiteral("nb"));
+    // The tab bar alone takes the focus; through a focus proxy the notebook would report it as well.
+    nb->setFocusProxy(nullptr);
+    nb->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(nb);
-    root->setCentralWidget(holder);
+    scroll->setWidget(holder);
+    root->setCentralWidget(scroll);
 
     numbering_page_ = new NumberingPage(*dialogs_, journal_folder_, nb);
     nb->addTab(numbering_page_, QStringLiteral("按前缀+数字重命名"));
@@ -38,9 +71,22 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
     nb->addTab(name_list_page_, QStringLiteral("自定义批量重命名"));
     workbook_page_ = new WorkbookPage(*dialogs_, journal_folder_, nb);
     nb->addTab(workbook_page_, QStringLiteral("Excel 批量重命名"));
+    // The notebook asks for the room of the page shown only, so that on a small screen a page that fits
+    // is shown whole, without the scroll bar that the tallest page would bring.
+    const auto ask_room_of_shown_page = [tabs = nb](int shown) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const auto policy = i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            tabs->widget(i)->setSizePolicy(policy, policy);
+        }
+    };
+    ask_room_of_shown_page(nb->currentIndex());
+    shown_page_changes_ = QObject::connect(nb, &QTabWidget::currentChanged, nb, ask_room_of_shown_page);
+    // The window opens with the cursor in the first page's folder field, where work begins.
+    numbering_page_->setFocus();
 }
 
-FileRenamerApp::~FileRenamerApp() = default;
+// The notebook announces a change of page while it takes its pages down; by then nothing is to be resized.
+FileRenamerApp::~FileRenamerApp() { QObject::disconnect(shown_page_changes_); }
 
 void FileRenamerApp::set_journal_folder(const std::filesystem::path& folder) {
     journal_folder_ = folder;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <QMetaObject>
+
 #include "gui/dialogs.h"
 
 class NameListPage;
@@ -48,4 +50,5 @@ private:
     NumberingPage* numbering_page_ = nullptr;
     NameListPage* name_list_page_ = nullptr;
     WorkbookPage* workbook_page_ = nullptr;
+    QMetaObject::Connection shown_page_changes_;
 };

@@ -1,8 +1,8 @@
 // Measures the Workbook page where size matters:
 //  - loading a 100,000 x 2 workbook of unique strings into the preview, against pandas.read_excel on the
 //    same file and against the bare cost of inflating and scanning its XML parts;
-//  - a run of 20,000 prefix-matched rules against a folder of 100,000 entries, with the resolution of the
-//    rules timed apart from the engine's renames.
+//  - a run of 20,000 rules without extension against a folder of 100,000 entries, with the resolution of
+//    the rules timed apart from the engine's renames, by base and by the prefix index alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,8 +53,8 @@ public:
         last = text;
         return std::nullopt;
     }
-    std::optional<QString> pick_folder(const QString&) override { return std::nullopt; }
-    std::optional<QString> pick_file(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> pick_folder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> pick_file(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
 double milliseconds_of(const std::function<void()>& work) {
@@ -199,7 +199,7 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& sc
         std::snprintf(name, sizeof name, "IMG_%06d.jpg", i);
         std::ofstream(folder / name);
     }
-    // Every fifth entry, named without its extension, so each rule needs the prefix match.
+    // Every fifth entry, named without its extension, so no rule names an entry exactly.
     const auto workbook = scratch / "rules_20000.xlsx";
     write_rules_workbook(workbook, run_rules, folder_entries / run_rules, "IMG_", "holiday_");
     page.set_excel(QString::fromStdString(workbook.string()));
@@ -211,13 +211,20 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& sc
     RulePlan plan;
     const double resolve = best_of(repeats, [&] { plan = resolve_rules(folder, *page.rules()); });
     if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules)) throw std::runtime_error("rules unresolved");
+    // The same entries named by a beginning that is no entry's base ("IMG_000005." for IMG_000005.jpg), which
+    // only the prefix index answers.
+    std::vector<RenameRule> beginnings;
+    for (const auto& rule : *page.rules()) beginnings.push_back({rule.original + ".", rule.new_name});
+    const double resolve_by_prefix = best_of(repeats, [&] { plan = resolve_rules(folder, beginnings); });
+    if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules)) throw std::runtime_error("prefixes unresolved");
     const double run = milliseconds_of([&] { page.start(); });
     if (page.success() != run_rules) throw std::runtime_error("the run said: " + dialogs.last.toStdString());
 
-    std::printf("run: %d prefix-matched rules against %zu entries\n", run_rules, listed);
+    std::printf("run: %d rules without extension against %zu entries\n", run_rules, listed);
     std::printf("  one listing of the folder, best of %d:          %8.1f ms  (a listing per rule: ~%.0f s)\n", repeats,
                 one_listing, one_listing * run_rules / 1000);
-    std::printf("  resolving every rule, best of %d:               %8.1f ms\n", repeats, resolve);
+    std::printf("  resolving every rule (by base), best of %d:     %8.1f ms\n", repeats, resolve);
+    std::printf("  ... by its beginning alone (prefix), best of %d: %8.1f ms\n", repeats, resolve_by_prefix);
     std::printf("  whole run (resolve, %d renames twice, rows):   %8.1f ms\n", run_rules, run);
 }
 

@@ -21,6 +21,8 @@ struct FolderEntry {
     EntryKind kind;
     // A link whose target is missing: listed as `other`, yet a lookup that follows links finds nothing.
     bool dangling = false;
+    // The hidden or system attribute, which only Windows keeps; elsewhere an entry is hidden by its name.
+    bool hidden_attribute = false;
 };
 
 // What a folder reading hands over per entry. The name is valid only during the call.

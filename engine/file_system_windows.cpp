@@ -42,7 +42,10 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
         const EntryKind kind = std_fs::is_regular_file(status) ? EntryKind::regular_file
                                : std_fs::is_directory(status)  ? EntryKind::folder
                                                                : EntryKind::other;
-        entries.push_back({utf8_from_path(e.path().filename()), kind});
+        const DWORD attributes = GetFileAttributesW(e.path().c_str());
+        const bool hidden = attributes != INVALID_FILE_ATTRIBUTES &&
+                            (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+        entries.push_back({utf8_from_path(e.path().filename()), kind, false, hidden});
     }
     return entries;
 }

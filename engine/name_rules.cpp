@@ -24,17 +24,21 @@ std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_fil
     return std::string(".").append(text::to_lower(f));
 }
 
+bool is_hidden(const fs::FolderEntry& entry) { return entry.name.starts_with('.') || entry.hidden_attribute; }
+
 }  // namespace
 
 std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,
-                                    std::optional<std::string_view> ext_filter) {
+                                    std::optional<std::string_view> ext_filter, HiddenEntries hidden) {
     if (!fs::is_existing_folder(folder)) return {};
     const std::optional<std::string> suffix = target == TargetKind::file ? filter_suffix(ext_filter) : std::nullopt;
     const fs::EntryKind wanted = target == TargetKind::file ? fs::EntryKind::regular_file : fs::EntryKind::folder;
 
     std::vector<std::string> names;
     for (auto& entry : fs::read_folder(folder)) {
-        if (entry.kind == wanted && passes_filter(entry.name, suffix)) names.push_back(std::move(entry.name));
+        if (entry.kind != wanted || !passes_filter(entry.name, suffix)) continue;
+        if (hidden == HiddenEntries::skipped && is_hidden(entry)) continue;
+        names.push_back(std::move(entry.name));
     }
 
     const std::vector<std::size_t> order = natural_order(names);

@@ -25,11 +25,16 @@ private:
 
 NaturalSortKey natural_sort_key(std::string_view name);
 
+// Whether a listing includes the entries a folder's ordinary view hides: names that begin with a dot and,
+// on Windows, entries with the hidden or system attribute.
+enum class HiddenEntries { listed, skipped };
+
 // Names of the files (or subfolders) directly inside `folder`, in natural order. A path that is not an
 // existing folder yields an empty list; a folder that exists but cannot be read throws
 // std::filesystem::filesystem_error.
 std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target = TargetKind::file,
-                                    std::optional<std::string_view> ext_filter = std::nullopt);
+                                    std::optional<std::string_view> ext_filter = std::nullopt,
+                                    HiddenEntries hidden = HiddenEntries::listed);
 
 struct Verdict {
     bool valid;

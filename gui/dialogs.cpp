@@ -7,6 +7,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "engine/file_system.h"
+#include "engine/path_text.h"
+#include "engine/unicode_text.h"
+#include "gui/qt_text.h"
+
+QString picker_folder(const QString& field_text) {
+    const std::string trimmed = engine::text::trim(utf8_from_qstring(field_text));
+    if (trimmed.empty() || !engine::fs::is_existing_folder(engine::path_from_utf8(trimmed))) return {};
+    return qstring_from_utf8(trimmed);
+}
+
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 void QtDialogs::information(const QString& title, const QString& text) {
@@ -30,14 +41,14 @@ std::optional<int> QtDialogs::ask(const QString& title, const QString& text, con
     return std::nullopt;
 }
 
-std::optional<QString> QtDialogs::pick_folder(const QString& title) {
-    const QString folder = QFileDialog::getExistingDirectory(parent_, title);
+std::optional<QString> QtDialogs::pick_folder(const QString& title, const QString& start) {
+    const QString folder = QFileDialog::getExistingDirectory(parent_, title, start);
     if (folder.isEmpty()) return std::nullopt;
     return folder;
 }
 
-std::optional<QString> QtDialogs::pick_file(const QString& title, const QString& filter) {
-    const QString file = QFileDialog::getOpenFileName(parent_, title, QString(), filter);
+std::optional<QString> QtDialogs::pick_file(const QString& title, const QString& filter, const QString& start) {
+    const QString file = QFileDialog::getOpenFileName(parent_, title, start, filter);
     if (file.isEmpty()) return std::nullopt;
     return file;
 }

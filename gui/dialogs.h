@@ -20,11 +20,16 @@ public:
     // closed without a choice.
     virtual std::optional<int> ask(const QString& title, const QString& text, const QStringList& buttons) = 0;
 
-    // Empty when the user cancels.
-    virtual std::optional<QString> pick_folder(const QString& title) = 0;
+    // Empty when the user cancels. A picker opens at `start` (a folder, or a file to select in its folder);
+    // an empty `start` leaves the place to the picker.
+    virtual std::optional<QString> pick_folder(const QString& title, const QString& start) = 0;
     // `filter` is a Qt name filter such as "Excel files (*.xlsx *.xls)".
-    virtual std::optional<QString> pick_file(const QString& title, const QString& filter) = 0;
+    virtual std::optional<QString> pick_file(const QString& title, const QString& filter, const QString& start) = 0;
 };
+
+// Where a picker for a path field opens: the field's text, trimmed, when it names an existing folder;
+// otherwise empty.
+QString picker_folder(const QString& field_text);
 
 class QtDialogs final : public Dialogs {
 public:
@@ -34,8 +39,8 @@ public:
     void warning(const QString& title, const QString& text) override;
     void error(const QString& title, const QString& text) override;
     std::optional<int> ask(const QString& title, const QString& text, const QStringList& buttons) override;
-    std::optional<QString> pick_folder(const QString& title) override;
-    std::optional<QString> pick_file(const QString& title, const QString& filter) override;
+    std::optional<QString> pick_folder(const QString& title, const QString& start) override;
+    std::optional<QString> pick_file(const QString& title, const QString& filter, const QString& start) override;
 
 private:
     QWidget* parent_;

@@ -20,6 +20,7 @@
 #include "engine/path_text.h"
 #include "engine/unicode_text.h"
 #include "pages/name_list/copy_error_text.h"
+#include "pages/name_list/listed_folder.h"
 #include "pages/name_list/name_list_pass.h"
 #include "pages/name_list/new_name_list.h"
 #include "pages/name_list/pass_summary.h"
@@ -39,14 +40,16 @@ QString NameListPage::folder() const { return entry_->text(); }
 QString NameListPage::output_folder() const { return output_entry_->text(); }
 
 void NameListPage::browse() {
-    const auto folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"));
+    const auto folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(entry_->text()));
     if (!folder) return;
     entry_->setText(*folder);
     load();
 }
 
 void NameListPage::browse_output() {
-    const auto folder = dialogs_->pick_folder(QStringLiteral("选择输出目录"));
+    QString start = picker_folder(output_entry_->text());
+    if (start.isEmpty()) start = picker_folder(entry_->text());
+    const auto folder = dialogs_->pick_folder(QStringLiteral("选择输出目录"), start);
     if (folder) output_entry_->setText(*folder);
 }
 
@@ -68,12 +71,15 @@ std::optional<QString> NameListPage::list_source() {
     }
 
     old_names_.clear();
+    listed_folder_.reset();
     list_model_->setStringList({});
     const std_fs::path source_folder = engine::path_from_utf8(source);
     if (source.empty() || !engine::fs::is_existing_folder(source_folder)) return std::nullopt;
     try {
         old_names_ = engine::list_items(source_folder, target,
-                                        filter ? std::optional<std::string_view>(*filter) : std::nullopt);
+                                        filter ? std::optional<std::string_view>(*filter) : std::nullopt,
+                                        skip_hidden_->isChecked() ? engine::HiddenEntries::skipped
+                                                                  : engine::HiddenEntries::listed);
     } catch (const std_fs::filesystem_error& e) {
         return QStringLiteral("无法读取文件夹内容：") + qstring_from_utf8(name_list::describe_error(e.path1(), e.code()));
     }
@@ -81,6 +87,7 @@ std::optional<QString> NameListPage::list_source() {
     rows.reserve(static_cast<qsizetype>(old_names_.size()));
     for (const auto& name : old_names_) rows.append(qstring_from_utf8(name));
     list_model_->setStringList(rows);
+    listed_folder_ = source_folder;
     new_text_->clear();
     return std::nullopt;
 }
@@ -103,6 +110,12 @@ void NameListPage::apply() {
     const std_fs::path source_folder = engine::path_from_utf8(source);
     if (source.empty() || !engine::fs::is_existing_folder(source_folder)) {
         dialogs_->error(error_title(), QStringLiteral("请先选择有效的目标文件夹。"));
+        return;
+    }
+    // Names listed from one folder and looked up in another would fail one by one, after the output
+    // folder had been made in the wrong place.
+    if (!name_list::is_listed_folder(listed_folder_, source_folder)) {
+        dialogs_->error(error_title(), qstring_from_utf8(name_list::list_of_another_folder_message));
         return;
     }
     std_fs::path output;

@@ -21,6 +21,7 @@
 #include "gui/folder_drop.h"
 #include "gui/key_release_filter.h"
 #include "engine/name_rules.h"
+#include "pages/name_list/lined_up_list.h"
 
 namespace {
 
@@ -46,9 +47,10 @@ int width_of_characters(const QWidget* widget, int characters) {
     return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * characters;
 }
 
-// A titled group holding one path field that stretches and its "浏览..." button.
+// A titled group holding one path field that stretches and its "浏览..." button, which is announced by
+// `browse_accessible_name` since the two groups' buttons read alike.
 QGroupBox* make_path_group(const QString& title, QLineEdit*& entry, const char* entry_name, QPushButton*& browse,
-                           const char* browse_name, QWidget* parent) {
+                           const char* browse_name, const QString& browse_accessible_name, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(group_padding, group_padding, group_padding, group_padding);
@@ -58,6 +60,7 @@ QGroupBox* make_path_group(const QString& title, QLineEdit*& entry, const char* 
     row->addWidget(entry, 1);
     row->addSpacing(6);
     browse = make_button(QStringLiteral("浏览..."), browse_name, group);
+    browse->setAccessibleName(browse_accessible_name);
     row->addWidget(browse);
     row->addSpacing(6);
     return group;
@@ -82,13 +85,14 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     page->setSpacing(0);
 
     QPushButton* browse_button = nullptr;
-    page->addWidget(
-        make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_, "t2_entry", browse_button, "t2_browse", this));
+    page->addWidget(make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_, "t2_entry", browse_button, "t2_browse",
+                                    QStringLiteral("浏览源文件夹"), this));
     // The output group keeps no gap of its own above it, only the source group's below.
     page->addSpacing(page_margin);
     QPushButton* browse_output_button = nullptr;
     page->addWidget(make_path_group(QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"), output_entry_,
-                                    "t2_output_entry", browse_output_button, "t2_browse_output", this));
+                                    "t2_output_entry", browse_output_button, "t2_browse_output",
+                                    QStringLiteral("浏览输出目录"), this));
     page->addSpacing(2 * page_margin);
 
     auto* settings = new QGroupBox(QStringLiteral("参数"), this);
@@ -109,6 +113,8 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     target_row->addSpacing(12);
     target_row->addWidget(folders);
     target_row->addSpacing(12);
+    skip_hidden_ = make_toggle<QCheckBox>(QStringLiteral("跳过隐藏项目"), "t2_skip_hidden", settings);
+    target_row->addWidget(skip_hidden_);
     target_row->addStretch(1);
 
     QHBoxLayout* filter_row = add_row(rows, 4);
@@ -118,10 +124,14 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     filter_row->addWidget(new QLabel(QStringLiteral("后缀："), settings));
     ext_ = new QLineEdit(settings);
     ext_->setObjectName(QStringLiteral("t2_ext"));
+    // Named after its label; otherwise it would be announced by the group's title, "参数".
+    ext_->setAccessibleName(QStringLiteral("后缀"));
     ext_->setFixedWidth(width_of_characters(ext_, 10) + 2 * page_margin);
     filter_row->addWidget(ext_);
     filter_row->addSpacing(8);
-    filter_row->addWidget(new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), settings));
+    auto* ext_example = new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), settings);
+    ext_->setAccessibleDescription(ext_example->text());
+    filter_row->addWidget(ext_example);
     filter_row->addSpacing(8);
     filter_row->addStretch(1);
 
@@ -150,24 +160,25 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
 
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
-    list_model_ = new QStringListModel(this);
-    list_ = new QListView(this);
-    list_->setObjectName(QStringLiteral("t2_list"));
-    list_->setAccessibleName(QStringLiteral("当前名称"));
-    list_->setModel(list_model_);
-    list_->setUniformItemSizes(true);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setFixedWidth(width_of_characters(list_, 40) + 2 * list_->frameWidth());
-    lists->addWidget(list_);
     new_text_ = new QPlainTextEdit(this);
     new_text_->setObjectName(QStringLiteral("t2_new_text"));
     new_text_->setAccessibleName(QStringLiteral("新名称（每行一个）"));
     new_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     new_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     new_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_model_ = new QStringListModel(this);
+    list_ = new LinedUpList(new_text_, this);
+    list_->setObjectName(QStringLiteral("t2_list"));
+    list_->setAccessibleName(QStringLiteral("当前名称"));
+    list_->setModel(list_model_);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setFixedWidth(width_of_characters(list_, 40) + 2 * list_->frameWidth());
+    lists->addWidget(list_);
     lists->addWidget(new_text_, 1);
+    // The editor was made first, for the list to line up with it; Tab still reads from left to right.
+    setTabOrder(list_, new_text_);
     page->addLayout(lists, 1);
     page->addSpacing(2 * page_margin);
 
@@ -182,8 +193,10 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     // A click on the radio button already chosen reloads as well; `clicked` fires for it, `toggled` would not.
     connect(browse_button, &QPushButton::clicked, this, [this] { browse(); });
     connect(browse_output_button, &QPushButton::clicked, this, [this] { browse_output(); });
+    connect(entry_, &QLineEdit::returnPressed, this, [this] { load(); });
     connect(files, &QRadioButton::clicked, this, [this] { load(); });
     connect(folders, &QRadioButton::clicked, this, [this] { load(); });
+    connect(skip_hidden_, &QCheckBox::clicked, this, [this] { load(); });
     connect(use_ext_filter_, &QCheckBox::clicked, this, [this] { load(); });
     new KeyReleaseFilter(ext_, [this] { load(); });
     connect(copy_old_button, &QPushButton::clicked, this, [this] { copy_old(); });

@@ -23,7 +23,8 @@ class QStringListModel;
 //
 // It owns its controls: the source field (object name `t2_entry`, which takes dropped folders), the output
 // field `t2_output_entry`, the settings, the list `t2_list` and the new names `t2_new_text`. Its state is
-// the names of its last listing, which a pass pairs with the new names.
+// the names of its last listing and the folder they were listed from; a pass pairs those names with the
+// new names only while the source field still names that folder.
 class NameListPage final : public QWidget {
     Q_OBJECT
 
@@ -63,10 +64,13 @@ private:
     QLineEdit* ext_ = nullptr;
     QCheckBox* partial_rename_ = nullptr;
     QCheckBox* copy_from_single_ = nullptr;
+    QCheckBox* skip_hidden_ = nullptr;
     QLineEdit* entry_ = nullptr;
     QLineEdit* output_entry_ = nullptr;
     QListView* list_ = nullptr;
     QStringListModel* list_model_ = nullptr;
     QPlainTextEdit* new_text_ = nullptr;
     std::vector<std::string> old_names_;
+    // The folder `old_names_` were listed from; none until a listing succeeds.
+    std::optional<std::filesystem::path> listed_folder_;
 };

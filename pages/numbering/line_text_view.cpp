@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 
 #include "gui/qt_text.h"
 #include "pages/numbering/line_list_model.h"
+#include "pages/numbering/line_text_view_accessible.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ public:
 }  // namespace
 
 LineTextView::LineTextView(QWidget* parent) : QListView(parent), model_(new LineListModel(this)) {
+    // Installing a factory twice keeps one.
+    QAccessible::installFactory(line_text_view_accessible);
     setModel(model_);
     setItemDelegate(new EvenRowDelegate(this));
     setUniformItemSizes(true);

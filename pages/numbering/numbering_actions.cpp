@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
@@ -33,7 +34,8 @@ engine::TargetKind target_of(const NumberingPage& page) {
 
 numbering::PageListing list_for(const NumberingPage& page) {
     return numbering::list_page_items(utf8_from_qstring(page.folder()), target_of(page), page.use_ext_filter(),
-                                      utf8_from_qstring(page.ext()));
+                                      utf8_from_qstring(page.ext()),
+                                      page.skip_hidden() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed);
 }
 
 bool removal_text_given(const NumberingPage& page) {
@@ -64,13 +66,14 @@ std::optional<numbering::PageListing> listing_to_rename(const NumberingPage& pag
 }  // namespace
 
 void NumberingPage::browse() {
-    const std::optional<QString> folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"));
+    const std::optional<QString> folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(entry_->text()));
     if (!folder) return;
     entry_->setText(*folder);
     refresh();
 }
 
 void NumberingPage::refresh() {
+    refresh_timer_->stop();
     const numbering::PageListing listing = list_for(*this);
     switch (listing.outcome) {
         case numbering::ListingOutcome::no_folder:

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -37,9 +38,12 @@ QHBoxLayout* tight_row() {
     return row;
 }
 
-QLineEdit* line_edit(QWidget* parent, const char* object_name) {
+// A field is announced by the name of its label; without one, a screen reader would take the title of
+// the group around it, which is the same for every field of "参数".
+QLineEdit* line_edit(QWidget* parent, const char* object_name, const QString& accessible_name) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(object_name));
+    field->setAccessibleName(accessible_name);
     return field;
 }
 
@@ -74,7 +78,8 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     auto* folder_row = new QHBoxLayout(folder_group);
     folder_row->setContentsMargins(10, 10, 10, 10);
     folder_row->setSpacing(0);
-    entry_ = line_edit(folder_group, "t1_entry");
+    entry_ = line_edit(folder_group, "t1_entry", QStringLiteral("目标文件夹"));
+    setFocusProxy(entry_);
     folder_row->addWidget(entry_, 1);
     auto* browse_button = button<QPushButton>(folder_group, QStringLiteral("浏览..."), nullptr);
     add_padded(folder_row, browse_button, 6, 6);
@@ -100,16 +105,18 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     pad_zero_box_->setChecked(true);
     add_padded(row1, pad_zero_box_, 12, 12);
     row1->addWidget(new QLabel(QStringLiteral("数字位数："), params_group));
-    digits_field_ = line_edit(params_group, "t1_digits");
+    digits_field_ = line_edit(params_group, "t1_digits", QStringLiteral("数字位数"));
     digits_field_->setText(QStringLiteral("3"));
     set_width_in_chars(digits_field_, 6);
     row1->addWidget(digits_field_);
+    skip_hidden_box_ = button<QCheckBox>(params_group, QStringLiteral("跳过隐藏项目"), "t1_skip_hidden");
+    add_padded(row1, skip_hidden_box_, 12, 0);
     row1->addStretch(1);
     params->addLayout(row1);
 
     auto* row2 = tight_row();
     row2->addWidget(new QLabel(QStringLiteral("前缀（可选）："), params_group));
-    prefix_field_ = line_edit(params_group, "t1_prefix");
+    prefix_field_ = line_edit(params_group, "t1_prefix", QStringLiteral("前缀（可选）"));
     row2->addWidget(prefix_field_, 1);
     params->addLayout(row2);
 
@@ -117,20 +124,24 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     use_ext_filter_box_ = button<QCheckBox>(params_group, QStringLiteral("按类型筛选（仅对文件生效）"), "t1_use_ext_filter");
     row3->addWidget(use_ext_filter_box_);
     add_padded(row3, new QLabel(QStringLiteral("后缀："), params_group), 12, 0);
-    ext_field_ = line_edit(params_group, "t1_ext");
+    ext_field_ = line_edit(params_group, "t1_ext", QStringLiteral("后缀"));
     set_width_in_chars(ext_field_, 10);
     row3->addWidget(ext_field_);
-    add_padded(row3, new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), params_group), 8, 8);
+    auto* ext_example = new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), params_group);
+    ext_field_->setAccessibleDescription(ext_example->text());
+    add_padded(row3, ext_example, 8, 8);
     row3->addStretch(1);
     params->addLayout(row3);
 
     auto* row4 = tight_row();
     remove_enable_box_ = button<QCheckBox>(params_group, QStringLiteral("去除标题中的内容"), "t1_remove_enable");
     row4->addWidget(remove_enable_box_);
-    remove_text_field_ = line_edit(params_group, "t1_remove_text");
+    remove_text_field_ = line_edit(params_group, "t1_remove_text", remove_enable_box_->text());
     set_width_in_chars(remove_text_field_, 40);
     add_padded(row4, remove_text_field_, 8, 8);
-    add_padded(row4, new QLabel(QStringLiteral("多个用逗号分隔，例如：拷贝, 副本"), params_group), 6, 6);
+    auto* remove_hint = new QLabel(QStringLiteral("多个用逗号分隔，例如：拷贝, 副本"), params_group);
+    remove_text_field_->setAccessibleDescription(remove_hint->text());
+    add_padded(row4, remove_hint, 6, 6);
     row4->addStretch(1);
     params->addLayout(row4);
     page->addWidget(params_group);
@@ -156,13 +167,24 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     buttons->addWidget(start_button);
     page->addLayout(buttons);
 
-    // Typing in the folder field and both removal controls deliberately refresh nothing.
+    refresh_timer_ = new QTimer(this);
+    refresh_timer_->setObjectName(QStringLiteral("t1_refresh_timer"));
+    refresh_timer_->setSingleShot(true);
+    refresh_timer_->setInterval(200);
+
     const auto refresh_preview = [this] { refresh(); };
+    const auto refresh_after_pause = [this] { refresh_timer_->start(); };
+    connect(refresh_timer_, &QTimer::timeout, this, refresh_preview);
     connect(browse_button, &QPushButton::clicked, this, [this] { browse(); });
+    connect(entry_, &QLineEdit::textEdited, this, refresh_after_pause);
+    connect(entry_, &QLineEdit::returnPressed, this, refresh_preview);
     connect(file_button_, &QRadioButton::clicked, this, refresh_preview);
     connect(dir_button_, &QRadioButton::clicked, this, refresh_preview);
     connect(pad_zero_box_, &QCheckBox::clicked, this, refresh_preview);
+    connect(skip_hidden_box_, &QCheckBox::clicked, this, refresh_preview);
     connect(use_ext_filter_box_, &QCheckBox::clicked, this, refresh_preview);
+    connect(remove_enable_box_, &QCheckBox::clicked, this, refresh_preview);
+    connect(remove_text_field_, &QLineEdit::textEdited, this, refresh_after_pause);
     new KeyReleaseFilter(digits_field_, refresh_preview);
     new KeyReleaseFilter(prefix_field_, refresh_preview);
     new KeyReleaseFilter(ext_field_, refresh_preview);
@@ -195,3 +217,4 @@ bool NumberingPage::use_ext_filter() const { return use_ext_filter_box_->isCheck
 QString NumberingPage::ext() const { return ext_field_->text(); }
 bool NumberingPage::remove_enable() const { return remove_enable_box_->isChecked(); }
 QString NumberingPage::remove_text() const { return remove_text_field_->text(); }
+bool NumberingPage::skip_hidden() const { return skip_hidden_box_->isChecked(); }

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMimeData;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 // The page "按前缀+数字重命名": gives the files or subfolders of a folder a prefix and a running number in
 // natural order, or removes pieces of text from their names, or numbers them in random order.
@@ -25,6 +26,8 @@ class QRadioButton;
 // the preview, the rename and random renaming each read the settings afresh and list the folder again.
 // Every in-place run goes off the GUI thread with a progress dialog and a journal; the last run can be
 // undone ("撤销上次重命名", or Ctrl+Z).
+// Typing in the folder or removal text field refreshes the preview once the typing pauses (the
+// single-shot timer `t1_refresh_timer`), so a long path typed by hand does not list every folder on the way.
 class NumberingPage final : public QWidget {
     Q_OBJECT
 
@@ -55,6 +58,7 @@ public:
     QString ext() const;
     bool remove_enable() const;
     QString remove_text() const;
+    bool skip_hidden() const;
 
 private:
     void on_folder_drop(const QMimeData& data);
@@ -75,6 +79,8 @@ private:
     QLineEdit* ext_field_ = nullptr;
     QCheckBox* remove_enable_box_ = nullptr;
     QLineEdit* remove_text_field_ = nullptr;
+    QCheckBox* skip_hidden_box_ = nullptr;
     LineTextView* preview_ = nullptr;
     QPushButton* undo_button_ = nullptr;
+    QTimer* refresh_timer_ = nullptr;
 };

@@ -9,7 +9,7 @@
 namespace numbering {
 
 PageListing list_page_items(std::string_view folder_text, engine::TargetKind target, bool use_ext_filter,
-                            std::string_view ext) {
+                            std::string_view ext, engine::HiddenEntries hidden) {
     PageListing listing;
     const std::string_view trimmed = engine::text::trim_view(folder_text);
     if (trimmed.empty()) return listing;
@@ -20,7 +20,7 @@ PageListing list_page_items(std::string_view folder_text, engine::TargetKind tar
     std::optional<std::string> filter;
     if (use_ext_filter && target == engine::TargetKind::file) filter = engine::text::to_lower(engine::text::trim(ext));
     try {
-        listing.items = engine::list_items(listing.folder, target, filter);
+        listing.items = engine::list_items(listing.folder, target, filter, hidden);
     } catch (const std::filesystem::filesystem_error& e) {
         listing.outcome = ListingOutcome::unreadable;
         listing.unreadable_message = "无法读取目标文件夹：" + e.code().message();

@@ -21,6 +21,6 @@ struct PageListing {
 };
 
 PageListing list_page_items(std::string_view folder_text, engine::TargetKind target, bool use_ext_filter,
-                            std::string_view ext);
+                            std::string_view ext, engine::HiddenEntries hidden = engine::HiddenEntries::listed);
 
 }  // namespace numbering

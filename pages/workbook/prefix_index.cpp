@@ -4,11 +4,20 @@
 #include <bit>
 #include <numeric>
 
+#include "engine/name_rules.h"
+
 PrefixIndex::PrefixIndex(std::vector<std::string> names_in_order) : names_(std::move(names_in_order)) {
     by_name_.resize(names_.size());
     std::iota(by_name_.begin(), by_name_.end(), std::uint32_t{0});
     std::sort(by_name_.begin(), by_name_.end(),
               [this](std::uint32_t a, std::uint32_t b) { return names_[a] < names_[b]; });
+
+    first_by_base_.reserve(names_.size());
+    for (std::uint32_t i = 0; i < names_.size(); ++i) {
+        const std::string_view name = names_[i];
+        const std::size_t base_length = name.size() - engine::split_extension(name).second.size();
+        first_by_base_.try_emplace(name.substr(0, base_length), i);
+    }
 
     if (by_name_.empty()) return;
     minima_.push_back(by_name_);
@@ -38,4 +47,10 @@ std::optional<std::string> PrefixIndex::first_with_prefix(std::string_view prefi
     const auto first = first_position_in(static_cast<std::size_t>(begin - by_name_.begin()),
                                          static_cast<std::size_t>(end - by_name_.begin()));
     return names_[first];
+}
+
+std::optional<std::string> PrefixIndex::first_with_base(std::string_view base) const {
+    const auto found = first_by_base_.find(base);
+    if (found == first_by_base_.end()) return std::nullopt;
+    return names_[found->second];
 }

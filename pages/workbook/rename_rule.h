@@ -11,11 +11,13 @@ struct RenameRule {
     std::string new_name;
 };
 
-// The cells of one preview row.
+// The cells of one preview row, and why the row failed (shown as the status cell's tooltip; empty unless
+// it failed).
 struct RuleRow {
     std::string original;
     std::string new_name;
     std::string status;
+    std::string reason;
 };
 
 // New cells for the preview row at position `idx`, which belongs to rule `idx`.

@@ -16,10 +16,12 @@ class FolderPrefixes {
 public:
     explicit FolderPrefixes(const std::filesystem::path& folder) : folder_(folder) {}
 
-    std::optional<std::string> first_with_prefix(std::string_view prefix) {
+    // The entry whose base is `name`, else the first that begins with it.
+    std::optional<std::string> entry_extending(std::string_view name) {
         if (!listed_) list();
         if (!index_) return std::nullopt;
-        return index_->first_with_prefix(prefix);
+        if (auto by_base = index_->first_with_base(name)) return by_base;
+        return index_->first_with_prefix(name);
     }
 
 private:
@@ -59,7 +61,7 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
         if (is_plain_entry_name(original_name)) {
             resolved = engine::fs::exists(folder / engine::path_from_utf8(original_name));
             if (!resolved) {
-                if (auto found = prefixes.first_with_prefix(original_name)) {
+                if (auto found = prefixes.entry_extending(original_name)) {
                     resolved = true;
                     actual_old_name = std::move(*found);
                     // An empty new name stays empty, so the engine refuses it, rather than turning the

@@ -34,7 +34,9 @@ struct RulePlan {
 // address an entry directly inside it.
 bool is_plain_entry_name(std::string_view name);
 
-// Resolves every rule's trimmed current name to an entry of `folder`: the entry of that very name, or else
-// the first entry in the file system's order whose name begins with it; the prefix match lends its
-// extension to a new name that has none. Reads the folder, changes nothing.
+// Resolves every rule's trimmed current name to an entry of `folder`: the entry of that very name; else
+// the first entry, in the file system's order, whose base by the extension split is that name, so that
+// IMG_0001 finds IMG_0001.JPG even where IMG_0001 (2).JPG is listed first; else the first entry whose name
+// begins with it. A match of the base or the beginning lends the entry's extension to a new name that
+// has none. Reads the folder, changes nothing.
 RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<RenameRule>& rules);

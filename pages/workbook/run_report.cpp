@@ -21,8 +21,9 @@ std::string_view error_line_key(std::string_view line) {
 RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
     RunReport report;
     for (const auto& rule : plan.not_found) {
-        report.rows.push_back({rule.idx, {rule.original_name, rule.new_name, status_not_found}});
-        report.failed_list.push_back("未找到：" + rule.original_name);
+        std::string line = "未找到：" + rule.original_name;
+        report.rows.push_back({rule.idx, {rule.original_name, rule.new_name, status_not_found, line}});
+        report.failed_list.push_back(std::move(line));
     }
 
     std::map<std::string_view, std::string_view> applied;
@@ -35,15 +36,18 @@ RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
 
     for (const auto& record : plan.row_records) {
         if (const auto it = applied.find(record.actual_old_name); it != applied.end()) {
-            report.rows.push_back({record.idx, {record.original_name, std::string(it->second), status_success}});
+            report.rows.push_back({record.idx, {record.original_name, std::string(it->second), status_success, {}}});
             continue;
         }
-        report.rows.push_back({record.idx, {record.original_name, record.final_new_name, status_failed}});
+        std::string reason;
         if (const auto it = lines_by_name.find(record.actual_old_name); it != lines_by_name.end()) {
             report.failed_list.insert(report.failed_list.end(), it->second.begin(), it->second.end());
+            for (const auto line : it->second) reason.append(reason.empty() ? "" : "\n").append(line);
         } else {
-            report.failed_list.push_back(record.original_name + " -> " + record.final_new_name + "：未知错误");
+            reason = record.original_name + " -> " + record.final_new_name + "：未知错误";
+            report.failed_list.push_back(reason);
         }
+        report.rows.push_back({record.idx, {record.original_name, record.final_new_name, status_failed, std::move(reason)}});
     }
 
     report.success = result.ok;

@@ -118,6 +118,7 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folde
 
     connect(browse_button, &QPushButton::clicked, this, [this] { pick_folder(); });
     connect(import_button, &QPushButton::clicked, this, [this] { pick_excel(); });
+    connect(entry_excel_, &QLineEdit::returnPressed, this, [this] { load_excel(); });
     connect(clear_button, &QPushButton::clicked, this, [this] { clear(); });
     connect(start_button, &QPushButton::clicked, this, [this] { start(); });
     connect(undo_button_, &QPushButton::clicked, this, [this] { undo_last_run(); });
@@ -139,11 +140,18 @@ QString WorkbookPage::excel() const { return entry_excel_->text(); }
 void WorkbookPage::set_excel(const QString& text) { entry_excel_->setText(text); }
 
 void WorkbookPage::pick_folder() {
-    if (const auto folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"))) set_folder(*folder);
+    if (const auto picked = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(folder()))) {
+        set_folder(*picked);
+    }
 }
 
 void WorkbookPage::pick_excel() {
-    const auto file = dialogs_->pick_file(QStringLiteral("选择Excel文件"), QStringLiteral("Excel files (*.xlsx *.xls)"));
+    // The picker opens at the workbook named in the field, else in the folder to be renamed, where the
+    // list of names is often kept.
+    const QString workbook = excel().trimmed();
+    const QString start = engine::fs::is_regular_file(path_from_qstring(workbook)) ? workbook : picker_folder(folder());
+    const auto file =
+        dialogs_->pick_file(QStringLiteral("选择Excel文件"), QStringLiteral("Excel files (*.xlsx *.xls)"), start);
     if (!file) return;
     set_excel(*file);
     load_excel();

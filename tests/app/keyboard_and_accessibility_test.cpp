@@ -4,9 +4,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/file_renamer_app.h"
+#include "pages/numbering/line_text_view.h"
+#include "pages/numbering/numbering_page.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
@@ -78,4 +82,56 @@ TEST_F(KeyboardAndAccessibility, ButtonsCanBePressedFromTheKeyboard) {
         if (!button->isVisibleTo(&window)) continue;
         EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << button->text().toStdString();
     }
+}
+
+TEST_F(KeyboardAndAccessibility, FocusStartsInTheFirstPagesFolderField) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("t1_entry"));
+}
+
+TEST_F(KeyboardAndAccessibility, TheNotebookDoesNotReportTheFocusOfItsTabBar) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    app.nb->tabBar()->setFocus();
+    ASSERT_TRUE(app.nb->tabBar()->hasFocus());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(app.nb)->state().focused);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(app.nb->tabBar())->state().focused);
+}
+
+TEST_F(KeyboardAndAccessibility, FieldsAndButtonsAreNamedAfterWhatTheyAreFor) {
+    struct Case { int page; const char* object_name; const char* accessible_name; };
+    const Case cases[] = {
+        {0, "t1_digits", "数字位数"},       {0, "t1_prefix", "前缀（可选）"},
+        {0, "t1_ext", "后缀"},              {0, "t1_remove_text", "去除标题中的内容"},
+        {1, "t2_ext", "后缀"},              {1, "t2_browse", "浏览源文件夹"},
+        {1, "t2_browse_output", "浏览输出目录"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object_name);
+        auto* w = app.nb->widget(c.page)->findChild<QWidget*>(QString::fromLatin1(c.object_name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(accessible_name(w), QString::fromUtf8(c.accessible_name));
+    }
+}
+
+TEST_F(KeyboardAndAccessibility, PreviewLinesAreReadAsTextWithNothingToToggle) {
+    auto* preview = app.numbering_page()->findChild<LineTextView*>(QStringLiteral("t1_preview"));
+    ASSERT_NE(preview, nullptr);
+    preview->set_lines({"a.txt  →  001.txt", "照片.jpg  →  002.jpg"});
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(preview);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("重命名预览"));
+    ASSERT_EQ(list->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* line = list->child(i);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(list->indexOfChild(line), i);
+        EXPECT_EQ(line->parent(), list);
+        EXPECT_EQ(line->role(), QAccessible::ListItem);
+        const QStringList actions =
+            line->actionInterface() ? line->actionInterface()->actionNames() : QStringList();
+        EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction())) << actions.join(',').toStdString();
+    }
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("照片.jpg  →  002.jpg"));
+    EXPECT_EQ(list->child(0), list->child(0)) << "an item keeps its identity";
 }

@@ -86,6 +86,28 @@ TEST(ListItems, KindsWithLinksFollowed) {
     EXPECT_EQ(list_items(dir.path(), TargetKind::file, "txt"), (Names{"file.txt", "link_to_file.txt"}));
 }
 
+TEST(ListItems, HiddenEntriesAreLeftOutOnlyWhenAsked) {
+    const TempFolder dir({"IMG_0001.JPG", "._IMG_0001.JPG", ".nomedia", ".DS_Store", "..JPG", "a.b.JPG", "相册/",
+                          ".thumbnails/", "sub.d/"});
+    struct Case { const char* name; TargetKind target; std::optional<std::string> filter; HiddenEntries hidden; Names expected; };
+    const Case cases[] = {
+        {"files, hidden listed by default", TargetKind::file, std::nullopt, HiddenEntries::listed,
+         {"..JPG", "._IMG_0001.JPG", ".DS_Store", ".nomedia", "a.b.JPG", "IMG_0001.JPG"}},
+        {"files, hidden skipped", TargetKind::file, std::nullopt, HiddenEntries::skipped, {"a.b.JPG", "IMG_0001.JPG"}},
+        {"the filter lets a companion file through", TargetKind::file, "jpg", HiddenEntries::listed,
+         {"..JPG", "._IMG_0001.JPG", "a.b.JPG", "IMG_0001.JPG"}},
+        {"the filter with hidden skipped", TargetKind::file, "jpg", HiddenEntries::skipped, {"a.b.JPG", "IMG_0001.JPG"}},
+        {"folders, hidden listed", TargetKind::dir, std::nullopt, HiddenEntries::listed, {".thumbnails", "sub.d", "相册"}},
+        {"folders, hidden skipped", TargetKind::dir, std::nullopt, HiddenEntries::skipped, {"sub.d", "相册"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string_view> filter = c.filter ? std::optional<std::string_view>(*c.filter) : std::nullopt;
+        EXPECT_EQ(list_items(dir.path(), c.target, filter, c.hidden), c.expected);
+    }
+    EXPECT_EQ(list_items(dir.path(), TargetKind::file), cases[0].expected);
+}
+
 TEST(ListItems, PathsThatAreNotFolders) {
     const TempFolder dir({"a.txt", "sub/b.txt"});
     std_fs::create_symlink("sub", dir / "link_to_sub");

@@ -20,6 +20,7 @@ public:
         QString kind;  // "folder" or "file"
         QString title;
         QString filter;
+        QString start;
     };
 
     std::vector<Box> boxes;
@@ -41,12 +42,12 @@ public:
         return choice;
     }
 
-    std::optional<QString> pick_folder(const QString& title) override {
-        pickers.push_back({"folder", title, {}});
+    std::optional<QString> pick_folder(const QString& title, const QString& start) override {
+        pickers.push_back({"folder", title, {}, start});
         return next_answer();
     }
-    std::optional<QString> pick_file(const QString& title, const QString& filter) override {
-        pickers.push_back({"file", title, filter});
+    std::optional<QString> pick_file(const QString& title, const QString& filter, const QString& start) override {
+        pickers.push_back({"file", title, filter, start});
         return next_answer();
     }
 

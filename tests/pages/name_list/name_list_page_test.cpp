@@ -23,6 +23,9 @@
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "app/file_renamer_app.h"
 #include "pages/name_list/name_list_page.h"
@@ -125,16 +128,22 @@ TEST_F(NameListPageTest, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
     auto* note = named<QLabel>("t2_note");
     EXPECT_EQ(note->palette().color(note->foregroundRole()), QColor(0x66, 0x66, 0x66));
 
-    for (auto* b : page->findChildren<QAbstractButton*>()) EXPECT_EQ(b->accessibleName(), b->text());
+    // The two "浏览..." buttons are told apart by what they browse for; every other button by its text.
+    QStringList names;
+    for (auto* b : page->findChildren<QAbstractButton*>()) names << b->accessibleName();
+    EXPECT_EQ(names, (QStringList{"浏览源文件夹", "浏览输出目录", "文件", "文件夹", "跳过隐藏项目", "按类型筛选（仅对文件生效）",
+                                  "新名称数量少于原对象时，只改前面对应数量", "单个源文件按名称列表批量复制命名", "复制原文件名",
+                                  "开始重命名"}));
     QStringList toggles;
     for (auto* b : page->findChildren<QAbstractButton*>()) toggles << b->text();
-    EXPECT_EQ(toggles, (QStringList{"浏览...", "浏览...", "文件", "文件夹", "按类型筛选（仅对文件生效）",
+    EXPECT_EQ(toggles, (QStringList{"浏览...", "浏览...", "文件", "文件夹", "跳过隐藏项目", "按类型筛选（仅对文件生效）",
                                     "新名称数量少于原对象时，只改前面对应数量", "单个源文件按名称列表批量复制命名", "复制原文件名",
                                     "开始重命名"}));
 
     EXPECT_TRUE(files_radio()->isChecked());
     EXPECT_FALSE(folders_radio()->isChecked());
     EXPECT_FALSE(filter_box()->isChecked());
+    EXPECT_FALSE(named<QCheckBox>("t2_skip_hidden")->isChecked());
     EXPECT_TRUE(partial_box()->isChecked());
     EXPECT_FALSE(single_box()->isChecked());
     EXPECT_TRUE(source_entry()->text().isEmpty());
@@ -196,9 +205,11 @@ TEST_F(NameListPageTest, EveryReloadTriggerReadsTheFolderAgainAndEmptiesTheNewNa
         {"a folder picked with the picker",
          [&] {
              dialogs->answers.push_back(q(folder.path()));
-             click(button(QStringLiteral("浏览..."), 0));
+             click(button(QStringLiteral("浏览源文件夹")));
          },
          {"a.txt", "b.mp4", "new.txt"}},
+        {"Enter in the folder field", [&] { QTest::keyClick(source_entry(), Qt::Key_Return); }, {"a.txt", "b.mp4", "new.txt"}},
+        {"hidden items skipped", [&] { click(named<QCheckBox>("t2_skip_hidden")); }, {"a.txt", "b.mp4", "new.txt"}},
     };
     source_entry()->setText(q(folder.path()));
     for (const auto& c : cases) {
@@ -213,6 +224,7 @@ TEST_F(NameListPageTest, EveryReloadTriggerReadsTheFolderAgainAndEmptiesTheNewNa
     }
     ASSERT_EQ(dialogs->pickers.size(), 1u);
     EXPECT_EQ(dialogs->pickers[0].title, QStringLiteral("选择目标文件夹"));
+    EXPECT_EQ(dialogs->pickers[0].start, q(folder.path()));
 }
 
 TEST_F(NameListPageTest, WhatDoesNotReload) {
@@ -229,13 +241,15 @@ TEST_F(NameListPageTest, WhatDoesNotReload) {
     EXPECT_EQ(listed(), QStringList{"a.txt"});
 
     dialogs->answers.push_back(std::nullopt);
-    click(button(QStringLiteral("浏览..."), 0));
+    click(button(QStringLiteral("浏览源文件夹")));
     EXPECT_EQ(source_entry()->text(), q(other.path()));
 
+    // With a blank output field the picker opens in the source folder.
     dialogs->answers.push_back(q(other / "out"));
-    click(button(QStringLiteral("浏览..."), 1));
+    click(button(QStringLiteral("浏览输出目录")));
     EXPECT_EQ(output_entry()->text(), q(other / "out"));
     EXPECT_EQ(dialogs->pickers.back().title, QStringLiteral("选择输出目录"));
+    EXPECT_EQ(dialogs->pickers.back().start, q(other.path()));
 
     EXPECT_EQ(listed(), QStringList{"a.txt"});
     EXPECT_EQ(page->old_names(), std::vector<std::string>{"a.txt"});
@@ -467,4 +481,102 @@ TEST_F(NameListPageTest, ListingFailureAfterAPassDoesNotHideItsSummary) {
     EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "src"));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(out.snapshot(), std::vector<std::string>{"b.txt:a.txt"});
+}
+
+TEST_F(NameListPageTest, APassRefusesTheListOfAnotherFolderUntilTheFolderTypedIsLoaded) {
+    TempFolder a({"a1.txt", "a2.txt"});
+    TempFolder b({"b1.txt", "b2.txt"});
+    dialogs->answers.push_back(q(a.path()));
+    click(button(QStringLiteral("浏览源文件夹")));
+    ASSERT_EQ(listed(), (QStringList{"a1.txt", "a2.txt"}));
+
+    source_entry()->clear();
+    QTest::keyClicks(source_entry(), q(b.path()));
+    new_text()->setPlainText(QStringLiteral("x\ny"));
+    apply();
+    const auto refusal = only_box();
+    EXPECT_EQ(refusal.kind, QStringLiteral("error"));
+    EXPECT_EQ(refusal.title, QStringLiteral("错误"));
+    EXPECT_EQ(refusal.text, QStringLiteral("当前列表来自另一个文件夹，不是“目标文件夹”中填写的文件夹。请在该输入框中按回车键"
+                                           "（或点击“浏览...”）加载新文件夹的列表。"));
+    EXPECT_EQ(b.names(), (std::vector<std::string>{"b1.txt", "b2.txt"})) << "nothing is made before the check";
+    EXPECT_EQ(a.names(), (std::vector<std::string>{"a1.txt", "a2.txt"}));
+    EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("x\ny"));
+
+    QTest::keyClick(source_entry(), Qt::Key_Return);
+    EXPECT_EQ(listed(), (QStringList{"b1.txt", "b2.txt"}));
+    new_text()->setPlainText(QStringLiteral("x\ny"));
+    dialogs->boxes.clear();
+    apply();
+    EXPECT_EQ(only_box().kind, QStringLiteral("information"));
+    EXPECT_TRUE(std_fs::exists(b / "重命名结果/x.txt"));
+    EXPECT_TRUE(std_fs::exists(b / "重命名结果/y.txt"));
+}
+
+TEST_F(NameListPageTest, TheSameFolderSpelledAnotherWayIsTheListedFolder) {
+    TempFolder folder({"a.txt", "real/", "real/b.txt"});
+    std_fs::create_symlink(folder / "real", folder / "link");
+    TempFolder out;
+    output_entry()->setText(q(out.path()));
+    struct Case { const char* name; QString loaded; QString typed; };
+    const Case cases[] = {
+        {"a trailing separator", q(folder.path()), q(folder.path()) + "/"},
+        {"a link to the folder", q(folder / "real"), q(folder / "link")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->boxes.clear();
+        for (const auto& name : out.names()) std_fs::remove(out / name);
+        source_entry()->setText(c.loaded);
+        page->load();
+        source_entry()->setText(c.typed);
+        new_text()->setPlainText(QStringLiteral("copy"));
+        apply();
+        EXPECT_EQ(only_box().kind, QStringLiteral("information"));
+        EXPECT_EQ(out.names().size(), 1u);
+    }
+}
+
+TEST_F(NameListPageTest, EachRowStandsBesideItsLineHoweverFarEitherIsScrolled) {
+    std::vector<std::string> names;
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i) {
+        // Chinese and plain ASCII names mixed, which once gave the list and the editor different line heights.
+        names.push_back(i % 2 ? "照片_" + std::to_string(i) + ".jpg" : "IMG_" + std::to_string(i) + ".jpg");
+        lines << QStringLiteral("新名称%1").arg(i);
+    }
+    TempFolder folder;
+    for (const auto& name : names) folder.add(name);
+    load(folder);
+    new_text()->setPlainText(lines.join('\n'));
+    auto* list = named<QListView>("t2_list");
+
+    const auto row_centre = [&](int row) {
+        const QRect r = list->visualRect(list->model()->index(row, 0));
+        return list->viewport()->mapToGlobal(r.center()).y();
+    };
+    const auto line_centre = [&](int line) {
+        QTextCursor cursor(new_text()->document()->findBlockByNumber(line));
+        return new_text()->viewport()->mapToGlobal(new_text()->cursorRect(cursor).center()).y();
+    };
+    for (int first : {0, 7, 40}) {
+        SCOPED_TRACE(first);
+        new_text()->verticalScrollBar()->setValue(first);
+        EXPECT_EQ(list->verticalScrollBar()->value(), first);
+        for (int i = first; i < first + 10; ++i) EXPECT_NEAR(row_centre(i), line_centre(i), 1) << "row " << i;
+    }
+    // Scrolling the list (the mouse wheel over it) takes the editor along.
+    list->verticalScrollBar()->setValue(20);
+    EXPECT_EQ(new_text()->verticalScrollBar()->value(), 20);
+    EXPECT_NEAR(row_centre(25), line_centre(25), 1);
+}
+
+TEST_F(NameListPageTest, HiddenItemsAreLeftOutOfTheListWhenAsked) {
+    TempFolder folder({"IMG_0001.JPG", "._IMG_0001.JPG", ".DS_Store", ".thumbnails/", "相册/"});
+    load(folder);
+    EXPECT_EQ(listed(), (QStringList{"._IMG_0001.JPG", ".DS_Store", "IMG_0001.JPG"}));
+    click(named<QCheckBox>("t2_skip_hidden"));
+    EXPECT_EQ(listed(), QStringList{"IMG_0001.JPG"});
+    click(folders_radio());
+    EXPECT_EQ(listed(), QStringList{"相册"});
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "tests/pages/numbering/unprivileged_file_access.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -100,31 +101,86 @@ TEST_F(NumberingPageTest, PreviewFollowsEveryTrigger) {
     EXPECT_EQ(page->folder(), QString::fromStdString(other.path().string()));
     ASSERT_EQ(dialogs->pickers.size(), 2u);
     EXPECT_EQ(dialogs->pickers[0].title, QStringLiteral("选择目标文件夹"));
+    // Each picker opens in the folder the field names.
+    EXPECT_EQ(dialogs->pickers[0].start, QString::fromStdString(dir.path().string()));
+    EXPECT_EQ(dialogs->pickers[1].start, QString::fromStdString(other.path().string()));
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
-TEST_F(NumberingPageTest, SomeChangesWaitForTheNextTrigger) {
-    TempFolder dir({"a 拷贝.txt"});
-    TempFolder other({"z.txt"});
-    set_folder(dir.path());
+TEST_F(NumberingPageTest, TypedPathsAndRemovalSettingsReachThePreviewThatTheRunFollows) {
+    TempFolder a({"a1.txt", "a2.txt"});
+    TempFolder b({"b 拷贝.txt"});
+    const QString b_path = QString::fromStdString(b.path().string());
+    set_folder(a.path());
     refresh_by_key();
-    const QString numbering = "a 拷贝.txt  →  001.txt\n";
-    ASSERT_EQ(preview(), numbering);
+    const QString a_numbering = "a1.txt  →  001.txt\na2.txt  →  002.txt\n";
+    const QString b_numbering = "b 拷贝.txt  →  001.txt\n";
+    const QString header = "（已开启：只执行“去除标题中的内容”，并自动合并多空格）\n";
+    ASSERT_EQ(preview(), a_numbering);
 
-    struct Step { const char* name; std::function<void()> act; };
-    const std::vector<Step> quiet = {
-        {"typing in the folder field", [&] { type(entry(), QString::fromStdString(other.path().string())); }},
-        {"removal switched on", [&] { remove_enable_box()->click(); }},
-        {"removal text typed", [&] { type(remove_text_field(), "拷贝"); }},
-        {"prefix set by the program", [&] { prefix_field()->setText("p"); }},
+    auto* timer = page->findChild<QTimer*>(QStringLiteral("t1_refresh_timer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 200);
+    // The pause in typing, without waiting for it: the pending refresh runs as its timer would run it.
+    const auto pause = [&] {
+        ASSERT_TRUE(timer->isActive()) << "no refresh pending";
+        QMetaObject::invokeMethod(timer, "timeout");
     };
-    for (const auto& step : quiet) {
+
+    struct Step { const char* name; std::function<void()> act; bool waits_for_pause; QString expected; };
+    const std::vector<Step> steps = {
+        {"another folder typed", [&] { type(entry(), b_path); }, true, b_numbering},
+        {"a path that is no folder yet", [&] { type(entry(), b_path + "/x"); }, true, "请先选择有效的目标文件夹。"},
+        {"the folder typed again", [&] { type(entry(), b_path); }, true, b_numbering},
+        {"removal text typed while removal is off", [&] { type(remove_text_field(), "拷贝"); }, true, b_numbering},
+        {"removal switched on", [&] { remove_enable_box()->click(); }, false, header + "b 拷贝.txt  →  b.txt\n"},
+        {"removal text changed", [&] { type(remove_text_field(), "b"); }, true, header + "b 拷贝.txt  →  拷贝.txt\n"},
+        {"removal switched off", [&] { remove_enable_box()->click(); }, false, b_numbering},
+    };
+    QString shown = preview();
+    for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         step.act();
-        EXPECT_EQ(preview(), numbering);
+        if (step.waits_for_pause) {
+            EXPECT_EQ(preview(), shown) << "refreshed before the typing paused";
+            pause();
+        }
+        EXPECT_EQ(preview(), step.expected);
+        EXPECT_FALSE(timer->isActive());
+        shown = preview();
     }
-    refresh_by_key();
-    EXPECT_EQ(preview(), "（已开启：只执行“去除标题中的内容”，并自动合并多空格）\nz.txt  →  z.txt\n");
+    EXPECT_TRUE(dialogs->boxes.empty());
+
+    start();
+    EXPECT_EQ(b.names(), std::vector<std::string>{"001.txt"});
+    EXPECT_EQ(a.names(), (std::vector<std::string>{"a1.txt", "a2.txt"}));
+}
+
+TEST_F(NumberingPageTest, EnterInTheFolderFieldRefreshesAtOnce) {
+    TempFolder dir({"a.txt"});
+    set_folder(dir.path());
+    EXPECT_EQ(preview(), QString());
+    QTest::keyClick(entry(), Qt::Key_Return);
+    EXPECT_EQ(preview(), "a.txt  →  001.txt\n");
+}
+
+TEST_F(NumberingPageTest, HiddenItemsAreLeftOutWhenAsked) {
+    TempFolder dir({"IMG_0001.JPG", "._IMG_0001.JPG", ".nomedia", "IMG_0002.JPG", ".thumbnails/", "相册/"});
+    auto* skip = named<QCheckBox>("t1_skip_hidden");
+    EXPECT_EQ(skip->text(), QStringLiteral("跳过隐藏项目"));
+    EXPECT_FALSE(skip->isChecked());
+    set_folder(dir.path());
+    use_ext_filter_box()->click();
+    type(ext_field(), "JPG");
+    EXPECT_EQ(preview(), "._IMG_0001.JPG  →  001.JPG\nIMG_0001.JPG  →  002.JPG\nIMG_0002.JPG  →  003.JPG\n");
+    skip->click();
+    EXPECT_EQ(preview(), "IMG_0001.JPG  →  001.JPG\nIMG_0002.JPG  →  002.JPG\n");
+    dir_button()->click();
+    EXPECT_EQ(preview(), "相册  →  001\n");
+    file_button()->click();
+    start();
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"._IMG_0001.JPG", ".nomedia", ".thumbnails", "001.JPG", "002.JPG", "相册"}));
 }
 
 TEST_F(NumberingPageTest, FailedChecksInPreviewAndInBoxes) {
@@ -218,22 +274,18 @@ TEST(NumberingPageBoxes, RealMessageBoxShowsTitleAndText) {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    // The box runs its own event loop; a timer owned here reads it from inside that loop and closes it.
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        poll.stop();
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    poll.start();
-    for (auto* b : app.numbering_page()->findChildren<QPushButton*>()) {
-        if (b->text() == QStringLiteral("开始重命名")) b->click();
-    }
+    read_modal_dialog<QMessageBox>(
+        [&] {
+            for (auto* b : app.numbering_page()->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("开始重命名")) b->click();
+            }
+        },
+        [&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            box.accept();
+        });
     EXPECT_EQ(title, QStringLiteral("错误"));
     EXPECT_EQ(text, QStringLiteral("请先选择有效的目标文件夹。"));
     EXPECT_EQ(icon, QMessageBox::Critical);

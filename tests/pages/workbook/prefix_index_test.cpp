@@ -12,38 +12,55 @@
 
 namespace {
 
-struct PrefixCase {
+enum class Lookup { prefix, base };
+
+struct LookupCase {
     const char* name;
+    Lookup lookup;
     std::vector<std::string> names_in_order;
-    std::string prefix;
+    std::string text;
     std::optional<std::string> expected;
 };
 
-void PrintTo(const PrefixCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
 
-const PrefixCase kPrefixCases[] = {
-    {"no names at all", {}, "a", std::nullopt},
-    {"the first in the given order, not the closest", {"IMG_0010.jpg", "IMG_001.jpg"}, "IMG_001", "IMG_0010.jpg"},
-    {"the given order decides the other way too", {"IMG_001.jpg", "IMG_0010.jpg"}, "IMG_001", "IMG_001.jpg"},
-    {"a whole name is its own prefix", {"b", "a", "ab"}, "ab", "ab"},
-    {"case counts", {"IMG_001.jpg"}, "img_001", std::nullopt},
-    {"a prefix longer than every name", {"a", "ab"}, "abc", std::nullopt},
-    {"a prefix that sorts between the names", {"a", "c"}, "b", std::nullopt},
-    {"names before and after the run do not count", {"aa", "b", "ab", "ba", "a"}, "b", "b"},
-    {"Chinese text by its characters", {"报表.xlsx", "报告2020.docx", "报告.docx"}, "报告", "报告2020.docx"},
-    {"bytes above ASCII sort after every ASCII byte", {"z", "é1", "é"}, "é", "é1"},
-    {"an empty prefix begins every name", {"q", "a"}, "", "q"},
+constexpr Lookup prefix = Lookup::prefix;
+constexpr Lookup base = Lookup::base;
+
+const LookupCase kLookupCases[] = {
+    {"no names at all", prefix, {}, "a", std::nullopt},
+    {"the first in the given order, not the closest", prefix, {"IMG_0010.jpg", "IMG_001.jpg"}, "IMG_001", "IMG_0010.jpg"},
+    {"the given order decides the other way too", prefix, {"IMG_001.jpg", "IMG_0010.jpg"}, "IMG_001", "IMG_001.jpg"},
+    {"a whole name is its own prefix", prefix, {"b", "a", "ab"}, "ab", "ab"},
+    {"case counts", prefix, {"IMG_001.jpg"}, "img_001", std::nullopt},
+    {"a prefix longer than every name", prefix, {"a", "ab"}, "abc", std::nullopt},
+    {"a prefix that sorts between the names", prefix, {"a", "c"}, "b", std::nullopt},
+    {"names before and after the run do not count", prefix, {"aa", "b", "ab", "ba", "a"}, "b", "b"},
+    {"Chinese text by its characters", prefix, {"报表.xlsx", "报告2020.docx", "报告.docx"}, "报告", "报告2020.docx"},
+    {"bytes above ASCII sort after every ASCII byte", prefix, {"z", "é1", "é"}, "é", "é1"},
+    {"an empty prefix begins every name", prefix, {"q", "a"}, "", "q"},
+    {"a base finds its own file though a longer name comes first", base, {"IMG_0001 (2).JPG", "IMG_0001.JPG"},
+     "IMG_0001", "IMG_0001.JPG"},
+    {"a base shared by two extensions gives the first in the given order", base, {"IMG_0001.png", "IMG_0001.JPG"},
+     "IMG_0001", "IMG_0001.png"},
+    {"only the last extension is cut from a base", base, {"a.tar.gz"}, "a", std::nullopt},
+    {"a base keeps the earlier extensions", base, {"a.tar.gz"}, "a.tar", "a.tar.gz"},
+    {"a name without extension is its own base", base, {"README"}, "README", "README"},
+    {"leading dots belong to the base", base, {".bashrc"}, ".bashrc", ".bashrc"},
+    {"a lone dot is an extension, not part of the base", base, {"notes."}, "notes", "notes."},
+    {"case counts in a base", base, {"IMG_0001.JPG"}, "img_0001", std::nullopt},
+    {"Chinese bases", base, {"报告2020.docx", "报告.docx"}, "报告", "报告.docx"},
 };
 
-class PrefixIndexCases : public ::testing::TestWithParam<PrefixCase> {};
+class PrefixIndexCases : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(PrefixIndexCases, FindsTheFirstNameInGivenOrderThatBeginsWithThePrefix) {
+TEST_P(PrefixIndexCases, FindsTheFirstNameInGivenOrderWithThatPrefixOrBase) {
     const auto& c = GetParam();
     const PrefixIndex index(c.names_in_order);
-    EXPECT_EQ(index.first_with_prefix(c.prefix), c.expected);
+    EXPECT_EQ(c.lookup == Lookup::prefix ? index.first_with_prefix(c.text) : index.first_with_base(c.text), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrefixIndexCases, ::testing::ValuesIn(kPrefixCases),
+INSTANTIATE_TEST_SUITE_P(Cases, PrefixIndexCases, ::testing::ValuesIn(kLookupCases),
                          [](const auto& info) { return case_name(info.param.name); });
 
 std::optional<std::string> first_by_scanning(const std::vector<std::string>& names, const std::string& prefix) {

@@ -63,6 +63,8 @@ const ResolveCase kResolveCases[] = {
      {"0: album | album_2020 -> photos"}},
     {"an exact match wins over a prefix match", {"IMG_001", "IMG_001.jpg"}, {{"IMG_001", "holiday"}},
      {"0: IMG_001 | IMG_001 -> holiday"}},
+    {"the base match lends its extension", {"IMG_0001 (2).JPG", "IMG_0001.JPG"}, {{"IMG_0001", "holiday"}},
+     {"0: IMG_0001 | IMG_0001.JPG -> holiday.JPG"}},
     {"an empty new name is not completed into a bare extension", {"IMG_001.jpg"}, {{"IMG_001", "  "}},
      {"0: IMG_001 | IMG_001.jpg -> "}},
     {"case counts in the prefix match", {"IMG_001.jpg"}, {{"img_001", "x"}}, {"0: img_001 | 未找到"}},
@@ -96,8 +98,9 @@ TEST_P(ResolveRules, ResolvesEachRuleToAnEntryOfTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResolveRules, ::testing::ValuesIn(kResolveCases), [](const auto& info) { return case_name(info.param.name); });
 
+// Without an entry whose base is the name, the first entry that begins with it is taken, not the closest.
 TEST(ResolveRules, PrefixMatchTakesTheFirstEntryInTheFileSystemsOrder) {
-    TempFolder folder({"IMG_0010.jpg", "IMG_001.jpg", "IMG_001x/", "other.txt"});
+    TempFolder folder({"IMG_0010.jpg", "IMG_0012.jpg", "IMG_001x/", "other.txt"});
     std::string first;
     for (const auto& entry : engine::fs::read_folder(folder.path())) {
         if (entry.name.starts_with("IMG_001")) {
@@ -108,6 +111,22 @@ TEST(ResolveRules, PrefixMatchTakesTheFirstEntryInTheFileSystemsOrder) {
     const auto plan = resolve_rules(folder.path(), {{"IMG_001", "holiday"}});
     ASSERT_EQ(plan.rename_pairs.size(), 1u);
     EXPECT_EQ(plan.rename_pairs[0].old_name, first);
+}
+
+// Whichever of a file and its numbered copy the file system lists first, a rule naming the file without
+// its extension finds the file itself. Forty pairs leave no room for a lucky listing order.
+TEST(ResolveRules, ANameWithoutExtensionFindsItsOwnFileBeforeANumberedCopy) {
+    TempFolder folder;
+    std::vector<RenameRule> rules;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string base = "IMG_" + std::to_string(1000 + i);
+        folder.add(base + " (2).JPG");
+        folder.add(base + ".JPG");
+        rules.push_back({base, "trip_" + std::to_string(i)});
+        expected.push_back(std::to_string(i - 1) + ": " + base + " | " + base + ".JPG -> trip_" + std::to_string(i) + ".JPG");
+    }
+    EXPECT_EQ(describe(resolve_rules(folder.path(), rules)), expected);
 }
 
 TEST(ResolveRules, EveryRuleIsNotFoundWhereTheFolderIsMissingOrNotAFolder) {

@@ -11,13 +11,15 @@
 
 namespace {
 
-// "idx: original | new | status" per row, by position.
+// "idx: original | new | status" per row, by position, followed by " | reason" for a row that failed.
 std::vector<std::string> describe_rows(const RunReport& report) {
     auto rows = report.rows;
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.idx < b.idx; });
     std::vector<std::string> out;
     for (const auto& r : rows) {
-        out.push_back(std::to_string(r.idx) + ": " + r.cells.original + " | " + r.cells.new_name + " | " + r.cells.status);
+        std::string row = std::to_string(r.idx) + ": " + r.cells.original + " | " + r.cells.new_name + " | " + r.cells.status;
+        if (!r.cells.reason.empty()) row += " | " + r.cells.reason;
+        out.push_back(row);
     }
     return out;
 }
@@ -42,15 +44,16 @@ const ReportCase kReportCases[] = {
     {"a line goes to the row of the name before its arrow",
      {{{"a.txt", "b.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}}, {}},
      {0, 1, {"a.txt -> b.txt：目标已存在"}, {}},
-     {"0: a.txt | b.txt | 失败"}, {"a.txt -> b.txt：目标已存在"}, 0, 1},
+     {"0: a.txt | b.txt | 失败 | a.txt -> b.txt：目标已存在"}, {"a.txt -> b.txt：目标已存在"}, 0, 1},
     {"a line without an arrow goes to the name before its colon",
      {{{"a.txt", "b.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}}, {}},
      {0, 1, {"a.txt：源对象不存在"}, {}},
-     {"0: a.txt | b.txt | 失败"}, {"a.txt：源对象不存在"}, 0, 1},
+     {"0: a.txt | b.txt | 失败 | a.txt：源对象不存在"}, {"a.txt：源对象不存在"}, 0, 1},
     {"every row resolved to a failed entry lists all of its lines",
      {{{"a.txt", "b.txt"}, {"a.txt", "c.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}, {1, "a", "c.txt", "a.txt"}}, {}},
      {0, 2, {"a.txt：原名称重复出现在任务中", "a.txt -> b.txt：目标已存在"}, {}},
-     {"0: a.txt | b.txt | 失败", "1: a | c.txt | 失败"},
+     {"0: a.txt | b.txt | 失败 | a.txt：原名称重复出现在任务中\na.txt -> b.txt：目标已存在",
+      "1: a | c.txt | 失败 | a.txt：原名称重复出现在任务中\na.txt -> b.txt：目标已存在"},
      {"a.txt：原名称重复出现在任务中", "a.txt -> b.txt：目标已存在", "a.txt：原名称重复出现在任务中",
       "a.txt -> b.txt：目标已存在"},
      0, 2},
@@ -62,15 +65,15 @@ const ReportCase kReportCases[] = {
     {"a name holding the arrow never receives its line and fails as unknown",
      {{{"x -> y.txt", "bad/n"}}, {{0, "x -> y.txt", "bad/n", "x -> y.txt"}}, {}},
      {0, 1, {"x -> y.txt -> bad/n：名称包含非法字符：/"}, {}},
-     {"0: x -> y.txt | bad/n | 失败"}, {"x -> y.txt -> bad/n：未知错误"}, 0, 1},
+     {"0: x -> y.txt | bad/n | 失败 | x -> y.txt -> bad/n：未知错误"}, {"x -> y.txt -> bad/n：未知错误"}, 0, 1},
     {"a row that is neither applied nor named by a line fails as unknown",
      {{{"a", "b"}}, {{0, "a ", "b", "a"}}, {}},
      {0, 1, {"other：源对象不存在"}, {}},
-     {"0: a  | b | 失败"}, {"a  -> b：未知错误"}, 0, 1},
+     {"0: a  | b | 失败 | a  -> b：未知错误"}, {"a  -> b：未知错误"}, 0, 1},
     {"rules not found come first in the failure list, and count",
      {{{"a", "b"}}, {{0, "a", "b", "a"}}, {{1, "m", "n"}, {2, "m", ""}}},
      {0, 1, {"a -> b：目标已存在"}, {}},
-     {"0: a | b | 失败", "1: m | n | 未找到", "2: m |  | 未找到"},
+     {"0: a | b | 失败 | a -> b：目标已存在", "1: m | n | 未找到 | 未找到：m", "2: m |  | 未找到 | 未找到：m"},
      {"未找到：m", "未找到：m", "a -> b：目标已存在"}, 0, 3},
 };
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include "pages/workbook/rule_table_model.h"
@@ -234,3 +237,52 @@ TEST_F(WorkbookPageTest, ClearEmptiesFieldsRulesAndTableButKeepsTheLastRunsResul
 }
 
 }  // namespace
+
+TEST_F(WorkbookPageTest, EnterInTheWorkbookFieldLoadsIt) {
+    const auto path = scratch / "typed.xlsx";
+    write_workbook(path, {{"a.txt", "b.txt"}, {"c", "d"}});
+    entry_excel()->setText(QString::fromStdString(path.string()));
+    EXPECT_TRUE(table().empty());
+    QTest::keyClick(entry_excel(), Qt::Key_Return);
+    EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("a.txt", "b.txt", "等待中"), row("c", "d", "等待中")}));
+    EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "成功", "已加载 2 条重命名规则。")}));
+}
+
+TEST_F(WorkbookPageTest, PickersOpenWhereTheFieldsPoint) {
+    TempFolder folder;
+    const QString folder_text = QString::fromStdString(folder.path().string());
+    struct Case { const char* name; QString folder; QString excel; const char* button; QString start; };
+    const QString workbook = QString::fromStdString((scratch / "rules.xlsx").string());
+    write_workbook(scratch / "rules.xlsx", {{"a", "b"}});
+    const Case cases[] = {
+        {"folder picker in the folder named", folder_text, {}, "浏览...", folder_text},
+        {"folder picker where no folder is named", QStringLiteral("/no/such/folder"), {}, "浏览...", {}},
+        {"workbook picker at the workbook named", folder_text, workbook, "导入...", workbook},
+        {"workbook picker in the folder when no workbook is named", folder_text, QStringLiteral("gone.xlsx"), "导入...",
+         folder_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->set_folder(c.folder);
+        page->set_excel(c.excel);
+        click(QString::fromUtf8(c.button));  // cancelled
+        EXPECT_EQ(dialogs->pickers.back().start, c.start);
+    }
+}
+
+TEST_F(WorkbookPageTest, ChineseAndPlainCellsShareOneLineHeightAndBaseline) {
+    // Set in one font, a row of plain ASCII and a row of Chinese text sit on the same line; set in a
+    // Latin font with a Chinese fallback, the ASCII text would ride higher.
+    const QFont font = tree()->font();
+    const auto ascent_of = [&](const QString& text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return std::pair(line.ascent(), line.height());
+    };
+    EXPECT_EQ(ascent_of(QStringLiteral("IMG_0001.JPG")), ascent_of(QStringLiteral("旅行照片.JPG")));
+    import_rules({{"IMG_0001.JPG", "a.jpg"}, {"旅行照片.JPG", "b.jpg"}});
+    EXPECT_EQ(tree()->visualRect(tree()->model()->index(0, 0)).height(),
+              tree()->visualRect(tree()->model()->index(1, 0)).height());
+}

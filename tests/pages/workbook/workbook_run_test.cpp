@@ -236,3 +236,16 @@ TEST_F(WorkbookPageTest, TheLastRunCanBeUndoneAndItsRowsWaitAgain) {
     EXPECT_EQ(table(), pending);
     EXPECT_FALSE(undo->isEnabled());
 }
+
+TEST_F(WorkbookPageTest, AFailedRowCarriesItsReasonAsTheStatusTooltip) {
+    TempFolder folder({"a.txt", "taken.txt", "c.txt"});
+    import_rules({{"a.txt", "taken.txt"}, {"missing", "x"}, {"c.txt", "d.txt"}});
+    page->set_folder(path_text(folder.path()));
+    click("开始重命名");
+    const auto* model = tree()->model();
+    const auto tooltip = [&](int row, int column) { return model->index(row, column).data(Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(tooltip(0, 2), QStringLiteral("a.txt -> taken.txt：目标已存在"));
+    EXPECT_EQ(tooltip(1, 2), QStringLiteral("未找到：missing"));
+    EXPECT_EQ(tooltip(2, 2), QString()) << "a row that succeeded has nothing to explain";
+    EXPECT_EQ(tooltip(0, 0), QString()) << "only the status cell explains";
+}

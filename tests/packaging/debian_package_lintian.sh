@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Packs the build tree with CPack and checks the .deb with lintian: no error and no warning; the program
+# inside is stripped, with its debug symbols in the -dbgsym package, and comes with its manual page,
+# copyright file and changelog.
+# Usage: debian_package_lintian.sh BUILD_DIR
+set -euo pipefail
+build=$1
+if ! command -v lintian >/dev/null 2>&1; then
+  echo "SKIPPED: lintian is not installed (scripts/install_deps.sh installs it)"
+  exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(find "$work" -maxdepth 1 -name 'qorvane-file-renamer_*.deb')
+dbgsym=$(find "$work" -maxdepth 1 -name 'qorvane-file-renamer-dbgsym_*.ddeb')
+[ -n "$deb" ] || { echo "no package was made"; cat "$work/cpack.log"; exit 1; }
+[ -n "$dbgsym" ] || { echo "no -dbgsym package was made"; ls "$work"; exit 1; }
+
+failed=0
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+if grep -E '^[EW]: ' "$work/lintian.log"; then
+  echo "lintian reports errors or warnings"
+  failed=1
+fi
+
+dpkg-deb -c "$deb" >"$work/contents"
+for path in ./usr/bin/file_renamer ./usr/share/man/man1/file_renamer.1.gz \
+            ./usr/share/doc/qorvane-file-renamer/copyright ./usr/share/doc/qorvane-file-renamer/changelog.gz \
+            ./usr/share/applications/file_renamer.desktop; do
+  grep -q " $path\$" "$work/contents" || { echo "missing from the package: $path"; failed=1; }
+done
+
+dpkg-deb -x "$deb" "$work/root"
+if readelf -S "$work/root/usr/bin/file_renamer" | grep -q -E '\.(symtab|debug_)'; then
+  echo "the program in the package is not stripped"
+  failed=1
+fi
+dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || { echo "the -dbgsym package holds no debug file"; failed=1; }
+grep -q '^Depends:.*qt6-translations-l10n' <(dpkg-deb -f "$deb") || { echo "the package does not depend on Qt's translations"; failed=1; }
+
+exit "$failed"

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -57,17 +59,27 @@ TEST(BackgroundWork, LongWorkShowsItsDialogWhileTheEventLoopKeepsTurning) {
             count = dialog->findChild<QLabel*>("progress_count")->text();
         }
     });
-    int ticks = 0;
+    std::vector<qint64> ticks;
+    QElapsedTimer clock;
+    clock.start();
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
     ticker.start(20);
     run_in_background<int>(&window, "正在复制…", true, [](WorkProgress& p) { return stepping_work(p, 20, 50ms); });
     ticker.stop();
     EXPECT_EQ(what, "正在复制…");
     EXPECT_TRUE(count.endsWith(" / 20")) << count.toStdString();
-    // A loop blocked by the work would tick once or twice in its second; a turning one about fifty times.
-    // Only the count is checked, so that a busy machine's scheduling gaps do not fail the test.
-    EXPECT_GE(ticks, 10);
+    // The 20 ms timer must fire at least every 100 ms. A busy machine may keep the GUI thread off a core for
+    // a moment now and then, so two such hiccups are let pass; a loop the work blocks would go quiet for the
+    // whole second instead.
+    ASSERT_GE(ticks.size(), 10u);
+    int late = 0;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        const qint64 gap = ticks[i] - ticks[i - 1];
+        EXPECT_LT(gap, 500) << "at tick " << i;
+        if (gap >= 100) ++late;
+    }
+    EXPECT_LE(late, 2);
     EXPECT_EQ(shown_progress_dialog(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -213,8 +214,9 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& sc
     if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules)) throw std::runtime_error("rules unresolved");
     // The same entries named by a beginning that is no entry's base ("IMG_000005." for IMG_000005.jpg), which
     // only the prefix index answers.
+    std::deque<std::string> texts;  // the rules below view these
     std::vector<RenameRule> beginnings;
-    for (const auto& rule : *page.rules()) beginnings.push_back({rule.original + ".", rule.new_name});
+    for (const auto& rule : *page.rules()) beginnings.push_back({texts.emplace_back(std::string(rule.original) + "."), rule.new_name});
     const double resolve_by_prefix = best_of(repeats, [&] { plan = resolve_rules(folder, beginnings); });
     if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules)) throw std::runtime_error("prefixes unresolved");
     const double run = milliseconds_of([&] { page.start(); });
@@ -232,6 +234,8 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& sc
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The page reads workbooks in the helper program, which lies beside the program, not beside the bench.
+    if (qEnvironmentVariableIsEmpty("FILE_RENAMER_READ_WORKBOOK")) qputenv("FILE_RENAMER_READ_WORKBOOK", READ_WORKBOOK);
     QApplication application(argc, argv);
     QMainWindow window;
     FileRenamerApp app(&window);

@@ -1,5 +1,6 @@
 // Times read_first_sheet on a 100,000x2 workbook of unique strings, next to pandas.read_excel on the
-// same file and to the bare cost of inflating the sheet parts and scanning their bytes.
+// same file and to the bare cost of inflating the sheet parts and scanning their bytes; and what reading
+// it through the helper program read_workbook, as the window does, adds to the read.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,12 +11,21 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <expat.h>
 #include <zip.h>
 
+#include "spreadsheet/sheet_answer.h"
 #include "spreadsheet/workbook_reader.h"
+
+extern char** environ;
 
 namespace {
 
@@ -102,6 +112,39 @@ void inflate_and_tokenize(const std::filesystem::path& workbook) {
     zip_discard(archive);
 }
 
+// The window's way: the helper reads the workbook, the answer comes over a pipe and becomes the sheet.
+workbook::Sheet read_through_helper(const std::filesystem::path& workbook) {
+    int pipe_ends[2];
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    const std::string helper = READ_WORKBOOK;
+    const std::string path = workbook.string();
+    char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_ends[1]);
+    if (spawned != 0) throw std::runtime_error("cannot start " + helper);
+    std::string answer;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return workbook::sheet_from_helper(WIFSIGNALED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(answer));
+}
+
+// The answer's own cost, without a process: writing it and taking it back.
+std::size_t encode_and_decode(const workbook::Sheet& sheet) {
+    std::string answer;
+    workbook::write_sheet_answer(sheet, [&](const void* data, std::size_t size) {
+        answer.append(static_cast<const char*>(data), size);
+    });
+    return workbook::read_answer(std::move(answer)).rows.size();
+}
+
 }  // namespace
 
 int main() {
@@ -117,6 +160,11 @@ int main() {
         std::size_t rows = 0;
         const double reader = best_of(kRuns, [&] { rows = workbook::read_first_sheet(workbook).rows.size(); });
         if (rows != kRows) throw std::runtime_error("the reader returned " + std::to_string(rows) + " rows");
+        const double helper = best_of(kRuns, [&] { rows = read_through_helper(workbook).rows.size(); });
+        if (rows != kRows) throw std::runtime_error("the helper returned " + std::to_string(rows) + " rows");
+        const workbook::Sheet sheet = workbook::read_first_sheet(workbook);
+        const double answer = best_of(kRuns, [&] { rows = encode_and_decode(sheet); });
+        const double no_op = best_of(kRuns, [&] { run("/bin/true"); });
         std::size_t tags = 0;
         const double bare = best_of(kRuns, [&] { tags = inflate_and_scan(workbook); });
         const double expat = best_of(kRuns, [&] { inflate_and_tokenize(workbook); });
@@ -128,6 +176,11 @@ int main() {
         });
 
         std::printf("read_first_sheet:           %8.1f ms (best of %d)\n", reader * 1e3, kRuns);
+        std::printf("through read_workbook:      %8.1f ms (best of %d)\n", helper * 1e3, kRuns);
+        std::printf("  hand-over (helper - read):%8.1f ms = %.1f%% of the read   (goal < 20%%)\n", (helper - reader) * 1e3,
+                    (helper - reader) / reader * 100);
+        std::printf("  answer written + taken back, no process: %.1f ms\n", answer * 1e3);
+        std::printf("  a process that does nothing (system(\"/bin/true\")): %.1f ms\n", no_op * 1e3);
         std::printf("bare inflate + scan:        %8.1f ms (best of %d, %zu tags)\n", bare * 1e3, kRuns, tags);
         std::printf("inflate + expat, no handlers:%7.1f ms (best of %d)\n", expat * 1e3, kRuns);
         std::printf("pandas.read_excel, whole:   %8.1f ms (best of %d)\n", pandas * 1e3, kPythonRuns);

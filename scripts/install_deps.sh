@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth x11-utils xdotool imagemagick
   exfat-fuse exfatprogs fuse3 e2fsprogs util-linux
-  python3 python3-openpyxl python3-xlsxwriter python3-pandas python3-xlrd
+  python3 python3-openpyxl python3-xlsxwriter python3-pandas python3-xlrd python3-xlwt
+  clang-14 libclang-rt-14-dev
   dpkg-dev lintian
 )
 

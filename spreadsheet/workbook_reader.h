@@ -1,19 +1,39 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 // Reads the rename rules of a spreadsheet workbook (.xlsx or legacy .xls, told apart by content).
 namespace workbook {
 
+// A sheet's texts are held once each: a workbook whose cells all show one long shared string must not
+// grow by cells x length. Rows refer to texts by number.
 struct Sheet {
+    using TextId = std::uint32_t;
+    // Text 0 is the empty text, which stands for an empty cell.
+    static constexpr TextId kEmpty = 0;
+
     std::size_t column_count = 0;
-    // Columns A and B of each row that holds a value, as text.
-    std::vector<std::pair<std::string, std::string>> rows;
+    // The texts back to back: text i spans [text_ends[i - 1], text_ends[i]), text 0 ends at 0.
+    std::string texts;
+    std::vector<std::uint32_t> text_ends{0};
+    // Columns A and B of each row that holds a value.
+    std::vector<std::array<TextId, 2>> rows;
+
+    std::string_view text(TextId id) const {
+        const std::uint32_t begin = id == 0 ? 0 : text_ends[id - 1];
+        return std::string_view(texts).substr(begin, text_ends[id] - begin);
+    }
+    std::pair<std::string_view, std::string_view> row(std::size_t index) const {
+        return {text(rows[index][0]), text(rows[index][1])};
+    }
 };
 
 // what() is a readable reason, shown to the user after "加载Excel失败：".
@@ -22,6 +42,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws ReadError for a file it cannot read, and std::bad_alloc when memory runs out.
 Sheet read_first_sheet(const std::filesystem::path& path);
 
 }  // namespace workbook

@@ -2,13 +2,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One row of a rename workbook: the current name (column A) and the wanted name (column B), as the reader
-// gave them, untrimmed.
+// gave them, untrimmed. The texts belong to the loaded sheet, which keeps each once however many rows
+// show it.
 struct RenameRule {
-    std::string original;
-    std::string new_name;
+    std::string_view original;
+    std::string_view new_name;
 };
 
 // The cells of one preview row, and why the row failed (shown as the status cell's tooltip; empty unless

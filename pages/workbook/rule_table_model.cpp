@@ -44,7 +44,7 @@ void RuleTableModel::rewrite_rows(const std::vector<RowRewrite>& rewrites) {
     if (!rules_ || rewrites.empty()) return;
     if (rewritten_.empty()) {
         rewritten_.reserve(rules_->size());
-        for (const auto& rule : *rules_) rewritten_.push_back({rule.original, rule.new_name, status_pending, {}});
+        for (const auto& rule : *rules_) rewritten_.push_back({std::string(rule.original), std::string(rule.new_name), status_pending, {}});
     }
     std::size_t first = rewritten_.size();
     std::size_t last = 0;

@@ -2,34 +2,80 @@
 
 #include <exception>
 #include <memory>
+#include <new>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "gui/background_work.h"
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
 #include "pages/workbook/rule_table_model.h"
+#include "pages/workbook/workbook_helper.h"
+#include "spreadsheet/sheet_answer.h"
 #include "spreadsheet/workbook_reader.h"
 
+namespace {
+
+// The rules view the sheet's texts, so the sheet lives as long as they do.
+struct LoadedRules {
+    workbook::Sheet sheet;
+    std::vector<RenameRule> rules;
+};
+
+struct ReadOutcome {
+    std::optional<workbook::Sheet> sheet;
+    QString error;
+    bool cancelled = false;
+};
+
+std::shared_ptr<const std::vector<RenameRule>> rules_of(workbook::Sheet sheet) {
+    auto loaded = std::make_shared<LoadedRules>();
+    loaded->sheet = std::move(sheet);
+    loaded->rules.reserve(loaded->sheet.rows.size());
+    for (std::size_t i = 0; i < loaded->sheet.rows.size(); ++i) {
+        const auto [original, new_name] = loaded->sheet.row(i);
+        loaded->rules.push_back({original, new_name});
+    }
+    const std::vector<RenameRule>* rules = &loaded->rules;
+    return std::shared_ptr<const std::vector<RenameRule>>(std::move(loaded), rules);
+}
+
+}  // namespace
+
 void WorkbookPage::load_excel() {
+    const QString path = excel();
+    const QString helper = find_read_workbook();
+    ReadOutcome outcome = run_in_background<ReadOutcome>(
+        this, QStringLiteral("正在读取工作簿…"), false, [&](WorkProgress& progress) {
+            ReadOutcome read;
+            try {
+                read.sheet = read_sheet_in_helper(helper, path_from_qstring(path), progress);
+            } catch (const ReadCancelled&) {
+                read.cancelled = true;
+            } catch (const std::bad_alloc&) {
+                read.error = qstring_from_utf8(workbook::kHelperOutOfMemoryText);
+            } catch (const std::exception& e) {
+                read.error = qstring_from_utf8(e.what());
+            }
+            return read;
+        });
+    if (outcome.cancelled) {
+        dialogs_->information(QStringLiteral("提示"), QStringLiteral("已取消读取工作簿，页面保持原样。"));
+        return;
+    }
     // Rules and rows go together: until this load succeeds there are neither.
     rules_.reset();
     rows_->clear();
-    const QString path = excel();
-    try {
-        workbook::Sheet sheet = workbook::read_first_sheet(path_from_qstring(path));
-        if (sheet.column_count < 2) {
-            dialogs_->error(QStringLiteral("错误"), QStringLiteral("Excel文件至少需要两列（原文件名、新文件名）。"));
-            return;
-        }
-        auto loaded = std::make_shared<std::vector<RenameRule>>();
-        loaded->reserve(sheet.rows.size());
-        for (auto& [original, new_name] : sheet.rows) loaded->push_back({std::move(original), std::move(new_name)});
-        rules_ = std::move(loaded);
-        rows_->set_rules(rules_);
-    } catch (const std::exception& e) {
-        rules_.reset();
-        rows_->clear();
-        dialogs_->error(QStringLiteral("错误"), QStringLiteral("加载Excel失败：") + qstring_from_utf8(e.what()));
+    if (!outcome.sheet) {
+        dialogs_->error(QStringLiteral("错误"), QStringLiteral("加载Excel失败：") + outcome.error);
         return;
     }
+    if (outcome.sheet->column_count < 2) {
+        dialogs_->error(QStringLiteral("错误"), QStringLiteral("Excel文件至少需要两列（原文件名、新文件名）。"));
+        return;
+    }
+    rules_ = rules_of(*std::move(outcome.sheet));
+    rows_->set_rules(rules_);
     dialogs_->information(QStringLiteral("成功"), QStringLiteral("已加载 %1 条重命名规则。").arg(rules_->size()));
 }

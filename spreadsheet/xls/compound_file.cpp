@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace workbook {
 
@@ -94,9 +95,12 @@ std::optional<std::string> CompoundFile::chain(std::uint32_t start, bool mini, s
     const std::string& table = mini ? mini_fat_ : fat_;
     const std::size_t block_size = mini ? mini_sector_size_ : sector_size_;
     const std::size_t limit = table.size() / 4;
-    std::size_t hops = 0;
+    // A chain that comes back to a sector would loop for ever, or, counted in hops, copy the file many
+    // times over before the count ran out.
+    std::vector<bool> visited(limit);
     for (std::uint32_t at = start; at <= kLastRegularSector && out.size() < size; at = u32(table, at * 4)) {
-        if (at >= limit || ++hops > limit) return std::nullopt;  // out of the table, or a loop
+        if (at >= limit || visited[at]) return std::nullopt;
+        visited[at] = true;
         if (mini) {
             const std::size_t offset = static_cast<std::size_t>(at) * block_size;
             if (offset + block_size > mini_stream_.size()) return std::nullopt;

@@ -1,7 +1,9 @@
 #include "spreadsheet/xls/xls_reader.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -42,7 +44,7 @@ private:
 std::string open_error_text(int code, const CompoundFile& file) {
     switch (code) {
         case FREEXL_FILE_NOT_FOUND: return "无法打开文件";
-        case FREEXL_INSUFFICIENT_MEMORY: return "内存不足，无法读取文件";
+        case FREEXL_INSUFFICIENT_MEMORY: throw std::bad_alloc();
         case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
             // An encrypted .xlsx is an OLE file too, holding an encrypted package instead of a workbook.
             return file.stream("EncryptedPackage") ? kEncrypted : "文件中没有 Excel 工作簿数据（不是 .xls 文件）";
@@ -105,7 +107,6 @@ std::string cell_text(const FreeXL_CellValue& cell) {
         case FREEXL_CELL_INT: return std::to_string(cell.value.int_value);
         case FREEXL_CELL_DOUBLE: return number_text(cell.value.double_value);
         case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_TIME: return cell.value.text_value != nullptr ? cell.value.text_value : "";
         case FREEXL_CELL_DATETIME: return cell.value.text_value != nullptr ? date_time_text(cell.value.text_value) : "";
@@ -145,6 +146,12 @@ Sheet read_xls(const std::filesystem::path& path) {
             if (cell.type == FREEXL_CELL_NULL) {
                 const auto found = computed.find({row, column});
                 if (found != computed.end()) builder.add_cell(column, found->second);
+                continue;
+            }
+            if (cell.type == FREEXL_CELL_SST_TEXT) {
+                // Cells that show one shared string get the same pointer into freexl's table.
+                if (cell.value.text_value == nullptr) continue;
+                builder.add_shared_cell(column, reinterpret_cast<std::uintptr_t>(cell.value.text_value), cell.value.text_value);
                 continue;
             }
             builder.add_cell(column, cell_text(cell));

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <map>
+#include <string>
 
+#include "spreadsheet/workbook_reader.h"
 #include "spreadsheet/xlsx/number_format.h"
 #include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/xml_parser.h"
@@ -30,8 +32,10 @@ public:
         } else if (name == "cellXfs") {
             in_cell_formats_ = true;
         } else if (name == "numFmt" && in_formats_) {
+            if (codes_.size() == kMaxCellFormats) too_many();
             codes_[number_of(attribute(attributes, "numFmtId"))] = std::string(attribute(attributes, "formatCode"));
         } else if (name == "xf" && in_cell_formats_) {
+            if (out_.size() == kMaxCellFormats) too_many();
             const int id = number_of(attribute(attributes, "numFmtId"));
             const auto code = codes_.find(id);
             out_.push_back(date_kind_of_format(id, code == codes_.end() ? std::string_view() : code->second));
@@ -44,6 +48,10 @@ public:
     }
 
 private:
+    [[noreturn]] static void too_many() {
+        throw ReadError("文件中的单元格格式过多（超过 " + std::to_string(kMaxCellFormats) + " 个），文件可能已损坏");
+    }
+
     std::vector<DateKind>& out_;
     std::map<int, std::string> codes_;
     bool in_formats_ = false;
@@ -54,7 +62,7 @@ private:
 
 std::vector<DateKind> read_cell_date_kinds(const ZipArchive& archive, const std::string& part) {
     std::vector<DateKind> kinds;
-    ZipEntry entry = archive.open(part, kPartLimitBytes);
+    ZipEntry entry = archive.open(part, kSmallPartLimitBytes);
     StylesHandler handler(kinds);
     parse_xml(entry, handler);
     return kinds;

@@ -1,5 +1,6 @@
 #include "spreadsheet/xlsx/package_relationships.h"
 
+#include "spreadsheet/workbook_reader.h"
 #include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
@@ -15,6 +16,9 @@ public:
 
     void start_element(std::string_view name, const char** attributes) override {
         if (name != "Relationship" || attribute(attributes, "TargetMode") == "External") return;
+        if (out_.size() == kMaxRelationships) {
+            throw ReadError("文件中的 " + source_part_ + " 关系过多（超过 " + std::to_string(kMaxRelationships) + " 个），文件可能已损坏");
+        }
         out_.push_back({std::string(attribute(attributes, "Id")), std::string(attribute(attributes, "Type")),
                         resolve_part_name(source_part_, attribute(attributes, "Target"))});
     }
@@ -59,7 +63,7 @@ std::vector<Relationship> read_relationships(const ZipArchive& archive, const st
     std::vector<Relationship> relationships;
     const auto stored = archive.find(relationships_part_of(source_part));
     if (!stored) return relationships;
-    ZipEntry entry = archive.open(*stored, kPartLimitBytes);
+    ZipEntry entry = archive.open(*stored, kSmallPartLimitBytes);
     RelationshipsHandler handler(source_part, relationships);
     parse_xml(entry, handler);
     return relationships;

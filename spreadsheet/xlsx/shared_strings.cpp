@@ -18,7 +18,7 @@ constexpr std::size_t kMaxReserved = 1 << 20;
 
 class SharedStringsHandler : public XmlHandler {
 public:
-    explicit SharedStringsHandler(std::vector<std::string>& out) : out_(out) {}
+    explicit SharedStringsHandler(SharedStrings& out) : out_(out) {}
 
     void start_element(std::string_view name, const char** attributes) override {
         if (name == "si") {
@@ -42,7 +42,7 @@ public:
         } else if (name == "rPh") {
             --phonetic_depth_;
         } else if (name == "si") {
-            out_.push_back(decode_escapes(current_));
+            out_.add(decode_escapes(current_));
             in_item_ = false;
         }
     }
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    std::vector<std::string>& out_;
+    SharedStrings& out_;
     std::string current_;
     bool in_item_ = false;
     bool capturing_ = false;
@@ -61,8 +61,14 @@ private:
 
 }  // namespace
 
-std::vector<std::string> read_shared_strings(const ZipArchive& archive, const std::string& part) {
-    std::vector<std::string> strings;
+void SharedStrings::add(std::string_view text) {
+    // The part limit keeps the table far below 4 GB; offsets are 32-bit for that reason.
+    texts_.append(text);
+    ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+}
+
+SharedStrings read_shared_strings(const ZipArchive& archive, const std::string& part) {
+    SharedStrings strings;
     ZipEntry entry = archive.open(part, kPartLimitBytes);
     SharedStringsHandler handler(strings);
     parse_xml(entry, handler);

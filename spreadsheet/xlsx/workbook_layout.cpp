@@ -24,6 +24,7 @@ class WorkbookHandler : public XmlHandler {
 public:
     void start_element(std::string_view name, const char** attributes) override {
         if (name == "sheet") {
+            if (sheets.size() == kMaxSheets) throw ReadError("工作簿中的工作表过多（超过 " + std::to_string(kMaxSheets) + " 个），文件可能已损坏");
             sheets.push_back({std::string(attribute(attributes, "name")), std::string(attribute(attributes, "id"))});
         } else if (name == "workbookPr") {
             const std::string_view flag = attribute(attributes, "date1904");
@@ -67,7 +68,7 @@ WorkbookLayout read_workbook_layout(const ZipArchive& archive) {
     if (!stored_workbook) throw ReadError("文件中缺少工作簿内容（" + workbook_part + "）");
     WorkbookHandler workbook;
     {
-        ZipEntry entry = archive.open(*stored_workbook, kPartLimitBytes);
+        ZipEntry entry = archive.open(*stored_workbook, kSmallPartLimitBytes);
         parse_xml(entry, workbook);
     }
     const auto relationships = read_relationships(archive, *stored_workbook);

@@ -172,7 +172,7 @@ private:
         if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || index >= context_.shared_strings.size()) {
             throw ReadError("单元格 " + reference() + " 引用的共享字符串“" + std::string(digits) + "”不存在");
         }
-        builder_.add_cell(column_, context_.shared_strings[index]);
+        builder_.add_shared_cell(column_, index, context_.shared_strings[index]);
     }
 
     void add_boolean() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "spreadsheet/cell_text.h"
+#include "spreadsheet/xlsx/shared_strings.h"
 #include "spreadsheet/workbook_reader.h"
 
 namespace workbook {
@@ -12,7 +13,7 @@ class ZipArchive;
 
 // What a worksheet's cells refer to elsewhere in the workbook.
 struct WorksheetContext {
-    const std::vector<std::string>& shared_strings;
+    const SharedStrings& shared_strings;
     const std::vector<DateKind>& date_kinds;
     bool date1904 = false;
 };

@@ -6,16 +6,17 @@
 #include "spreadsheet/xlsx/cell_styles.h"
 #include "spreadsheet/xlsx/shared_strings.h"
 #include "spreadsheet/xlsx/workbook_layout.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/worksheet_reader.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {
 
 Sheet read_xlsx(const std::filesystem::path& path) {
-    const ZipArchive archive(path);
+    const ZipArchive archive(path, kArchiveLimitBytes);
     const WorkbookLayout layout = read_workbook_layout(archive);
-    const std::vector<std::string> shared_strings =
-        layout.shared_strings ? read_shared_strings(archive, *layout.shared_strings) : std::vector<std::string>();
+    const SharedStrings shared_strings =
+        layout.shared_strings ? read_shared_strings(archive, *layout.shared_strings) : SharedStrings();
     const std::vector<DateKind> date_kinds =
         layout.styles ? read_cell_date_kinds(archive, *layout.styles) : std::vector<DateKind>();
     return read_worksheet(archive, layout.first_sheet, {shared_strings, date_kinds, layout.date1904});

@@ -1,8 +1,11 @@
 #include "spreadsheet/xlsx/xml_parser.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 
 #include <expat.h>
 
@@ -30,6 +33,7 @@ struct ParseState {
     XmlHandler& handler;
     const std::string& part;
     std::exception_ptr failure;
+    std::uint64_t elements = 0;
 };
 
 // Exceptions must not cross expat's C frames: park them, stop the parser, rethrow after it returns.
@@ -46,7 +50,10 @@ void guarded(void* data, Action action) {
 }
 
 void on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
-    guarded(data, [&](ParseState& state) { state.handler.start_element(local_name(name), attributes); });
+    guarded(data, [&](ParseState& state) {
+        ++state.elements;
+        state.handler.start_element(local_name(name), attributes);
+    });
 }
 
 void on_end(void* data, const XML_Char* name) {
@@ -98,21 +105,23 @@ std::string_view attribute(const char** attributes, std::string_view name) {
 
 void parse_xml(ZipEntry& entry, XmlHandler& handler) {
     std::unique_ptr<XML_ParserStruct, ParserDeleter> owner(XML_ParserCreate(nullptr));
-    if (!owner) throw ReadError("内存不足，无法读取文件");
+    if (!owner) throw std::bad_alloc();
     XML_Parser parser = owner.get();
-    ParseState state{parser, handler, entry.name(), nullptr};
+    ParseState state{parser, handler, entry.name(), nullptr, 0};
     XML_SetUserData(parser, &state);
     XML_SetElementHandler(parser, on_start, on_end);
     XML_SetCharacterDataHandler(parser, on_text);
     XML_SetStartDoctypeDeclHandler(parser, on_doctype);
     for (;;) {
         void* buffer = XML_GetBuffer(parser, kChunkBytes);
-        if (buffer == nullptr) throw ReadError("内存不足，无法读取文件");
+        if (buffer == nullptr) throw std::bad_alloc();
         const std::size_t count = entry.read(static_cast<char*>(buffer), kChunkBytes);
         const bool last = count == 0;
         const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(count), last ? XML_TRUE : XML_FALSE);
         if (state.failure) std::rethrow_exception(state.failure);
+        entry.count_elements(std::exchange(state.elements, 0));
         if (status != XML_STATUS_OK) {
+            if (XML_GetErrorCode(parser) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
             throw ReadError("文件中的 " + entry.name() + " 不是有效的 XML（第 " +
                             std::to_string(XML_GetCurrentLineNumber(parser)) + " 行：" +
                             fault_text(XML_GetErrorCode(parser)) + "）");

@@ -1,10 +1,12 @@
 #include "spreadsheet/xlsx/zip_archive.h"
 
+#include <new>
 #include <utility>
 
 #include <zip.h>
 
 #include "spreadsheet/workbook_reader.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
 
 namespace workbook {
 
@@ -55,7 +57,7 @@ std::string zip_error_text(int code) {
         case ZIP_ER_WRONGPASSWD:
             return "文件已加密（受密码保护），请先取消密码再导入";
         case ZIP_ER_MEMORY:
-            return "内存不足，无法读取文件";
+            throw std::bad_alloc();
         case ZIP_ER_OPEN:
         case ZIP_ER_READ:
         case ZIP_ER_SEEK:
@@ -71,7 +73,7 @@ std::string zip_error_text(int code) {
     }
 }
 
-ZipArchive::ZipArchive(const std::filesystem::path& path) {
+ZipArchive::ZipArchive(const std::filesystem::path& path, std::uint64_t total_limit) : total_limit_(total_limit) {
     int code = ZIP_ER_OK;
     archive_ = open_archive(path, ZIP_RDONLY | ZIP_CHECKCONS, code);
     if (archive_ == nullptr) throw ReadError(zip_error_text(code));
@@ -94,15 +96,16 @@ ZipEntry ZipArchive::open(const std::string& name, std::uint64_t limit) const {
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) throw ReadError(too_large(name, limit));
     zip_file_t* file = zip_fopen_index(archive_, stat.index, 0);
     if (file == nullptr) throw ReadError(zip_error_text(zip_error_code_zip(zip_get_error(archive_))));
-    return ZipEntry(file, name, limit);
+    return ZipEntry(file, name, limit, inflated_, total_limit_, elements_);
 }
 
-ZipEntry::ZipEntry(zip_file* file, std::string name, std::uint64_t limit)
-    : file_(file), name_(std::move(name)), limit_(limit) {}
+ZipEntry::ZipEntry(zip_file* file, std::string name, std::uint64_t limit, std::uint64_t& total,
+                   std::uint64_t total_limit, std::uint64_t& elements)
+    : file_(file), name_(std::move(name)), limit_(limit), total_(&total), total_limit_(total_limit), elements_(&elements) {}
 
 ZipEntry::ZipEntry(ZipEntry&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), name_(std::move(other.name_)), limit_(other.limit_),
-      inflated_(other.inflated_) {}
+      inflated_(other.inflated_), total_(other.total_), total_limit_(other.total_limit_), elements_(other.elements_) {}
 
 ZipEntry::~ZipEntry() {
     if (file_ != nullptr) zip_fclose(file_);
@@ -113,7 +116,19 @@ std::size_t ZipEntry::read(char* buffer, std::size_t size) {
     if (count < 0) throw ReadError(zip_error_text(zip_error_code_zip(zip_file_get_error(file_))));
     inflated_ += static_cast<std::uint64_t>(count);
     if (inflated_ > limit_) throw ReadError(too_large(name_, limit_));
+    *total_ += static_cast<std::uint64_t>(count);
+    if (*total_ > total_limit_) {
+        throw ReadError("文件中各部分解压后合计超过 " + megabytes(total_limit_) + "，已停止读取（文件可能是恶意构造的压缩包）");
+    }
     return static_cast<std::size_t>(count);
+}
+
+void ZipEntry::count_elements(std::uint64_t count) {
+    *elements_ += count;
+    if (*elements_ > kArchiveElementLimit) {
+        throw ReadError("文件中的 " + name_ + " 含有过多的 XML 元素（全部内容合计超过 " + std::to_string(kArchiveElementLimit) +
+                        " 个），已停止读取（文件可能已损坏或是恶意构造的）");
+    }
 }
 
 }  // namespace workbook

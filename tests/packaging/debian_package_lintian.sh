@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packs the build tree with CPack and checks the .deb with lintian: no error and no warning; the program
-# inside is stripped, with its debug symbols in the -dbgsym package, and comes with its manual page,
+# and its helper inside are stripped, with its debug symbols in the -dbgsym package, and comes with its manual page,
 # copyright file and changelog.
 # Usage: debian_package_lintian.sh BUILD_DIR
 set -euo pipefail
@@ -26,18 +26,23 @@ if grep -E '^[EW]: ' "$work/lintian.log"; then
 fi
 
 dpkg-deb -c "$deb" >"$work/contents"
-for path in ./usr/bin/file_renamer ./usr/share/man/man1/file_renamer.1.gz \
+for path in ./usr/bin/file_renamer ./usr/libexec/qorvane-file-renamer/read_workbook ./usr/share/man/man1/file_renamer.1.gz \
             ./usr/share/doc/qorvane-file-renamer/copyright ./usr/share/doc/qorvane-file-renamer/changelog.gz \
             ./usr/share/applications/file_renamer.desktop; do
   grep -q " $path\$" "$work/contents" || { echo "missing from the package: $path"; failed=1; }
 done
 
 dpkg-deb -x "$deb" "$work/root"
-if readelf -S "$work/root/usr/bin/file_renamer" | grep -q -E '\.(symtab|debug_)'; then
-  echo "the program in the package is not stripped"
-  failed=1
-fi
-dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || { echo "the -dbgsym package holds no debug file"; failed=1; }
+for program in usr/bin/file_renamer usr/libexec/qorvane-file-renamer/read_workbook; do
+  if readelf -S "$work/root/$program" | grep -q -E '\.(symtab|debug_)'; then
+    echo "$program in the package is not stripped"
+    failed=1
+  fi
+done
+# Listed into a file first: grep -q stops reading at the first match, which would end dpkg-deb by SIGPIPE.
+dpkg-deb -c "$dbgsym" >"$work/dbgsym_contents"
+[ "$(grep -c '/usr/lib/debug/.build-id/.*\.debug$' "$work/dbgsym_contents")" -eq 2 ] ||
+  { echo "the -dbgsym package does not hold the debug files of the program and its helper"; failed=1; }
 grep -q '^Depends:.*qt6-translations-l10n' <(dpkg-deb -f "$deb") || { echo "the package does not depend on Qt's translations"; failed=1; }
 
 exit "$failed"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "spreadsheet/workbook_reader.h"
+#include "tests/spreadsheet/sheet_rows.h"
 #include "tests/spreadsheet/reader_test_zip.h"
 #include "tests/support/temp_folder.h"
 
@@ -106,7 +107,7 @@ TEST(ReadFirstSheet, ReadsCellsOfEveryKind) {
         try {
             const workbook::Sheet sheet = workbook::read_first_sheet(path);
             EXPECT_EQ(sheet.column_count, c.column_count);
-            EXPECT_EQ(sheet.rows, c.rows);
+            EXPECT_EQ(text_rows(sheet), c.rows);
         } catch (const workbook::ReadError& e) {
             ADD_FAILURE() << e.what();
         }
@@ -171,7 +172,7 @@ TEST(ReadFirstSheet, FindsTheFirstWorksheetThroughThePackage) {
         try {
             const workbook::Sheet sheet = workbook::read_first_sheet(path);
             EXPECT_EQ(sheet.column_count, 2u);
-            EXPECT_EQ(sheet.rows, (Rows{{"first", "sheet"}}));
+            EXPECT_EQ(text_rows(sheet), (Rows{{"first", "sheet"}}));
         } catch (const workbook::ReadError& e) {
             ADD_FAILURE() << e.what();
         }
@@ -181,7 +182,7 @@ TEST(ReadFirstSheet, FindsTheFirstWorksheetThroughThePackage) {
 TEST(ReadFirstSheet, ChoosesTheReaderByContentNotByName) {
     TempFolder folder;
     write_zip(folder / "rules.xls", workbook_parts("<row>" + inline_cell("A1", "zip") + inline_cell("B1", "inside") + "</row>"));
-    EXPECT_EQ(workbook::read_first_sheet(folder / "rules.xls").rows, (Rows{{"zip", "inside"}}));
+    EXPECT_EQ(text_rows(workbook::read_first_sheet(folder / "rules.xls")), (Rows{{"zip", "inside"}}));
     std::filesystem::copy_file(std::filesystem::path(READER_FIXTURES) / "libreoffice.xls", folder / "legacy.xlsx");
-    EXPECT_EQ(workbook::read_first_sheet(folder / "legacy.xlsx").rows.front(), (std::pair<std::string, std::string>("a.txt", "b.txt")));
+    EXPECT_EQ(text_rows(workbook::read_first_sheet(folder / "legacy.xlsx")).front(), (std::pair<std::string, std::string>("a.txt", "b.txt")));
 }

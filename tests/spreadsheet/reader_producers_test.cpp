@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "spreadsheet/workbook_reader.h"
+#include "tests/spreadsheet/sheet_rows.h"
 #include "tests/support/temp_folder.h"
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -38,7 +39,7 @@ void expect_sheet(const std::filesystem::path& path, const Expected& expected) {
     try {
         const workbook::Sheet sheet = workbook::read_first_sheet(path);
         EXPECT_EQ(sheet.column_count, expected.column_count);
-        EXPECT_EQ(sheet.rows, expected.rows);
+        EXPECT_EQ(text_rows(sheet), expected.rows);
     } catch (const workbook::ReadError& e) {
         ADD_FAILURE() << "read failed: " << e.what();
     }

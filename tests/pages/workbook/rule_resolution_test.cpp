@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -117,13 +118,14 @@ TEST(ResolveRules, PrefixMatchTakesTheFirstEntryInTheFileSystemsOrder) {
 // its extension finds the file itself. Forty pairs leave no room for a lucky listing order.
 TEST(ResolveRules, ANameWithoutExtensionFindsItsOwnFileBeforeANumberedCopy) {
     TempFolder folder;
+    std::deque<std::string> texts;  // the rules view these
     std::vector<RenameRule> rules;
     std::vector<std::string> expected;
     for (int i = 1; i <= 40; ++i) {
         const std::string base = "IMG_" + std::to_string(1000 + i);
         folder.add(base + " (2).JPG");
         folder.add(base + ".JPG");
-        rules.push_back({base, "trip_" + std::to_string(i)});
+        rules.push_back({texts.emplace_back(base), texts.emplace_back("trip_" + std::to_string(i))});
         expected.push_back(std::to_string(i - 1) + ": " + base + " | " + base + ".JPG -> trip_" + std::to_string(i) + ".JPG");
     }
     EXPECT_EQ(describe(resolve_rules(folder.path(), rules)), expected);

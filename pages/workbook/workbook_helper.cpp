@@ -1,0 +1,77 @@
+#include "pages/workbook/workbook_helper.h"
+
+#include <string>
+#include <utility>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+#include "gui/qt_text.h"
+#include "gui/work_progress.h"
+#include "spreadsheet/sheet_answer.h"
+
+namespace {
+
+constexpr int poll_ms = 50;
+
+bool is_program(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+void end(QProcess& process) {
+    process.kill();
+    process.waitForFinished(-1);
+}
+
+}  // namespace
+
+QString find_read_workbook() {
+    const QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_WORKBOOK");
+    if (!chosen.isEmpty()) return chosen;
+    const QDir program_folder(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {program_folder.filePath(QStringLiteral("read_workbook")),
+                                     QDir::cleanPath(program_folder.filePath(QStringLiteral(READ_WORKBOOK_FROM_PROGRAM)))}) {
+        if (is_program(candidate)) return candidate;
+    }
+    return {};
+}
+
+workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
+                                     WorkProgress& progress, std::chrono::milliseconds timeout) {
+    if (helper.isEmpty()) throw workbook::ReadError("找不到读取程序 read_workbook，请重新安装本程序");
+    QProcess process;
+    process.setProgram(helper);
+    process.setArguments({qstring_from_path(workbook)});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        throw workbook::ReadError("无法启动读取程序 read_workbook（" + utf8_from_qstring(process.errorString()) + "）");
+    }
+    const QDeadlineTimer deadline(timeout);
+    std::string answer;
+    for (;;) {
+        process.waitForReadyRead(poll_ms);
+        const QByteArray chunk = process.readAllStandardOutput();
+        answer.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        if (process.state() == QProcess::NotRunning) break;
+        if (progress.cancel_requested()) {
+            end(process);
+            throw ReadCancelled();
+        }
+        if (deadline.hasExpired()) {
+            end(process);
+            throw workbook::ReadError(workbook::kHelperTimedOutText);
+        }
+    }
+    const QByteArray rest = process.readAllStandardOutput();
+    answer.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+
+    return workbook::sheet_from_helper(process.exitStatus() != QProcess::NormalExit, process.exitCode(), std::move(answer));
+}

@@ -1,0 +1,74 @@
+// read_workbook WORKBOOK: reads the first sheet of a workbook and writes it to standard output as an answer
+// (sheet_answer.h). The window runs it for every workbook it loads, so that a reader that crashes or runs
+// away with memory or time on a damaged or hostile file ends this process, never the window.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <new>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <sys/resource.h>
+#endif
+
+#include "spreadsheet/sheet_answer.h"
+#include "spreadsheet/workbook_reader.h"
+
+namespace {
+
+constexpr int kExitUsage = 64;
+constexpr int kExitWriteFailed = 74;
+
+#if !defined(_WIN32)
+// Set here rather than by the launcher, so that it holds however the helper is started; a bad_alloc past
+// it is reported as running out of memory.
+constexpr rlim_t kAddressSpaceLimit = 1ull << 30;
+
+void limit_address_space() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0) return;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= kAddressSpaceLimit) return;
+    limit.rlim_cur = kAddressSpaceLimit;
+    setrlimit(RLIMIT_AS, &limit);
+}
+#endif
+
+bool write_all(const void* data, std::size_t size) { return std::fwrite(data, 1, size, stdout) == size; }
+
+template <typename Write>
+int answer(Write write) {
+    bool written = true;
+    write([&](const void* data, std::size_t size) { written = written && write_all(data, size); });
+    return written && std::fflush(stdout) == 0 ? 0 : kExitWriteFailed;
+}
+
+int read_and_answer(const std::filesystem::path& path) {
+    try {
+        const workbook::Sheet sheet = workbook::read_first_sheet(path);
+        return answer([&](const workbook::AnswerSink& put) { workbook::write_sheet_answer(sheet, put); });
+    } catch (const std::bad_alloc&) {
+        return workbook::kExitOutOfMemory;
+    } catch (const std::exception& e) {
+        // ReadError, or a file-system error of the standard library: both are texts for the user.
+        const std::string reason = e.what();
+        return answer([&](const workbook::AnswerSink& put) { workbook::write_error_answer(reason, put); });
+    }
+}
+
+}  // namespace
+
+#if defined(_WIN32)
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+#else
+int main(int argc, char** argv) {
+    limit_address_space();
+#endif
+    if (argc != 2) {
+        std::fputs("usage: read_workbook WORKBOOK\n", stderr);
+        return kExitUsage;
+    }
+    return read_and_answer(argv[1]);
+}

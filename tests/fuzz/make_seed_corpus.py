@@ -1,0 +1,58 @@
+"""Writes the seed corpus of the workbook reader's fuzz target, with real producers.
+
+Usage: make_seed_corpus.py OUTPUT_FOLDER PRODUCER_SCRIPT FIXTURES_FOLDER
+Writes OUTPUT_FOLDER/xlsx (openpyxl, xlsxwriter, pandas and LibreOffice) and OUTPUT_FOLDER/xls (xlwt and
+LibreOffice). Seeds stay small: the fuzzer mutates them and a short input mutates faster.
+"""
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+
+import xlwt
+
+ROWS = [
+    ["a.txt", "b.txt"],
+    ["原文件名", "新文件名"],
+    [1, 2.5],
+    [True, False],
+    [datetime.date(2024, 1, 2), "x"],
+    ["same", "same"],
+]
+
+
+def xlwt_seed(path, with_formula):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("规则")
+    date_style = xlwt.easyxf(num_format_str="YYYY-MM-DD")
+    for r, row in enumerate(ROWS):
+        for c, value in enumerate(row):
+            if isinstance(value, datetime.date):
+                sheet.write(r, c, value, date_style)
+            else:
+                sheet.write(r, c, value)
+    if with_formula:
+        sheet.write(len(ROWS), 0, xlwt.Formula('"f"&"x"'))
+        sheet.write(len(ROWS), 1, xlwt.Formula("1+1"))
+    book.add_sheet("second").write(0, 0, "ignored")
+    book.save(path)
+
+
+def main():
+    out, producer_script, fixtures = sys.argv[1:4]
+    xlsx = os.path.join(out, "xlsx")
+    xls = os.path.join(out, "xls")
+    for folder in (xlsx, xls):
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+    subprocess.run([sys.executable, producer_script, xlsx], check=True)
+    xlwt_seed(os.path.join(xls, "xlwt.xls"), with_formula=False)
+    xlwt_seed(os.path.join(xls, "xlwt_formulas.xls"), with_formula=True)
+    for name in ("libreoffice.xlsx", "encrypted_package.xlsx"):
+        shutil.copy(os.path.join(fixtures, name), os.path.join(xlsx, name))
+    for name in ("libreoffice.xls", "libreoffice_password.xls"):
+        shutil.copy(os.path.join(fixtures, name), os.path.join(xls, name))
+
+
+main()

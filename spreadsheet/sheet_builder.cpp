@@ -1,10 +1,17 @@
 #include "spreadsheet/sheet_builder.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
+#include "spreadsheet/text_limits.h"
+
 namespace workbook {
+
+SheetBuilder::SheetBuilder(std::string texts, std::vector<std::uint32_t> ends) {
+    sheet_.texts = std::move(texts);
+    sheet_.text_ends = std::move(ends);
+    initial_texts_ = sheet_.text_ends.size();
+}
 
 void SheetBuilder::reserve_rows(std::size_t count) { sheet_.rows.reserve(count); }
 
@@ -32,12 +39,16 @@ void SheetBuilder::add_shared_cell(std::size_t column, std::uint64_t key, std::s
     place(column, found->second);
 }
 
+bool SheetBuilder::add_initial_text_cell(std::size_t column, std::uint64_t id) {
+    if (id >= initial_texts_) return false;
+    const auto text_id = static_cast<Sheet::TextId>(id);
+    if (note_value(column, sheet_.text(text_id))) place(column, text_id);
+    return true;
+}
+
 Sheet::TextId SheetBuilder::keep(std::string_view text) {
-    // Offsets are 32-bit to keep rows small; the readers' part limits keep every sheet far below this.
-    if (sheet_.texts.size() + text.size() > std::numeric_limits<std::uint32_t>::max() ||
-        sheet_.text_ends.size() > std::numeric_limits<Sheet::TextId>::max()) {
-        throw ReadError("工作表中的文字过多，无法读取");
-    }
+    // Also keeps the 32-bit offsets far from their end.
+    if (sheet_.texts.size() + text.size() > kMaxTextBytes) throw_too_much_text();
     sheet_.texts.append(text);
     sheet_.text_ends.push_back(static_cast<std::uint32_t>(sheet_.texts.size()));
     return static_cast<Sheet::TextId>(sheet_.text_ends.size() - 1);

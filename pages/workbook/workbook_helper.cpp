@@ -51,9 +51,7 @@ workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesyste
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1)) {
-        throw workbook::ReadError("无法启动读取程序 read_workbook（" + utf8_from_qstring(process.errorString()) + "）");
-    }
+    if (!process.waitForStarted(-1)) throw workbook::ReadError("无法启动读取程序 read_workbook，请重新安装本程序");
     const QDeadlineTimer deadline(timeout);
     std::string answer;
     for (;;) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "spreadsheet/cell_text.h"
+#include "spreadsheet/text_limits.h"
 #include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
@@ -32,7 +33,7 @@ public:
             std::size_t declared = 0;
             const std::string_view count = attribute(attributes, "uniqueCount");
             std::from_chars(count.data(), count.data() + count.size(), declared);
-            out_.reserve(std::min(declared, kMaxReserved));
+            out_.ends.reserve(std::min(declared, kMaxReserved) + 1);
         }
     }
 
@@ -48,7 +49,9 @@ public:
     }
 
     void text(std::string_view text) override {
-        if (capturing_) current_.append(text);
+        if (!capturing_) return;
+        current_.append(text);
+        if (current_.size() > kMaxCellTextBytes) throw_text_too_long();
     }
 
 private:
@@ -62,9 +65,9 @@ private:
 }  // namespace
 
 void SharedStrings::add(std::string_view text) {
-    // The part limit keeps the table far below 4 GB; offsets are 32-bit for that reason.
-    texts_.append(text);
-    ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    if (texts.size() + text.size() > kMaxTextBytes) throw_too_much_text();
+    texts.append(text);
+    ends.push_back(static_cast<std::uint32_t>(texts.size()));
 }
 
 SharedStrings read_shared_strings(const ZipArchive& archive, const std::string& part) {

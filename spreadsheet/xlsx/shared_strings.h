@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,21 +10,15 @@ namespace workbook {
 class ZipArchive;
 
 // The workbook's shared string table: rich text runs joined, phonetic guides left out, escapes decoded.
-// The texts sit back to back in one buffer, so a flood of empty items costs four bytes each.
-class SharedStrings {
-public:
-    std::size_t size() const { return ends_.size(); }
-    std::string_view operator[](std::size_t index) const {
-        const std::uint32_t begin = index == 0 ? 0 : ends_[index - 1];
-        return std::string_view(texts_).substr(begin, ends_[index] - begin);
-    }
+// The strings lie back to back in one buffer, laid out as a Sheet lays out its texts (string i is text
+// i + 1), so that the sheet takes the table over instead of copying a string for each cell; and a flood
+// of empty items costs four bytes each.
+struct SharedStrings {
+    std::string texts;
+    std::vector<std::uint32_t> ends{0};
 
-    void reserve(std::size_t count) { ends_.reserve(count); }
+    std::size_t size() const { return ends.size() - 1; }
     void add(std::string_view text);
-
-private:
-    std::string texts_;
-    std::vector<std::uint32_t> ends_;
 };
 
 SharedStrings read_shared_strings(const ZipArchive& archive, const std::string& part);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "spreadsheet/sheet_builder.h"
+#include "spreadsheet/text_limits.h"
 #include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
@@ -43,7 +46,8 @@ std::string column_letters(std::size_t column) {
 
 class WorksheetHandler : public XmlHandler {
 public:
-    explicit WorksheetHandler(const WorksheetContext& context) : context_(context) {}
+    WorksheetHandler(SharedStrings shared_strings, const WorksheetContext& context)
+        : context_(context), builder_(std::move(shared_strings.texts), std::move(shared_strings.ends)) {}
 
     void start_element(std::string_view name, const char** attributes) override {
         if (!in_sheet_data_) {
@@ -87,7 +91,9 @@ public:
 
     void text(std::string_view text) override {
         if (!capturing_) return;
-        (in_inline_ ? inline_text_ : value_).append(text);
+        std::string& captured = in_inline_ ? inline_text_ : value_;
+        captured.append(text);
+        if (captured.size() > kMaxCellTextBytes) throw_text_too_long();
     }
 
     Sheet finish() { return builder_.finish(); }
@@ -169,10 +175,11 @@ private:
         if (digits.empty()) return;
         std::size_t index = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || index >= context_.shared_strings.size()) {
+        // Shared string i is the sheet's text i + 1.
+        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() ||
+            !builder_.add_initial_text_cell(column_, static_cast<std::uint64_t>(index) + 1)) {
             throw ReadError("单元格 " + reference() + " 引用的共享字符串“" + std::string(digits) + "”不存在");
         }
-        builder_.add_shared_cell(column_, index, context_.shared_strings[index]);
     }
 
     void add_boolean() {
@@ -218,9 +225,10 @@ private:
 
 }  // namespace
 
-Sheet read_worksheet(const ZipArchive& archive, const std::string& part, const WorksheetContext& context) {
+Sheet read_worksheet(const ZipArchive& archive, const std::string& part, SharedStrings shared_strings,
+                     const WorksheetContext& context) {
     ZipEntry entry = archive.open(part, kPartLimitBytes);
-    WorksheetHandler handler(context);
+    WorksheetHandler handler(std::move(shared_strings), context);
     parse_xml(entry, handler);
     return handler.finish();
 }

@@ -13,12 +13,12 @@ class ZipArchive;
 
 // What a worksheet's cells refer to elsewhere in the workbook.
 struct WorksheetContext {
-    const SharedStrings& shared_strings;
     const std::vector<DateKind>& date_kinds;
     bool date1904 = false;
 };
 
-// Streams one worksheet part into a Sheet.
-Sheet read_worksheet(const ZipArchive& archive, const std::string& part, const WorksheetContext& context);
+// Streams one worksheet part into a Sheet, which takes over the shared string table.
+Sheet read_worksheet(const ZipArchive& archive, const std::string& part, SharedStrings shared_strings,
+                     const WorksheetContext& context);
 
 }  // namespace workbook

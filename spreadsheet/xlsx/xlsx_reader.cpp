@@ -1,6 +1,7 @@
 #include "spreadsheet/xlsx/xlsx_reader.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "spreadsheet/xlsx/cell_styles.h"
@@ -15,11 +16,11 @@ namespace workbook {
 Sheet read_xlsx(const std::filesystem::path& path) {
     const ZipArchive archive(path, kArchiveLimitBytes);
     const WorkbookLayout layout = read_workbook_layout(archive);
-    const SharedStrings shared_strings =
+    SharedStrings shared_strings =
         layout.shared_strings ? read_shared_strings(archive, *layout.shared_strings) : SharedStrings();
     const std::vector<DateKind> date_kinds =
         layout.styles ? read_cell_date_kinds(archive, *layout.styles) : std::vector<DateKind>();
-    return read_worksheet(archive, layout.first_sheet, {shared_strings, date_kinds, layout.date1904});
+    return read_worksheet(archive, layout.first_sheet, std::move(shared_strings), {date_kinds, layout.date1904});
 }
 
 }  // namespace workbook

@@ -64,6 +64,12 @@ def long_shared_string(path):
     write_package(path, base_parts(sheet_xml(rows), shared="<si><t>" + "x" * 65536 + "</t></si>"))
 
 
+def overlong_cell_text(path):
+    # Past Excel's 32,767 characters a cell: read whole, a 200 KB package held 200 MB three times over.
+    write_package(path, base_parts(sheet_xml('<row><c t="s"><v>0</v></c><c t="s"><v>0</v></c></row>'),
+                                   shared="<si><t>" + "x" * 1_000_000 + "</t></si>"))
+
+
 def flooded_relationships(path):
     flood = f'<Relationship Id="r" Type="{REL}/image" Target="a.png"/>' * 200_000
     write_package(path, base_parts(sheet_xml('<row><c t="s"><v>0</v></c></row>'), rels=workbook_rels(flood)))
@@ -100,6 +106,7 @@ def main():
     fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "spreadsheet", "fixtures")
     os.makedirs(out, exist_ok=True)
     long_shared_string(os.path.join(out, "long_shared_string.xlsx"))
+    overlong_cell_text(os.path.join(out, "overlong_cell_text.xlsx"))
     flooded_relationships(os.path.join(out, "flooded_relationships.xlsx"))
     flooded_sheets(os.path.join(out, "flooded_sheets.xlsx"))
     flooded_empty_items(os.path.join(out, "flooded_empty_shared_strings.xlsx"))

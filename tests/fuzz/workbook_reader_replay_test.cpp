@@ -93,6 +93,7 @@ std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder)
 const std::map<std::string, std::string> kRegressions = {
     // make_hostile_workbooks.py: each once cost gigabytes or many seconds.
     {"long_shared_string.xlsx", "rows 50000"},
+    {"overlong_cell_text.xlsx", "单元格中的文字超过 32767 个字符，文件可能已损坏"},
     {"flooded_relationships.xlsx", "文件中的 xl/workbook.xml 关系过多（超过 65536 个），文件可能已损坏"},
     {"flooded_sheets.xlsx", "工作簿中的工作表过多（超过 65536 个），文件可能已损坏"},
     {"flooded_empty_shared_strings.xlsx",

@@ -53,11 +53,8 @@ workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesyste
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) throw workbook::ReadError("无法启动读取程序 read_workbook，请重新安装本程序");
     const QDeadlineTimer deadline(timeout);
-    std::string answer;
-    for (;;) {
-        process.waitForReadyRead(poll_ms);
-        const QByteArray chunk = process.readAllStandardOutput();
-        answer.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+    // While it waits, QProcess drains the helper's output into its own buffer, which is taken once at the end.
+    while (!process.waitForFinished(poll_ms)) {
         if (process.state() == QProcess::NotRunning) break;
         if (progress.cancel_requested()) {
             end(process);
@@ -68,8 +65,8 @@ workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesyste
             throw workbook::ReadError(workbook::kHelperTimedOutText);
         }
     }
-    const QByteArray rest = process.readAllStandardOutput();
-    answer.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    const QByteArray output = process.readAllStandardOutput();
+    std::string answer(output.constData(), static_cast<std::size_t>(output.size()));
 
     return workbook::sheet_from_helper(process.exitStatus() != QProcess::NormalExit, process.exitCode(), std::move(answer));
 }

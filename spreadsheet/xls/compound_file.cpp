@@ -13,6 +13,7 @@ constexpr std::size_t kHeaderSize = 512;
 constexpr std::size_t kDirectoryEntrySize = 128;
 constexpr std::size_t kHeaderDifatEntries = 109;
 constexpr std::uint8_t kStreamEntry = 2;
+constexpr std::uint16_t kMaxNameBytes = 64;
 
 std::uint32_t u32(std::string_view bytes, std::size_t at) {
     if (at + 4 > bytes.size()) return 0xFFFFFFFF;
@@ -116,6 +117,13 @@ std::optional<std::string> CompoundFile::chain(std::uint32_t start, bool mini, s
         out.resize(static_cast<std::size_t>(size));
     }
     return out;
+}
+
+bool CompoundFile::has_overlong_name() const {
+    for (std::size_t at = 0; at + kDirectoryEntrySize <= directory_.size(); at += kDirectoryEntrySize) {
+        if (u16(directory_, at + 0x40) > kMaxNameBytes) return true;
+    }
+    return false;
 }
 
 std::optional<std::string> CompoundFile::stream(std::string_view name) const {

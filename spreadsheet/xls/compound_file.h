@@ -15,6 +15,9 @@ public:
 
     // The content of the stream with this name (letter case ignored), when the file has it.
     std::optional<std::string> stream(std::string_view name) const;
+    // Whether a directory entry gives its name a length past the 64 bytes an entry holds. freexl converts
+    // such a name reading past its own buffer.
+    bool has_overlong_name() const;
 
 private:
     std::optional<std::string> chain(std::uint32_t start, bool mini, std::uint64_t size) const;

@@ -118,6 +118,7 @@ std::string cell_text(const FreeXL_CellValue& cell) {
 
 Sheet read_xls(const std::filesystem::path& path) {
     const CompoundFile file = load_compound_file(path);
+    if (file.has_overlong_name()) throw ReadError("文件已损坏（复合文档目录中的名称无效）");
     FreexlHandle handle;
     const int opened = freexl_open(freexl_path(path).c_str(), handle.out());
     if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, file));

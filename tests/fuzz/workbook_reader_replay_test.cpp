@@ -104,9 +104,9 @@ const std::map<std::string, std::string> kRegressions = {
     {"looping_directory_chain.xls", "rows 7"},
     // freexl: a heap read through a bad pointer after one changed byte in the shared-string table.
     {"freexl_sst_string_flags.xls", workbook::kHelperCrashedText},
-    // freexl: directory entries whose name length is 0xFFFF; AddressSanitizer sees its character
-    // conversion read past a stack buffer, the release helper gets an error back.
-    {"freexl_directory_name_length.xls", "文件使用了无法识别的字符编码"},
+    // freexl: directory entries whose name length is 0xFFFF, which its character conversion reads past a
+    // stack buffer for; our compound-file reader refuses them first.
+    {"freexl_directory_name_length.xls", "文件已损坏（复合文档目录中的名称无效）"},
 };
 
 }  // namespace

@@ -107,6 +107,11 @@ const std::map<std::string, std::string> kRegressions = {
     // freexl: directory entries whose name length is 0xFFFF, which its character conversion reads past a
     // stack buffer for; our compound-file reader refuses them first.
     {"freexl_directory_name_length.xls", "文件已损坏（复合文档目录中的名称无效）"},
+    // freexl: a memcpy past a heap buffer while opening (found by AddressSanitizer); here the overflow
+    // stays silent and freexl hands back no workbook, which reads as encrypted.
+    // freexl: asks for 4 GB while opening; past the helper's 1 GiB the allocation fails and freexl says so.
+    {"freexl_allocates_4gb.xls", workbook::kHelperOutOfMemoryText},
+    {"freexl_heap_overflow_in_open.xls", "文件已加密（受密码保护），请先取消密码再导入"},
 };
 
 }  // namespace

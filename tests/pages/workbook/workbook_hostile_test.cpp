@@ -100,6 +100,7 @@ std::filesystem::path regression(const TempFolder&) {
     return kRegressions / name;
 }
 
+constexpr char kFourGigabytes[] = "freexl_allocates_4gb.xls";
 constexpr char kEmptyItems[] = "flooded_empty_shared_strings.xlsx";
 constexpr char kRelationships[] = "flooded_relationships.xlsx";
 constexpr char kSheets[] = "flooded_sheets.xlsx";
@@ -108,6 +109,7 @@ constexpr char kIgnored[] = "flooded_ignored_elements.xlsx";
 const HostileCase kHostileCases[] = {
     {"xls that crashes freexl after one changed byte", xls_with_changed_shared_string_flags,
      failure(workbook::kHelperCrashedText)},
+    {"xls that makes freexl ask for 4 GB", regression<kFourGigabytes>, failure(workbook::kHelperOutOfMemoryText)},
     {"flood of empty shared strings", regression<kEmptyItems>,
      failure("文件中的 xl/sharedStrings.xml 含有过多的 XML 元素")},
     {"flood of relationships", regression<kRelationships>, failure("文件中的 xl/workbook.xml 关系过多")},

@@ -32,8 +32,13 @@ public:
     ~FileLock();
 
 private:
+#if defined(_WIN32)
+    explicit FileLock(void* handle) : handle_(handle) {}
+    void* handle_ = nullptr;
+#else
     explicit FileLock(int fd) : fd_(fd) {}
     int fd_ = -1;
+#endif
 };
 
 // Whether another open of the file holds its lock (a run of another process still writes it).

@@ -33,6 +33,8 @@ struct EntryInfo {
     bool dangling;
     // The file system's number for the entry itself (not a link's target), as the listing reports it.
     std::uint64_t inode;
+    // The hidden or system attribute (Windows only).
+    bool hidden_attribute = false;
 };
 using EntryVisitor = std::function<void(const EntryInfo&)>;
 
@@ -87,7 +89,9 @@ public:
 
 private:
 #if defined(_WIN32)
-    std::filesystem::path folder_;
+    // A handle the folder's entries are opened, renamed and listed through; null when it cannot be opened.
+    void* handle_ = nullptr;
+    std::error_code open_error_;
 #else
     // A descriptor the folder can be read through, or -1 when it cannot.
     int open_for_reading() const;

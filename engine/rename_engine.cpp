@@ -12,6 +12,7 @@
 #include "engine/rename_work.h"
 #include "engine/temporary_names.h"
 #include "engine/unicode_text.h"
+#include "engine/windows_names.h"
 
 namespace engine {
 namespace run {
@@ -82,6 +83,10 @@ std::optional<std::vector<WorkItem>> check_pass(Run& run, const std::vector<Rena
         }
         // Known before anything moves: a name the file system cannot hold would otherwise fail only at
         // the final rename, after other items had taken this item's old name.
+        if (!platform_can_hold(new_name)) {
+            run.fail(run::pair_line(old_name, new_name, "名称在 Windows 上不可用"));
+            continue;
+        }
         if (name_max && new_name.size() > *name_max) {
             run.fail(run::pair_line(old_name, new_name, "名称过长"));
             continue;

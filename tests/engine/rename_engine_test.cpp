@@ -103,6 +103,23 @@ TEST(TwoPhaseRename, CheckPassFailures) {
     for (const auto& s : scenarios) run(s);
 }
 
+// Windows cannot give an entry these names; Linux can. On Windows they fail before anything moves, so the
+// item that wanted b.txt, which the refused item would have vacated, is blocked as well.
+TEST(TwoPhaseRename, NamesWindowsCannotHoldFailInTheCheckPassOnWindowsOnly) {
+    const std::vector<RenamePair> pairs = {{"a.txt", "b.txt"}, {"b.txt", "CON"}, {"c.txt", "nul.txt"}, {"d.txt", "x."}};
+#if defined(_WIN32)
+    const Scenario s{"on Windows", {"a.txt", "b.txt", "c.txt", "d.txt"}, pairs, strict, space,
+                     {"b.txt -> CON：名称在 Windows 上不可用", "c.txt -> nul.txt：名称在 Windows 上不可用",
+                      "d.txt -> x.：名称在 Windows 上不可用", "a.txt -> b.txt：目标已存在"},
+                     {}, {"a.txt:a.txt", "b.txt:b.txt", "c.txt:c.txt", "d.txt:d.txt"}};
+#else
+    const Scenario s{"elsewhere", {"a.txt", "b.txt", "c.txt", "d.txt"}, pairs, strict, space, {},
+                     {{"a.txt", "b.txt"}, {"b.txt", "CON"}, {"c.txt", "nul.txt"}, {"d.txt", "x."}},
+                     {"CON:b.txt", "b.txt:a.txt", "nul.txt:c.txt", "x.:d.txt"}};
+#endif
+    run(s);
+}
+
 TEST(TwoPhaseRename, ExistingTargetsWithStrict) {
     const Scenario scenarios[] = {
         {"a file outside the batch holds the new name", {"a.txt", "b.txt"}, {{"a.txt", "b.txt"}}, strict, space,

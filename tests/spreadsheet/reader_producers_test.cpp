@@ -48,9 +48,15 @@ void expect_sheet(const std::filesystem::path& path, const Expected& expected) {
 }  // namespace
 
 TEST(ReadFirstSheet, ReadsWhatRealProducersWrite) {
-    TempFolder folder;
-    const std::string command = std::string(PYTHON_EXECUTABLE) + " '" + PRODUCER_SCRIPT + "' '" + folder.path().string() + "'";
+#if defined(PRODUCER_WORKBOOKS)
+    // Built for Windows: the producers (Python libraries) ran on the build machine.
+    const std::filesystem::path folder = PRODUCER_WORKBOOKS;
+#else
+    const TempFolder temp;
+    const std::string command = std::string(PYTHON_EXECUTABLE) + " '" + PRODUCER_SCRIPT + "' '" + temp.path().string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::filesystem::path& folder = temp.path();
+#endif
 
     const Expected cases[] = {
         {"openpyxl.xlsx", 5, kCommonRows},

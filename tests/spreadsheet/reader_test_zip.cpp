@@ -19,7 +19,9 @@ std::string relationship(const std::string& id, const std::string& type, const s
 
 zip_t* create_archive(const std::filesystem::path& path) {
     int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    // The temporary folders the tests write into have plain ASCII paths, which libzip's char* call takes
+    // on every platform.
+    zip_t* archive = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (archive == nullptr) throw std::runtime_error("cannot create " + path.string());
     return archive;
 }

@@ -42,6 +42,10 @@ TEST(RenameNoReplace, RenamesButNeverReplaces) {
 }
 
 TEST(RenameNoReplace, ADanglingLinkStillHoldsItsName) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW's std::filesystem makes no symbolic links; WindowsLayer.ABrokenLinkIsListedAsOther "
+                    "makes its own";
+#endif
     TempFolder dir({"a.txt"});
     std_fs::create_symlink("nowhere", dir / "b.txt");
     EXPECT_EQ(fs::rename_no_replace(dir / "a.txt", dir / "b.txt"), std::errc::file_exists);
@@ -50,6 +54,10 @@ TEST(RenameNoReplace, ADanglingLinkStillHoldsItsName) {
 }
 
 TEST(FolderAccess, LooksUpAndRenamesByNameInsideTheFolder) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW's std::filesystem makes no symbolic links; WindowsLayer.ABrokenLinkIsListedAsOther "
+                    "makes its own";
+#endif
     TempFolder dir({"a.txt", "sub/", "sub/inner.txt"});
     std_fs::create_symlink("a.txt", dir / "link.txt");
     std_fs::create_symlink("nowhere", dir / "dangling");
@@ -91,6 +99,10 @@ TEST(FolderAccess, AFolderThatCannotBeOpenedAnswersNoAndSaysWhy) {
 }
 
 TEST(FolderAccess, ReadsEntriesWithTheirKinds) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW's std::filesystem makes no symbolic links; WindowsLayer.ABrokenLinkIsListedAsOther "
+                    "makes its own";
+#endif
     TempFolder dir({"a.txt", "sub/"});
     std_fs::create_symlink("a.txt", dir / "link.txt");
     std_fs::create_symlink("nowhere", dir / "dangling");

@@ -9,6 +9,12 @@
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include "engine/windows_error.h"
+#endif
+
 using namespace engine;
 namespace std_fs = std::filesystem;
 
@@ -70,8 +76,14 @@ TEST(TwoPhaseRename, MainPaths) {
          {{" a.txt ", "b.txt"}}, {"b.txt: a.txt "}},
         {"chinese names", {"旧名.txt"}, {{"旧名.txt", "新名.txt"}}, strict, space, {}, {{"旧名.txt", "新名.txt"}},
          {"新名.txt:旧名.txt"}},
+#if defined(_WIN32)
+        // Windows cannot give an entry a name that ends in a dot.
+        {"hidden and dotted names", {".env", "a..b"}, {{".env", ".env.bak"}, {"a..b", "..."}}, strict, space,
+         {"a..b -> ...：名称在 Windows 上不可用"}, {{".env", ".env.bak"}}, {".env.bak:.env", "a..b:a..b"}},
+#else
         {"hidden and dotted names", {".env", "a..b"}, {{".env", ".env.bak"}, {"a..b", "..."}}, strict, space, {},
          {{".env", ".env.bak"}, {"a..b", "..."}}, {"...:a..b", ".env.bak:.env"}},
+#endif
     };
     for (const auto& s : scenarios) run(s);
 }
@@ -82,8 +94,16 @@ TEST(TwoPhaseRename, CheckPassFailures) {
          {"a.txt：原名称重复出现在任务中"}, {{"a.txt", "b.txt"}}, {"b.txt:a.txt"}},
         {"a current name given twice after a failure", {}, {{"gone", "x"}, {"gone", "y"}}, strict, space,
          {"gone：源对象不存在", "gone：原名称重复出现在任务中"}, {}, {}},
+#if defined(_WIN32)
+        // Windows finds A.txt under a.txt as well, so both pass the check; by the temporary pass the entry has
+        // moved.
+        {"current names differing in case name one entry", {"A.txt"}, {{"A.txt", "b.txt"}, {"a.txt", "c.txt"}}, strict,
+         space, {"a.txt -> c.txt：临时改名失败：" + fs::windows_error(ERROR_FILE_NOT_FOUND).message()},
+         {{"A.txt", "b.txt"}}, {"b.txt:A.txt"}},
+#else
         {"current names differing in case are different", {"A.txt"}, {{"A.txt", "b.txt"}, {"a.txt", "c.txt"}}, strict,
          space, {"a.txt：源对象不存在"}, {{"A.txt", "b.txt"}}, {"b.txt:A.txt"}},
+#endif
         {"invalid new names, shown trimmed", {"a", "b", "c"}, {{"a", " \u3000 "}, {"b", " .. "}, {"c", " x<y>?.txt "}},
          strict, space, {"a -> ：名称不能为空", "b -> ..：名称不能为 . 或 ..", "c -> x<y>?.txt：名称包含非法字符：<>?"}, {},
          {"a:a", "b:b", "c:c"}},
@@ -142,9 +162,12 @@ TEST(TwoPhaseRename, ExistingTargetsWithStrict) {
           "003.jpg -> 004.jpg：目标已存在", "004.jpg -> 005.jpg：目标已存在", "005.jpg -> 006.jpg：目标已存在"},
          {}, {"000a.jpg:000a.jpg", "001.jpg:001.jpg", "002.jpg:002.jpg", "003.jpg:003.jpg", "004.jpg:004.jpg",
               "005.jpg:005.jpg", "006.jpg/"}},
+// No Windows folder holds two names that differ in case only.
+#if !defined(_WIN32)
         {"on a case-sensitive file system a name leaving frees no other spelling", {"Q.txt", "q.txt", "b.txt"},
          {{"Q.txt", "a.txt"}, {"b.txt", "q.txt"}}, strict, space, {"b.txt -> q.txt：目标已存在"}, {{"Q.txt", "a.txt"}},
          {"a.txt:Q.txt", "b.txt:b.txt", "q.txt:q.txt"}},
+#endif
         {"an item that fails a check keeps its name for the item bound for it", {"a", "b"},
          {{"a", "b"}, {"b", "bad?"}}, strict, space, {"b -> bad?：名称包含非法字符：?", "a -> b：目标已存在"}, {},
          {"a:a", "b:b"}},
@@ -166,9 +189,12 @@ TEST(TwoPhaseRename, AutomaticSuffixes) {
          {{"a.txt", "x (2).txt"}}, {"x (1).txt:x (1).txt", "x (2).txt:a.txt", "x.txt:x.txt"}},
         {"a name another item vacates gets no suffix", {"a.txt", "b.txt"}, {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}},
          auto_suffix, space, {}, {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}}, {"b.txt:a.txt", "c.txt:b.txt"}},
+// No Windows folder holds two names that differ in case only.
+#if !defined(_WIN32)
         {"on a case-sensitive file system another spelling is not vacated", {"Q.txt", "q.txt", "b.txt"},
          {{"Q.txt", "a.txt"}, {"b.txt", "q.txt"}}, auto_suffix, space, {}, {{"Q.txt", "a.txt"}, {"b.txt", "q (1).txt"}},
          {"a.txt:Q.txt", "q (1).txt:b.txt", "q.txt:q.txt"}},
+#endif
         {"a name kept by an item that failed its check gets a suffix", {"a", "b"}, {{"a", "b"}, {"b", "bad?"}},
          auto_suffix, space, {"b -> bad?：名称包含非法字符：?"}, {{"a", "b (1)"}}, {"b (1):a", "b:b"}},
         {"the split applies to folder names", {"d/", "report.final/"}, {{"d", "report.final"}}, auto_suffix, space, {},
@@ -176,15 +202,29 @@ TEST(TwoPhaseRename, AutomaticSuffixes) {
         {"base and extension of the new name, never stacked", {"a.docx", "报告.docx", "报告 (1).docx"},
          {{"a.docx", "报告.docx"}}, auto_suffix, space, {}, {{"a.docx", "报告 (2).docx"}},
          {"报告 (1).docx:报告 (1).docx", "报告 (2).docx:a.docx", "报告.docx:报告.docx"}},
+#if defined(_WIN32)
+        // Windows finds x (1).txt under X (1).TXT as well.
+        {"names reserved by earlier items are skipped", {"a", "b", "c", "x (1).txt"},
+         {{"a", "x.txt"}, {"b", "x.txt"}, {"c", "X.TXT"}}, auto_suffix, space, {},
+         {{"a", "x.txt"}, {"b", "x (2).txt"}, {"c", "X (3).TXT"}},
+         {"X (3).TXT:c", "x (1).txt:x (1).txt", "x (2).txt:b", "x.txt:a"}},
+#else
         {"names reserved by earlier items are skipped", {"a", "b", "c", "x (1).txt"},
          {{"a", "x.txt"}, {"b", "x.txt"}, {"c", "X.TXT"}}, auto_suffix, space, {},
          {{"a", "x.txt"}, {"b", "x (2).txt"}, {"c", "X (1).TXT"}},
          {"X (1).TXT:c", "x (1).txt:x (1).txt", "x (2).txt:b", "x.txt:a"}},
+#endif
         {"a name without extension", {"a", "x"}, {{"a", "x"}}, auto_suffix, plain, {}, {{"a", "x(1)"}}, {"x(1):a", "x:x"}},
         {"a leading dot belongs to the base", {"a", ".bashrc"}, {{"a", ".bashrc"}}, auto_suffix, space, {},
          {{"a", ".bashrc (1)"}}, {".bashrc (1):a", ".bashrc:.bashrc"}},
+#if defined(_WIN32)
+        // Windows cannot give an entry a name that ends in a dot.
+        {"a lone trailing dot is the extension", {"b", "a."}, {{"b", "a."}}, auto_suffix, space,
+         {"b -> a.：名称在 Windows 上不可用"}, {}, {"a.:a.", "b:b"}},
+#else
         {"a lone trailing dot is the extension", {"b", "a."}, {{"b", "a."}}, auto_suffix, space, {}, {{"b", "a (1)."}},
          {"a (1).:b", "a.:a."}},
+#endif
         {"duplicates of current names still fail", {"a.txt"}, {{"a.txt", "x.txt"}, {"a.txt", "y.txt"}}, auto_suffix,
          space, {"a.txt：原名称重复出现在任务中"}, {{"a.txt", "x.txt"}}, {"x.txt:a.txt"}},
         {"invalid and missing still fail", {}, {{"gone", "x"}, {"a", "?"}}, auto_suffix, space,
@@ -193,6 +233,9 @@ TEST(TwoPhaseRename, AutomaticSuffixes) {
     for (const auto& s : scenarios) run(s);
 }
 
+// Linux names are bytes; Windows names are UTF-16, where no byte sequence outside UTF-8 names an entry
+// (windows_layer_test covers their own odd names, lone surrogates).
+#if !defined(_WIN32)
 TEST(TwoPhaseRename, NamesAreKeptByteForByte) {
     const Scenario scenarios[] = {
         {"undecodable current and new names", {"\xff\xfe.bin", "a.txt"},
@@ -207,19 +250,31 @@ TEST(TwoPhaseRename, NamesAreKeptByteForByte) {
     };
     for (const auto& s : scenarios) run(s);
 }
+#endif
 
 TEST(TwoPhaseRename, UnsafeNamesNeverReachOtherEntries) {
     const std::string invalid = message_of(std::errc::invalid_argument);
+#if !defined(_WIN32)
     const std::string busy = message_of(std::errc::device_or_resource_busy);
+#endif
     const std::string with_nul("a.txt\0b", 7);
     const std::string new_with_nul("b\0.txt", 6);
     const Scenario scenarios[] = {
         {"a current name with a NUL names nothing", {"a.txt"}, {{with_nul, "c.txt"}}, strict, space,
          {with_nul + "：源对象不存在"}, {}, {"a.txt:a.txt"}},
+#if defined(_WIN32)
+        // Windows refuses a NUL, a character below U+0020, before anything moves; ".." names no entry
+        // relative to the folder, and "." names the folder, which the native rename refuses to move.
+        {"a new name with a NUL is refused", {"a.txt"}, {{"a.txt", new_with_nul}}, strict, space,
+         {"a.txt -> " + new_with_nul + "：名称在 Windows 上不可用"}, {}, {"a.txt:a.txt"}},
+        {"the folder itself is never moved", {"a.txt"}, {{".", "x"}, {"..", "y"}}, strict, space,
+         {"..：源对象不存在", ". -> x：临时改名失败：" + invalid}, {}, {"a.txt:a.txt"}},
+#else
         {"a new name with a NUL is refused and rolled back", {"a.txt"}, {{"a.txt", new_with_nul}}, strict, space,
          {"a.txt -> " + new_with_nul + "：最终改名失败：" + invalid}, {}, {"a.txt:a.txt"}},
         {"the folder itself is never moved", {"a.txt"}, {{".", "x"}, {"..", "y"}}, strict, space,
          {". -> x：临时改名失败：" + busy, ".. -> y：临时改名失败：" + busy}, {}, {"a.txt:a.txt"}},
+#endif
     };
     for (const auto& s : scenarios) run(s);
 }
@@ -246,6 +301,10 @@ TEST(TwoPhaseRename, AFolderThatDoesNotExist) {
 }
 
 TEST(TwoPhaseRename, LinksAreRenamedNotTheirTargets) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW's std::filesystem makes no symbolic links; WindowsLayer.ABrokenLinkIsListedAsOther "
+                    "makes its own";
+#endif
     TempFolder dir({"target.txt", "other.txt"});
     std_fs::create_symlink("target.txt", dir / "link.txt");
     std_fs::create_symlink("target.txt", dir / "second_link.txt");

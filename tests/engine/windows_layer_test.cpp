@@ -89,7 +89,8 @@ TEST(WindowsLayer, LookupsAndRenamesIgnoreLetterCase) {
 
 TEST(WindowsLayer, PathsLongerThan260CharactersWork) {
     TempFolder dir;
-    std_fs::path deep = dir.path();
+    // The plain form, as a user types it; the test folder itself is kept in the `\\?\` form.
+    std_fs::path deep = dir.path().native().substr(4);
     for (int i = 0; i < 3; ++i) deep /= std::wstring(100, static_cast<wchar_t>(L'a' + i));
     const auto long_deep = fs::long_path(deep);
     ASSERT_TRUE(long_deep);
@@ -128,7 +129,9 @@ TEST(WindowsLayer, HiddenAndSystemEntriesAreSkippedWhenAsked) {
 
 TEST(WindowsLayer, ABrokenLinkIsListedAsOther) {
     TempFolder dir({"a.txt"});
-    if (!CreateSymbolicLinkW((dir / "gone").c_str(), L"nowhere.txt", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+    const bool made = CreateSymbolicLinkW((dir / "gone").c_str(), L"nowhere.txt", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    // Wine 8 answers success without making anything.
+    if (!made || !fs::FolderAccess(dir.path()).holds("gone")) {
         GTEST_SKIP() << "this system makes no symbolic links for an unprivileged user";
     }
     bool seen = false;

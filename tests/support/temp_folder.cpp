@@ -6,6 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#if defined(_WIN32)
+#include "engine/windows_paths.h"
+#endif
+
 namespace std_fs = std::filesystem;
 
 TempFolder::TempFolder(std::initializer_list<std::string> layout) {
@@ -15,6 +19,11 @@ TempFolder::TempFolder(std::initializer_list<std::string> layout) {
         auto candidate = base / engine::path_from_utf8("renamer_test_" + std::to_string(device()));
         if (std_fs::create_directory(candidate)) {
             path_ = candidate;
+#if defined(_WIN32)
+            // Kept in the `\\?\` form, so that the fixture's names are created, read and removed exactly
+            // as given: a plain path would turn "name." into "name" and "CON" into the console.
+            if (const auto literal = engine::fs::long_path(candidate)) path_ = *literal;
+#endif
             break;
         }
     }

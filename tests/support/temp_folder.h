@@ -18,7 +18,10 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / engine::path_from_utf8(name); }
+    // A slash in `name` separates folders on every platform, the `\\?\` form of Windows included.
+    std::filesystem::path operator/(const std::string& name) const {
+        return (path_ / engine::path_from_utf8(name)).make_preferred();
+    }
 
     void add(const std::string& entry) const;
     void write(const std::string& name, const std::string& content) const;

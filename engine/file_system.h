@@ -58,10 +58,12 @@ struct RenameSupport {
     bool hard_links = true;
 };
 
-// The entries of one folder, addressed by name, for work that touches many entries of the same folder. On
-// Linux the folder is opened once and every call is made relative to it, so no path is built or walked per
-// entry. A name is joined to the folder as text: an absolute name stays inside the folder, and a name with
-// an embedded NUL names nothing. When the folder cannot be opened, lookups say no and renames report why.
+// The entries of one folder, addressed by name, for work that touches many entries of the same folder. The
+// folder is opened once and every call is made relative to it (openat on Linux, the native NtCreateFile on
+// Windows), so no path is built or walked per entry. A name is joined to the folder as text: an absolute
+// name stays inside the folder, and a name with an embedded NUL names nothing. On Windows a name is taken
+// literally, without the Win32 rules that drop a trailing dot or turn CON into a device. When the folder
+// cannot be opened, lookups say no and renames report why.
 class FolderAccess {
 public:
     explicit FolderAccess(const std::filesystem::path& folder);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the Windows build (scripts/build_windows.sh) under Wine: the engine and workbook-reader test
-# executables, then file_renamer.exe on a virtual X display, whose title and size are checked and whose
-# three pages are saved as screenshots into build-windows/screenshots/. Ends with one line per part.
+# Runs the Windows build (scripts/build_windows.sh) under Wine: the engine, workbook-reader and Name-list
+# copy-pass test executables, then file_renamer.exe on a virtual X display, whose title and size are
+# checked and whose three pages are saved as screenshots into build-windows/screenshots/. Ends with one
+# line per part.
 #
 #   scripts/test_windows.sh           the tests, then the window (needs build-windows/dist/)
 #   scripts/test_windows.sh --no-qt   the tests only
@@ -28,7 +29,7 @@ mkdir -p "$logs"
 
 summary=()
 status=0
-for test in tests/engine/engine_test tests/spreadsheet/workbook_reader_test; do
+for test in tests/engine/engine_test tests/spreadsheet/workbook_reader_test tests/name_list_pass_test; do
   name=${test##*/}
   say "$name under Wine"
   log=$logs/$name.log

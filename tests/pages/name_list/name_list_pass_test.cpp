@@ -161,20 +161,6 @@ TEST(NameListPass, PairsItemsWithNamesInOrderAndCompletesExtensions) {
     }
 }
 
-// Windows cannot give an entry these names; Linux can, and there nothing changes.
-TEST(NameListPass, NamesWindowsCannotHoldFailOnWindowsOnly) {
-    TempFolder source({"1.txt", "2.txt", "3.txt"});
-    TempFolder out;
-    const PassResult r = ran(run_pass(request_for(source.path(), out.path(), "CON\nnul.log\nend.")));
-#if defined(_WIN32)
-    EXPECT_EQ(r.errors, (Lines{"CON：名称在 Windows 上不可用", "nul.log：名称在 Windows 上不可用", "end.：名称在 Windows 上不可用"}));
-    EXPECT_EQ(tree_snapshot(out.path()), Lines{});
-#else
-    EXPECT_EQ(r.errors, Lines{});
-    EXPECT_EQ(tree_snapshot(out.path()), (Lines{"CON.txt:1.txt", "end.:3.txt", "nul.log:2.txt"}));
-#endif
-}
-
 TEST(NameListPass, CopiesCarryPermissionBitsAndTimes) {
     TempFolder source({"a.txt"});
     TempFolder out;

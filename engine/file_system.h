@@ -77,7 +77,8 @@ public:
     // True where a name that is not listed cannot name an entry: the file system compares names byte for
     // byte (ext2/3/4, btrfs, xfs, tmpfs, f2fs) and the folder does not carry the case-folding attribute.
     bool compares_names_exactly() const;
-    // The longest entry name the folder's file system takes, in bytes; nothing when it does not say.
+    // The longest entry name the folder's file system takes, counted as name_length counts; nothing when it
+    // does not say.
     std::optional<std::size_t> name_max() const;
 
     std::optional<EntryKind> lookup(const std::string& name) const;
@@ -103,6 +104,9 @@ private:
     RenameSupport rename_support_;
 #endif
 };
+
+// A name's length as the file system counts it against name_max: bytes on POSIX, UTF-16 units on Windows.
+std::size_t name_length(std::string_view name);
 
 // 32 lower-case hex digits of a random version-4 UUID.
 std::string random_uuid_hex();

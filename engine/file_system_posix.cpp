@@ -244,6 +244,8 @@ std::optional<std::size_t> FolderAccess::name_max() const {
     return static_cast<std::size_t>(limit);
 }
 
+std::size_t name_length(std::string_view name) { return name.size(); }
+
 std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
     if (fd_ < 0 || !addressable(name)) return std::nullopt;
     std::string storage;

@@ -225,9 +225,20 @@ bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
 // NTFS and FAT ignore letter case, so a name that is not listed may still name an entry.
 bool FolderAccess::compares_names_exactly() const { return false; }
 
-// NTFS counts its 255-character limit in UTF-16 units, which a byte count of UTF-8 cannot stand for;
-// the file system's own refusal reports a longer name.
-std::optional<std::size_t> FolderAccess::name_max() const { return std::nullopt; }
+std::optional<std::size_t> FolderAccess::name_max() const {
+    DWORD longest = 0;
+    if (!handle_ || !GetVolumeInformationByHandleW(handle_, nullptr, 0, nullptr, &longest, nullptr, nullptr, 0) ||
+        longest == 0) {
+        return std::nullopt;
+    }
+    return longest;
+}
+
+// NTFS counts its 255-character limit in UTF-16 units, which a byte count of UTF-8 cannot stand for.
+std::size_t name_length(std::string_view name) {
+    const std::optional<std::u16string> units = wtf8::to_utf16(name);
+    return units ? units->size() : name.size();
+}
 
 std::optional<EntryKind> FolderAccess::lookup(const std::string& name) const {
     const std::optional<std::wstring> native = native_name(name);

@@ -87,7 +87,7 @@ std::optional<std::vector<WorkItem>> check_pass(Run& run, const std::vector<Rena
             run.fail(run::pair_line(old_name, new_name, "名称在 Windows 上不可用"));
             continue;
         }
-        if (name_max && new_name.size() > *name_max) {
+        if (name_max && fs::name_length(new_name) > *name_max) {
             run.fail(run::pair_line(old_name, new_name, "名称过长"));
             continue;
         }

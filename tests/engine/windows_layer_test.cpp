@@ -105,6 +105,18 @@ TEST(WindowsLayer, PathsLongerThan260CharactersWork) {
     EXPECT_EQ(list_items(deep), Names{"第二.txt"});
 }
 
+TEST(WindowsLayer, TheNameLengthLimitCountsUtf16Units) {
+    TempFolder dir({"a.txt", "b.txt"});
+    // 251 Chinese characters and ".txt" are 255 units (757 bytes of UTF-8): exactly what NTFS holds.
+    std::string longest;
+    for (int i = 0; i < 251; ++i) longest += "文";
+    longest += ".txt";
+    const std::string one_more = "文" + longest;
+    const RenameResult result = execute_two_phase_rename(dir.path(), {{"a.txt", longest}, {"b.txt", one_more}});
+    EXPECT_EQ(result.errors, Names{"b.txt -> " + one_more + "：名称过长"});
+    EXPECT_EQ(listed(dir), (Names{"b.txt", longest}));
+}
+
 TEST(WindowsLayer, ANameWithALoneSurrogateIsListedAndRenamed) {
     TempFolder dir({"b.txt"});
     const std::string lone = wtf8::from_utf16(std::u16string{u'a', char16_t(0xD800), u'.', u't', u'x', u't'});

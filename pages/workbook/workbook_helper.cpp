@@ -34,8 +34,13 @@ void end(QProcess& process) {
 QString find_read_workbook() {
     const QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_WORKBOOK");
     if (!chosen.isEmpty()) return chosen;
+#if defined(Q_OS_WIN)
+    const QString name = QStringLiteral("read_workbook.exe");
+#else
+    const QString name = QStringLiteral("read_workbook");
+#endif
     const QDir program_folder(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {program_folder.filePath(QStringLiteral("read_workbook")),
+    for (const QString& candidate : {program_folder.filePath(name),
                                      QDir::cleanPath(program_folder.filePath(QStringLiteral(READ_WORKBOOK_FROM_PROGRAM)))}) {
         if (is_program(candidate)) return candidate;
     }

@@ -39,7 +39,7 @@ cmake -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$windows/mingw-toolchain.cmake" >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
 
-targets=(engine_test workbook_reader_test name_list_pass_test)
+targets=(engine_test workbook_reader_test name_list_pass_test read_workbook)
 if [ "$with_qt" = 1 ]; then
   grep -q '^Qt6_DIR:PATH=.*-NOTFOUND' "$build/CMakeCache.txt" \
     && { echo "build_windows: CMake found no Windows Qt in the cache" >&2; exit 1; }
@@ -53,8 +53,8 @@ nice -n 10 cmake --build "$build" --parallel 2 --target "${targets[@]}"
 say "laying out $dist"
 rm -rf "$dist"
 mkdir -p "$dist"
-cp "$build/app/file_renamer.exe" "$dist/"
-x86_64-w64-mingw32-strip --strip-unneeded "$dist/file_renamer.exe"
+cp "$build/app/file_renamer.exe" "$build/app/read_workbook.exe" "$dist/"
+x86_64-w64-mingw32-strip --strip-unneeded "$dist/file_renamer.exe" "$dist/read_workbook.exe"
 bash "$windows/deploy_runtime.sh" "$dist"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

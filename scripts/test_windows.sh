@@ -47,6 +47,19 @@ for test in tests/engine/engine_test tests/spreadsheet/workbook_reader_test test
   grep '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u || true
 done
 
+# The helper the window reads workbooks in: a sound workbook is answered, and a file that crashes freexl
+# ends the helper alone, with a failure the window turns into its message.
+say "read_workbook.exe under Wine"
+helper_result=passed
+(cd "$build/app" && "$wine64" read_workbook.exe "$root/tests/spreadsheet/fixtures/libreoffice.xlsx") \
+  >"$logs/read_workbook_sound.out" 2>"$logs/read_workbook.log" || { helper_result="FAILED (sound workbook)"; status=1; }
+[ -s "$logs/read_workbook_sound.out" ] || { helper_result="FAILED (no answer)"; status=1; }
+if (cd "$build/app" && timeout 60 "$wine64" read_workbook.exe "$root/tests/fuzz/regressions/freexl_sst_string_flags.xls") \
+  >/dev/null 2>>"$logs/read_workbook.log"; then
+  helper_result="FAILED (a crashing file was answered as sound)"; status=1
+fi
+summary+=("read_workbook.exe: $helper_result")
+
 if [ "$with_window" = 1 ]; then
   dist=$build/dist
   [ -f "$dist/file_renamer.exe" ] || { echo "test_windows: no $dist/file_renamer.exe; run scripts/build_windows.sh" >&2; exit 1; }

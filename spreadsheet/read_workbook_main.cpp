@@ -9,6 +9,7 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <sys/resource.h>
 #endif
@@ -21,12 +22,26 @@ namespace {
 constexpr int kExitUsage = 64;
 constexpr int kExitWriteFailed = 74;
 
-#if !defined(_WIN32)
 // Set here rather than by the launcher, so that it holds however the helper is started; a bad_alloc past
 // it is reported as running out of memory.
-constexpr rlim_t kAddressSpaceLimit = 1ull << 30;
+constexpr unsigned long long kMemoryLimit = 1ull << 30;
 
-void limit_address_space() {
+#if defined(_WIN32)
+// Windows has no address-space limit; a job object's per-process memory limit makes allocations past it
+// fail the same way. The job's handle stays open for the life of the process, which the job then holds.
+void limit_memory() {
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job) return;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION info{};
+    info.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+    info.ProcessMemoryLimit = static_cast<SIZE_T>(kMemoryLimit);
+    if (SetInformationJobObject(job, JobObjectExtendedLimitInformation, &info, sizeof info)) {
+        AssignProcessToJobObject(job, GetCurrentProcess());
+    }
+}
+#else
+void limit_memory() {
+    constexpr rlim_t kAddressSpaceLimit = kMemoryLimit;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0) return;
     if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= kAddressSpaceLimit) return;
@@ -64,8 +79,8 @@ int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
 #else
 int main(int argc, char** argv) {
-    limit_address_space();
 #endif
+    limit_memory();
     if (argc != 2) {
         std::fputs("usage: read_workbook WORKBOOK\n", stderr);
         return kExitUsage;

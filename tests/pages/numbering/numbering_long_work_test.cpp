@@ -80,12 +80,16 @@ TEST_F(NumberingLongWork, CancelBeforeTheFinalPassRenamesNothing) {
 TEST_F(NumberingLongWork, OnceTheFinalPassHasBegunTheRunCompletes) {
     SlowOperations slow(10ms);
     QString button_text;
-    // 60 temporary renames of 10 ms each come first; by 900 ms the final pass runs.
-    after(900ms, [&] {
+    // Watched rather than timed: on a busy machine the temporary pass may outlast any fixed delay.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         QPushButton* cancel = progress_cancel_button();
+        if (!cancel || cancel->isEnabled()) return;
+        watch.stop();
         button_text = cancel->text();
         cancel->click();
     });
+    watch.start(10);
     start();
     EXPECT_EQ(button_text, "正在完成，无法取消");
     EXPECT_EQ(last_box(), "information|完成|处理完成：成功 60 个，失败 0 个。");

@@ -1,28 +1,12 @@
 #include "engine/wtf8.h"
 
+#include "engine/unicode_text.h"
+
 namespace engine::wtf8 {
 namespace {
 
 bool is_lead_surrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool is_trail_surrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // The code point at text[i], surrogates included, advancing i; nothing for a malformed sequence.
 std::optional<char32_t> next(std::string_view text, std::size_t& i) {
@@ -62,10 +46,10 @@ std::string from_utf16(std::u16string_view units) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t u = units[i];
         if (is_lead_surrogate(u) && i + 1 < units.size() && is_trail_surrogate(units[i + 1])) {
-            append(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            text::append_utf8(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else {
-            append(out, u);
+            text::append_utf8(out, u);
         }
     }
     return out;

@@ -2,9 +2,12 @@
 // and journals that are not whole.
 #include "engine/journal.h"
 
+// A crash is made with fork and SIGKILL, which Windows lacks: there the tests that need one are left out.
+#if !defined(_WIN32)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,7 @@ struct BigBatch {
     }
 };
 
+#if !defined(_WIN32)
 // Runs the batch in a child process that kills itself with SIGKILL when `at` first holds.
 void run_and_kill(const BigBatch& batch, std::function<bool(const RunProgress&)> at) {
     const pid_t child = fork();
@@ -66,6 +70,7 @@ void run_and_kill(const BigBatch& batch, std::function<bool(const RunProgress&)>
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed where asked";
 }
+#endif
 
 bool has_temporary_names(const TempFolder& dir) {
     for (const auto& name : dir.names()) {
@@ -76,6 +81,7 @@ bool has_temporary_names(const TempFolder& dir) {
 
 }  // namespace
 
+#if !defined(_WIN32)
 TEST(Journal, AKilledRunIsRestoredExactlyFromEveryPoint) {
     struct Point {
         const char* name;
@@ -114,6 +120,7 @@ TEST(Journal, AKilledRunIsRestoredExactlyFromEveryPoint) {
         EXPECT_EQ(batch.dir.snapshot(), before);
     }
 }
+#endif
 
 TEST(Journal, UndoBringsBackAFinishedRunAndReportsWhatChangedSince) {
     TempFolder dir({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
@@ -201,6 +208,7 @@ TEST(Journal, ProgressComesAtEveryPhaseAndEveryThousandItems) {
     EXPECT_EQ(seen, expected);
 }
 
+#if !defined(_WIN32)
 TEST(Journal, AJournalThatIsNotWholeIsListedAsDamagedAndChangesNothing) {
     BigBatch batch;
     run_and_kill(batch, [](const RunProgress& p) { return p.phase == RunPhase::moving_to_final; });
@@ -247,6 +255,7 @@ TEST(Journal, OnlyTheNewestFiftyAreKeptAndAnUnfinishedOneNeverGoes) {
     EXPECT_EQ(listed.size(), 51u);
     EXPECT_EQ(listed.back().file, unfinished);
 }
+#endif
 
 TEST(Journal, RecordsAreCheckedWithTheStandardCrc32) {
     struct Case {

@@ -47,17 +47,16 @@ for test in tests/engine/engine_test tests/spreadsheet/workbook_reader_test test
   grep '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u || true
 done
 
-# The helper the window reads workbooks in: a sound workbook is answered, and a file that crashes freexl
-# ends the helper alone, with a failure the window turns into its message.
+# The helper the window reads workbooks in: a sound workbook is answered, and so, within the time the
+# window allows, is a workbook whose compound-file chain loops on itself.
 say "read_workbook.exe under Wine"
 helper_result=passed
 (cd "$build/app" && "$wine64" read_workbook.exe "$root/tests/spreadsheet/fixtures/libreoffice.xlsx") \
   >"$logs/read_workbook_sound.out" 2>"$logs/read_workbook.log" || { helper_result="FAILED (sound workbook)"; status=1; }
 [ -s "$logs/read_workbook_sound.out" ] || { helper_result="FAILED (no answer)"; status=1; }
-if (cd "$build/app" && timeout 60 "$wine64" read_workbook.exe "$root/tests/fuzz/regressions/freexl_sst_string_flags.xls") \
-  >/dev/null 2>>"$logs/read_workbook.log"; then
-  helper_result="FAILED (a crashing file was answered as sound)"; status=1
-fi
+(cd "$build/app" && timeout 60 "$wine64" read_workbook.exe "$root/tests/fuzz/regressions/looping_directory_chain.xls") \
+  >"$logs/read_workbook_looping.out" 2>>"$logs/read_workbook.log" || { helper_result="FAILED (looping chain)"; status=1; }
+[ -s "$logs/read_workbook_looping.out" ] || { helper_result="FAILED (no answer for a looping chain)"; status=1; }
 summary+=("read_workbook.exe: $helper_result")
 
 if [ "$with_window" = 1 ]; then
@@ -81,6 +80,10 @@ if [ "$with_window" = 1 ]; then
   export DISPLAY=":$(cat "$work/display")"
 
   say "file_renamer.exe under Wine on $DISPLAY"
+  # The test programs above ran without a display, and Wine's desktop process keeps the display it was
+  # started with: a fresh Wine session lets the window reach the X server.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
   (cd "$dist" && exec "$wine64" file_renamer.exe) >"$logs/file_renamer.log" 2>&1 &
   app_pid=$!
   window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Qorvane' | head -n1 || true)
@@ -98,7 +101,7 @@ if [ "$with_window" = 1 ]; then
   for page in 1 2 3; do
     sleep 1
     /usr/bin/import -window "$window" "$shots/page$page.png"
-    xdotool key --window "$window" ctrl+Tab
+    xdotool key ctrl+Tab
   done
   kill -0 "$app_pid" 2>/dev/null || { window_result+=" (the program ended early)"; status=1; }
   summary+=("file_renamer.exe: $window_result; screenshots: $(cd "$shots" && ls | sed "s|^|$shots/|" | tr '\n' ' ')")

@@ -17,35 +17,9 @@ bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there do not form one
 // (overlong forms, surrogates and values above U+10FFFF are invalid).
 std::size_t valid_sequence_length(std::string_view s, std::size_t i, char32_t& out) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    const std::size_t left = s.size() - i;
-    if (b0 < 0x80) {
-        out = b0;
-        return 1;
-    }
-    std::size_t len = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (left < len) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if (!is_continuation(b)) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    out = cp;
-    return len;
+    const std::size_t len = sequence_length_allowing_surrogates(s, i, out);
+    return len != 0 && (out < 0xD800 || out > 0xDFFF) ? len : 0;
 }
-
 
 bool is_escaped_byte(char32_t c) { return c >= escape_base + 0x80 && c <= escape_base + 0xFF; }
 
@@ -126,6 +100,36 @@ bool is_line_boundary(char32_t c) {
 }
 
 }  // namespace
+
+std::size_t sequence_length_allowing_surrogates(std::string_view s, std::size_t i, char32_t& out) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    const std::size_t left = s.size() - i;
+    if (b0 < 0x80) {
+        out = b0;
+        return 1;
+    }
+    std::size_t len = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2, cp = b0 & 0x1F, min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3, cp = b0 & 0x0F, min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4, cp = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (left < len) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (!is_continuation(b)) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF) return 0;
+    out = cp;
+    return len;
+}
 
 char32_t next_code_point(std::string_view s, std::size_t& i) {
     char32_t cp = 0;

@@ -18,6 +18,9 @@ std::u32string decode(std::string_view bytes);
 void append_utf8(std::string& out, char32_t c);
 // The code point at s[i] under the same convention, advancing i past it. Requires i < s.size().
 char32_t next_code_point(std::string_view s, std::size_t& i);
+// Length of the UTF-8 sequence at s[i] with its value in `out`, surrogate code points accepted (the
+// generalised UTF-8 that WTF-8 writes); 0 for an overlong form, a value above U+10FFFF or stray bytes.
+std::size_t sequence_length_allowing_surrogates(std::string_view s, std::size_t i, char32_t& out);
 std::string encode(std::u32string_view code_points);
 // Like encode, but an escaped byte becomes a three-byte sequence no valid name can contain, so texts that
 // differ anywhere keep different encodings even after case mapping. For comparison keys only.

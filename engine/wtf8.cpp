@@ -10,30 +10,9 @@ bool is_trail_surrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 // The code point at text[i], surrogates included, advancing i; nothing for a malformed sequence.
 std::optional<char32_t> next(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    std::size_t length = 0;
     char32_t c = 0;
-    char32_t smallest = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2, c = b0 & 0x1F, smallest = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3, c = b0 & 0x0F, smallest = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4, c = b0 & 0x07, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (i + length > text.size()) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    if (c < smallest || c > 0x10FFFF) return std::nullopt;
+    const std::size_t length = text::sequence_length_allowing_surrogates(text, i, c);
+    if (length == 0) return std::nullopt;
     i += length;
     return c;
 }

@@ -46,13 +46,7 @@ bool SheetBuilder::add_initial_text_cell(std::size_t column, std::uint64_t id) {
     return true;
 }
 
-Sheet::TextId SheetBuilder::keep(std::string_view text) {
-    // Also keeps the 32-bit offsets far from their end.
-    if (sheet_.texts.size() + text.size() > kMaxTextBytes) throw_too_much_text();
-    sheet_.texts.append(text);
-    sheet_.text_ends.push_back(static_cast<std::uint32_t>(sheet_.texts.size()));
-    return static_cast<Sheet::TextId>(sheet_.text_ends.size() - 1);
-}
+Sheet::TextId SheetBuilder::keep(std::string_view text) { return append_text(sheet_.texts, sheet_.text_ends, text); }
 
 void SheetBuilder::place(std::size_t column, Sheet::TextId id) { (column == 0 ? first_ : second_) = id; }
 

@@ -64,11 +64,7 @@ private:
 
 }  // namespace
 
-void SharedStrings::add(std::string_view text) {
-    if (texts.size() + text.size() > kMaxTextBytes) throw_too_much_text();
-    texts.append(text);
-    ends.push_back(static_cast<std::uint32_t>(texts.size()));
-}
+void SharedStrings::add(std::string_view text) { append_text(texts, ends, text); }
 
 SharedStrings read_shared_strings(const ZipArchive& archive, const std::string& part) {
     SharedStrings strings;

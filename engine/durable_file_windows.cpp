@@ -13,8 +13,6 @@
 namespace engine::fs {
 namespace {
 
-constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 // The lock covers one byte far beyond any content. A Windows byte-range lock is mandatory, so a lock on
 // the content itself would keep other handles, even this process's own appends, from reading and writing.
 constexpr DWORD lock_offset_high = 0x7FFFFFFF;

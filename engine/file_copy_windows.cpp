@@ -15,8 +15,6 @@ namespace {
 
 namespace std_fs = std::filesystem;
 
-constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 CopyFailure cancellation(const std_fs::path& to) { return {to, std::make_error_code(std::errc::operation_canceled)}; }
 
 DWORD CALLBACK ask_to_cancel(LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD, HANDLE, HANDLE,

@@ -27,7 +27,6 @@ namespace {
 namespace std_fs = std::filesystem;
 
 constexpr NTSTATUS status_no_more_files = static_cast<NTSTATUS>(0x80000006L);
-constexpr ULONG share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // The UTF-16 form of a name relative to the folder, or nothing when the name cannot address an entry: an
 // embedded NUL would cut it short, and a text that is not WTF-8 has no exact UTF-16 form. Slashes become

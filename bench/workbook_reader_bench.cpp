@@ -14,18 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <expat.h>
 #include <zip.h>
 
 #include "spreadsheet/sheet_answer.h"
 #include "spreadsheet/workbook_reader.h"
-
-extern char** environ;
+#include "tests/support/helper_process.h"
 
 namespace {
 
@@ -114,26 +108,8 @@ void inflate_and_tokenize(const std::filesystem::path& workbook) {
 
 // The window's way: the helper reads the workbook, the answer comes over a pipe and becomes the sheet.
 workbook::Sheet read_through_helper(const std::filesystem::path& workbook) {
-    int pipe_ends[2];
-    if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-    const std::string helper = READ_WORKBOOK;
-    const std::string path = workbook.string();
-    char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_ends[1]);
-    if (spawned != 0) throw std::runtime_error("cannot start " + helper);
-    std::string answer;
-    char buffer[1 << 16];
-    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return workbook::sheet_from_helper(WIFSIGNALED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(answer));
+    HelperProcessRun run = run_helper_process(READ_WORKBOOK, workbook, std::chrono::hours(1));
+    return workbook::sheet_from_helper(run.signalled, run.exit_code, std::move(run.output));
 }
 
 // The answer's own cost, without a process: writing it and taking it back.

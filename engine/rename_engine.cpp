@@ -84,7 +84,7 @@ std::optional<std::vector<WorkItem>> check_pass(Run& run, const std::vector<Rena
         // Known before anything moves: a name the file system cannot hold would otherwise fail only at
         // the final rename, after other items had taken this item's old name.
         if (!platform_can_hold(new_name)) {
-            run.fail(run::pair_line(old_name, new_name, "名称在 Windows 上不可用"));
+            run.fail(run::pair_line(old_name, new_name, kWindowsCannotHoldText));
             continue;
         }
         if (name_max && fs::name_length(new_name) > *name_max) {

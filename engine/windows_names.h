@@ -12,4 +12,7 @@ bool windows_can_hold(std::string_view name);
 // windows_can_hold on Windows; true elsewhere, where the file systems take every such name.
 bool platform_can_hold(std::string_view name);
 
+// The reason given for a new name that platform_can_hold refuses.
+inline constexpr std::string_view kWindowsCannotHoldText = "名称在 Windows 上不可用";
+
 }  // namespace engine

@@ -66,7 +66,7 @@ private:
     void run_pair(const std::string& raw_name, const std::string& final_name, Copy& copy) {
         const engine::Verdict verdict = engine::is_valid_name(final_name);
         if (!verdict.valid) return fail(raw_name + "：" + verdict.message);
-        if (!engine::platform_can_hold(final_name)) return fail(raw_name + "：名称在 Windows 上不可用");
+        if (!engine::platform_can_hold(final_name)) return fail(raw_name + "：" + std::string(engine::kWindowsCannotHoldText));
         // The key is taken before the destination is looked at, so a later equal name reports the
         // duplicate even when this one fails below.
         if (!used_names_.insert(engine::name_key(final_name)).second) return fail(final_name + "：名称列表中重复");

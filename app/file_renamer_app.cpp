@@ -115,14 +115,13 @@ void FileRenamerApp::offer_recovery() {
 }
 
 void FileRenamerApp::offer_restore(const std::filesystem::path& journal, const std::string& folder, std::size_t items) {
-    const std::optional<int> choice = dialogs_->ask(QStringLiteral("上次重命名未完成"),
-                                                    qstring_from_utf8(unfinished_run_question(folder, items)),
-                                                    {QStringLiteral("恢复原名称"), QStringLiteral("稍后")});
+    const std::optional<int> choice =
+        dialogs_->ask(QStringLiteral("上次重命名未完成"), qstring_from_utf8(unfinished_run_question(folder, items)),
+                      {QStringLiteral("恢复原名称"), QStringLiteral("稍后")});
     if (choice != 0) return;
-    const engine::RenameResult result =
-        run_in_background<engine::RenameResult>(root, PageRuns::renaming_text(), true, [&](WorkProgress& progress) {
-            return engine::restore_unfinished(journal, progress.run_options({}));
-        });
+    const engine::RenameResult result = run_in_background<engine::RenameResult>(
+        root, PageRuns::renaming_text(), true,
+        [&](WorkProgress& progress) { return engine::restore_unfinished(journal, progress.run_options({})); });
     if (result.cancelled) {
         dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
         return;

@@ -32,7 +32,9 @@ struct Sample {
 double cpu_seconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -94,8 +96,9 @@ void print(std::size_t n, const char* what, const std::vector<Sample>& samples, 
     const Sample f = median(floor);
     const Sample ratio = median(ratios);
     const double per = 1e6 / static_cast<double>(n);
-    std::printf("%8zu  %-38s wall %8.3f us/item (floor %8.3f) ratio %5.2f   cpu %8.3f us/item (floor %8.3f) ratio %5.2f\n",
-                n, what, m.wall * per, f.wall * per, ratio.wall, m.cpu * per, f.cpu * per, ratio.cpu);
+    std::printf(
+        "%8zu  %-38s wall %8.3f us/item (floor %8.3f) ratio %5.2f   cpu %8.3f us/item (floor %8.3f) ratio %5.2f\n", n,
+        what, m.wall * per, f.wall * per, ratio.wall, m.cpu * per, f.cpu * per, ratio.cpu);
 }
 
 void bench_listing(std::size_t n, const BenchFolder& folder) {
@@ -134,9 +137,11 @@ void bench_renames(std::size_t n, const BenchFolder& folder) {
         for (std::size_t i = 0; i < n; ++i) pairs.push_back({current[i], targets[i]});
         engine::RenameResult result;
         const Sample s = measure([&] {
-            result = engine::execute_two_phase_rename(folder.path(), pairs, mode, engine::AutoSuffixMode::space_paren, options);
+            result = engine::execute_two_phase_rename(folder.path(), pairs, mode, engine::AutoSuffixMode::space_paren,
+                                                      options);
         });
-        if (result.ok != static_cast<int>(n)) throw std::runtime_error("the engine failed items: " + result.errors.front());
+        if (result.ok != static_cast<int>(n))
+            throw std::runtime_error("the engine failed items: " + result.errors.front());
         current = targets;
         return s;
     };

@@ -68,7 +68,8 @@ void rename_at(int dir, const std::string& from, const std::string& to, bool& pl
         if (errno != EINVAL) throw std::system_error(errno, std::generic_category(), "renameat2");
         plain = true;
     }
-    if (renameat(dir, from.c_str(), dir, to.c_str()) != 0) throw std::system_error(errno, std::generic_category(), "renameat");
+    if (renameat(dir, from.c_str(), dir, to.c_str()) != 0)
+        throw std::system_error(errno, std::generic_category(), "renameat");
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ bool bare_copy(const std_fs::path& from, const std_fs::path& to) {
 bool cp_copy(const std_fs::path& from, const std_fs::path& to) {
     const std::string source = from.string();
     const std::string destination = to.string();
-    char* argv[] = {const_cast<char*>("cp"), const_cast<char*>("--preserve=mode,timestamps"), const_cast<char*>(source.c_str()),
-                    const_cast<char*>(destination.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>("cp"), const_cast<char*>("--preserve=mode,timestamps"),
+                    const_cast<char*>(source.c_str()), const_cast<char*>(destination.c_str()), nullptr};
     pid_t pid = 0;
     if (::posix_spawnp(&pid, "cp", nullptr, nullptr, argv, environ) != 0) return false;
     int status = 0;
@@ -136,10 +136,8 @@ int main(int argc, char** argv) {
                         }));
         const std_fs::path pass_out = work / ("pass" + std::to_string(round));
         std_fs::create_directories(pass_out);
-        const name_list::PassRequest request{.source_folder = source,
-                                             .output_folder = pass_out,
-                                             .item_names = items,
-                                             .new_names = new_names};
+        const name_list::PassRequest request{
+            .source_folder = source, .output_folder = pass_out, .item_names = items, .new_names = new_names};
         pass = std::min(pass, seconds_of([&] {
                             const auto outcome = name_list::run_pass(request);
                             const auto* result = std::get_if<name_list::PassResult>(&outcome);
@@ -147,10 +145,8 @@ int main(int argc, char** argv) {
                         }));
         const std_fs::path page_out = work / ("page" + std::to_string(round));
         std_fs::create_directories(page_out);
-        const name_list::PassRequest page_request{.source_folder = source,
-                                                  .output_folder = page_out,
-                                                  .item_names = items,
-                                                  .new_names = new_names};
+        const name_list::PassRequest page_request{
+            .source_folder = source, .output_folder = page_out, .item_names = items, .new_names = new_names};
         page_way = std::min(page_way, seconds_of([&] {
                                 using Outcome = std::variant<name_list::PassRefusal, name_list::PassResult>;
                                 const Outcome outcome = run_in_background<Outcome>(
@@ -176,8 +172,8 @@ int main(int argc, char** argv) {
         return true;
     });
 
-    std::printf("%d files of %zu bytes, best of %d rounds (cp loop: one round); listing took %.1f ms\n", count, file_size,
-                rounds, list_seconds * 1e3);
+    std::printf("%d files of %zu bytes, best of %d rounds (cp loop: one round); listing took %.1f ms\n", count,
+                file_size, rounds, list_seconds * 1e3);
     report("bare loop", bare, count, bare);
     report("list pass", pass, count, bare);
     report("page's way", page_way, count, bare);

@@ -74,8 +74,8 @@ void build_preview_lines(benchmark::State& state, const TempFolder& folder) {
 
 void fill_view(benchmark::State& state, const TempFolder& folder) {
     Page page(folder);
-    const std::vector<std::string> lines =
-        numbering::numbering_preview_lines(engine::list_items(folder.path()), {engine::TargetKind::file, "旅行_", true, 3});
+    const std::vector<std::string> lines = numbering::numbering_preview_lines(
+        engine::list_items(folder.path()), {engine::TargetKind::file, "旅行_", true, 3});
     for (auto _ : state) {
         page.preview()->set_lines(lines);
         QApplication::processEvents();
@@ -107,14 +107,17 @@ void engine_run(benchmark::State& state, const TempFolder& folder, bool in_backg
         const std::vector<std::string> items = engine::list_items(folder.path());
         std::vector<engine::RenamePair> pairs;
         pairs.reserve(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) pairs.push_back({items[i], numbering::numbered_new_name(items[i], i + 1, settings)});
+        for (std::size_t i = 0; i < items.size(); ++i)
+            pairs.push_back({items[i], numbering::numbered_new_name(items[i], i + 1, settings)});
         state.ResumeTiming();
         engine::RenameResult result;
         if (in_background) {
-            result = run_in_background<engine::RenameResult>(&window, QStringLiteral("正在重命名…"), true, [&](WorkProgress& p) {
-                return engine::execute_two_phase_rename(folder.path(), pairs, engine::ConflictMode::strict,
-                                                        engine::AutoSuffixMode::space_paren, p.run_options(journals.path()));
-            });
+            result = run_in_background<engine::RenameResult>(
+                &window, QStringLiteral("正在重命名…"), true, [&](WorkProgress& p) {
+                    return engine::execute_two_phase_rename(folder.path(), pairs, engine::ConflictMode::strict,
+                                                            engine::AutoSuffixMode::space_paren,
+                                                            p.run_options(journals.path()));
+                });
         } else {
             engine::RunOptions options;
             options.journal_dir = journals.path();
@@ -134,11 +137,14 @@ int main(int argc, char** argv) {
 
     const TempFolder folder;
     fill_camera_folder(folder);
-    benchmark::RegisterBenchmark("numbering/refresh_100k", refresh_preview, std::cref(folder))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("numbering/list_items_100k", list_folder, std::cref(folder))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("numbering/refresh_100k", refresh_preview, std::cref(folder))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("numbering/list_items_100k", list_folder, std::cref(folder))
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("numbering/preview_lines_100k", build_preview_lines, std::cref(folder))
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("numbering/fill_view_100k", fill_view, std::cref(folder))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("numbering/fill_view_100k", fill_view, std::cref(folder))
+        ->Unit(benchmark::kMillisecond);
     // Interleaved, so that load from other work and the folder's growing history weigh on both alike.
     for (int round = 0; round < 3; ++round) {
         benchmark::RegisterBenchmark("numbering/rename_run_100k", numbering_run, std::cref(folder))

@@ -26,9 +26,9 @@
 #include <QTabWidget>
 #include <QTreeView>
 
-#include "gui/dialogs.h"
 #include "app/file_renamer_app.h"
 #include "engine/file_system.h"
+#include "gui/dialogs.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
 #include "pages/workbook/workbook_page.h"
@@ -82,8 +82,10 @@ std::string run_python(const std::string& script, const QStringList& args) {
 
 // Column A "<prefix>NNNNNN", column B "<new>NNNNNN", one row per number; openpyxl's write-only mode is
 // how large workbooks are usually produced from Python.
-void write_rules_workbook(const std_fs::path& path, int rows, int step, const char* old_prefix, const char* new_prefix) {
-    run_python(R"(
+void write_rules_workbook(const std_fs::path& path, int rows, int step, const char* old_prefix,
+                          const char* new_prefix) {
+    run_python(
+        R"(
 import sys, openpyxl
 path, rows, step, old, new = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
 book = openpyxl.Workbook(write_only=True)
@@ -93,7 +95,7 @@ for i in range(rows):
     sheet.append([f"{old}{n:06d}", f"{new}{n:06d}"])
 book.save(path)
 )",
-               {QString::fromStdString(path.string()), QString::number(rows), QString::number(step), old_prefix, new_prefix});
+        {QString::fromStdString(path.string()), QString::number(rows), QString::number(step), old_prefix, new_prefix});
 }
 
 // Inflates every XML part that holds cells or their strings and runs expat over it with no handlers: the
@@ -152,9 +154,9 @@ void bench_load(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& s
         bare = std::min(bare, milliseconds_of([&] { xml_bytes = inflate_and_scan(workbook); }));
         // Until the shown preview has painted its first rows, so a view that measured every row would count.
         load = std::min(load, milliseconds_of([&] {
-            page.load_excel();
-            QApplication::processEvents();
-        }));
+                            page.load_excel();
+                            QApplication::processEvents();
+                        }));
         read = std::min(read, milliseconds_of([&] { workbook::read_first_sheet(workbook); }));
     }
     if (dialogs.last != QStringLiteral("已加载 %1 条重命名规则。").arg(load_rules)) {
@@ -188,8 +190,9 @@ print((done - imported) * 1000, (done - start) * 1000)
     std::printf("    the reader alone, best of %d:                  %8.1f ms  (%.2fx the bare scan)\n", repeats, read,
                 read / bare);
     std::printf("    filling the preview from the rules:           %8.1f ms\n", fill);
-    std::printf("  pandas.read_excel(header=None), once:           %8.1f ms  (%.1fx the page load; %.1f ms with import)\n",
-                pandas_read, pandas_read / load, pandas_with_import);
+    std::printf(
+        "  pandas.read_excel(header=None), once:           %8.1f ms  (%.1fx the page load; %.1f ms with import)\n",
+        pandas_read, pandas_read / load, pandas_with_import);
 }
 
 void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& scratch) {
@@ -216,9 +219,11 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& sc
     // only the prefix index answers.
     std::deque<std::string> texts;  // the rules below view these
     std::vector<RenameRule> beginnings;
-    for (const auto& rule : *page.rules()) beginnings.push_back({texts.emplace_back(std::string(rule.original) + "."), rule.new_name});
+    for (const auto& rule : *page.rules())
+        beginnings.push_back({texts.emplace_back(std::string(rule.original) + "."), rule.new_name});
     const double resolve_by_prefix = best_of(repeats, [&] { plan = resolve_rules(folder, beginnings); });
-    if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules)) throw std::runtime_error("prefixes unresolved");
+    if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules))
+        throw std::runtime_error("prefixes unresolved");
     const double run = milliseconds_of([&] { page.start(); });
     if (page.success() != run_rules) throw std::runtime_error("the run said: " + dialogs.last.toStdString());
 

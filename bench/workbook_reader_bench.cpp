@@ -50,7 +50,9 @@ void write_workbook(const std::filesystem::path& folder, const std::filesystem::
     std::ofstream(script) << "import sys, xlsxwriter\n"
                              "book = xlsxwriter.Workbook(sys.argv[1])\n"
                              "sheet = book.add_worksheet()\n"
-                             "for i in range(" << kRows << "):\n"
+                             "for i in range("
+                          << kRows
+                          << "):\n"
                              "    sheet.write_string(i, 0, 'IMG_%06d.jpg' % i)\n"
                              "    sheet.write_string(i, 1, '照片_%06d_新名称.jpg' % i)\n"
                              "book.close()\n";
@@ -115,9 +117,8 @@ workbook::Sheet read_through_helper(const std::filesystem::path& workbook) {
 // The answer's own cost, without a process: writing it and taking it back.
 std::size_t encode_and_decode(const workbook::Sheet& sheet) {
     std::string answer;
-    workbook::write_sheet_answer(sheet, [&](const void* data, std::size_t size) {
-        answer.append(static_cast<const char*>(data), size);
-    });
+    workbook::write_sheet_answer(
+        sheet, [&](const void* data, std::size_t size) { answer.append(static_cast<const char*>(data), size); });
     return workbook::read_answer(std::move(answer)).rows.size();
 }
 
@@ -153,8 +154,8 @@ int main() {
 
         std::printf("read_first_sheet:           %8.1f ms (best of %d)\n", reader * 1e3, kRuns);
         std::printf("through read_workbook:      %8.1f ms (best of %d)\n", helper * 1e3, kRuns);
-        std::printf("  hand-over (helper - read):%8.1f ms = %.1f%% of the read   (goal < 20%%)\n", (helper - reader) * 1e3,
-                    (helper - reader) / reader * 100);
+        std::printf("  hand-over (helper - read):%8.1f ms = %.1f%% of the read   (goal < 20%%)\n",
+                    (helper - reader) * 1e3, (helper - reader) / reader * 100);
         std::printf("  answer written + taken back, no process: %.1f ms\n", answer * 1e3);
         std::printf("  a process that does nothing (system(\"/bin/true\")): %.1f ms\n", no_op * 1e3);
         std::printf("bare inflate + scan:        %8.1f ms (best of %d, %zu tags)\n", bare * 1e3, kRuns, tags);

@@ -65,7 +65,8 @@ std::error_code create_file_durably(const std::filesystem::path& folder, const s
     FolderAccess access(folder);
     if (!ec) ec = access.rename_no_replace(partial, name);
     if (ec) {
-        if (const std::optional<std::wstring> path = long_path(folder / path_from_utf8(partial))) DeleteFileW(path->c_str());
+        if (const std::optional<std::wstring> path = long_path(folder / path_from_utf8(partial)))
+            DeleteFileW(path->c_str());
     }
     return ec;
 }

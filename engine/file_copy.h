@@ -32,7 +32,7 @@ std::optional<CopyFailure> copy_file_no_replace(const std::filesystem::path& fro
 // is not copied into itself. Links inside the tree are copied as links, never followed. Every file keeps
 // its permission bits and times, every folder those of its source folder. A failing entry does not stop
 // the rest; all failures are returned at the end, in the order they arose.
-std::vector<CopyFailure> copy_folder_tree_no_replace(const std::filesystem::path& from,
-                                                     const std::filesystem::path& to, const CopyCancel& cancelled = {});
+std::vector<CopyFailure> copy_folder_tree_no_replace(const std::filesystem::path& from, const std::filesystem::path& to,
+                                                     const CopyCancel& cancelled = {});
 
 }  // namespace engine::fs

@@ -86,8 +86,8 @@ std::optional<CopyFailure> copy_by_reading(int in, int out, const std_fs::path& 
 // reads and writes. Any failure of the fast path falls through to reading and writing from where it
 // stopped, so a real error (a full disk, a bad sector) is reported by the call that names the side it
 // concerns.
-std::optional<CopyFailure> copy_contents(int in, int out, off_t size, const std_fs::path& from,
-                                         const std_fs::path& to, const CopyCancel& cancelled) {
+std::optional<CopyFailure> copy_contents(int in, int out, off_t size, const std_fs::path& from, const std_fs::path& to,
+                                         const CopyCancel& cancelled) {
     // Files whose size the system reports as zero (some virtual file systems) may still have content.
     if (size == 0) return copy_by_reading(in, out, from, to, cancelled);
     off_t done = 0;
@@ -190,7 +190,10 @@ private:
                 failures.push_back({from, last_error()});
                 return;
             }
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
+            type = S_ISDIR(st.st_mode)   ? DT_DIR
+                   : S_ISREG(st.st_mode) ? DT_REG
+                   : S_ISLNK(st.st_mode) ? DT_LNK
+                                         : DT_UNKNOWN;
         }
         switch (type) {
             case DT_DIR: copy_folder(from, to, false); return;

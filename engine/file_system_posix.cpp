@@ -170,7 +170,8 @@ std::vector<FolderEntry> read_folder(const std_fs::path& folder) {
 }
 
 std::error_code rename_no_replace(const std_fs::path& from, const std_fs::path& to) {
-    if (!addressable(from.native()) || !addressable(to.native())) return std::make_error_code(std::errc::invalid_argument);
+    if (!addressable(from.native()) || !addressable(to.native()))
+        return std::make_error_code(std::errc::invalid_argument);
     RenameSupport support;
     return rename_no_replace_at(AT_FDCWD, from.c_str(), to.c_str(), support);
 }

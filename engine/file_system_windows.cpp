@@ -58,9 +58,9 @@ NTSTATUS open_relative(HANDLE folder, const std::wstring& name, ACCESS_MASK acce
     InitializeObjectAttributes(&attributes, &object_name, OBJ_CASE_INSENSITIVE, folder, nullptr);
     IO_STATUS_BLOCK io{};
     HANDLE handle = nullptr;
-    const NTSTATUS status = NtCreateFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, 0, share_all,
-                                         FILE_OPEN, options | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_FOR_BACKUP_INTENT,
-                                         nullptr, 0);
+    const NTSTATUS status =
+        NtCreateFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, 0, share_all, FILE_OPEN,
+                     options | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_FOR_BACKUP_INTENT, nullptr, 0);
     if (NT_SUCCESS(status)) out = Handle(handle);
     return status;
 }
@@ -80,7 +80,8 @@ std::optional<EntryKind> kind_of_handle(HANDLE handle) {
 std::optional<std::uint64_t> index_of_handle(HANDLE handle) {
     IO_STATUS_BLOCK io{};
     FILE_INTERNAL_INFORMATION info{};
-    if (!NT_SUCCESS(NtQueryInformationFile(handle, &io, &info, sizeof info, FileInternalInformation))) return std::nullopt;
+    if (!NT_SUCCESS(NtQueryInformationFile(handle, &io, &info, sizeof info, FileInternalInformation)))
+        return std::nullopt;
     return static_cast<std::uint64_t>(info.IndexNumber.QuadPart);
 }
 
@@ -112,8 +113,8 @@ Handle open_folder(const std_fs::path& folder, std::error_code& error) {
     }
     for (const DWORD access : {DWORD{FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES | SYNCHRONIZE},
                                DWORD{FILE_TRAVERSE | FILE_READ_ATTRIBUTES | SYNCHRONIZE}}) {
-        Handle handle(CreateFileW(path->c_str(), access, share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                  nullptr));
+        Handle handle(
+            CreateFileW(path->c_str(), access, share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         if (!handle) {
             error = last_windows_error();
             if (error != std::errc::permission_denied) return {};
@@ -204,20 +205,21 @@ FolderAccess::~FolderAccess() { Handle closing(handle_); }
 bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
     if (!handle_) return false;
     std::string name;
-    const std::error_code ec = list_folder(handle_, [&](std::u16string_view units, const FILE_ID_BOTH_DIR_INFORMATION& e) {
-        name = wtf8::from_utf16(units);
-        const bool hidden = (e.FileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
-        const auto inode = static_cast<std::uint64_t>(e.FileId.QuadPart);
-        if ((e.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-            visit({name, kind_of_attributes(e.FileAttributes), false, inode, hidden});
-        } else if (const std::optional<EntryKind> kind = lookup(name)) {
-            visit({name, *kind, false, inode, hidden});
-        } else if (holds(name)) {
-            // A link whose target is missing is listed as other: it still takes its name.
-            visit({name, EntryKind::other, true, inode, hidden});
-        }
-        // Otherwise it vanished between the listing and the lookup.
-    });
+    const std::error_code ec =
+        list_folder(handle_, [&](std::u16string_view units, const FILE_ID_BOTH_DIR_INFORMATION& e) {
+            name = wtf8::from_utf16(units);
+            const bool hidden = (e.FileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+            const auto inode = static_cast<std::uint64_t>(e.FileId.QuadPart);
+            if ((e.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+                visit({name, kind_of_attributes(e.FileAttributes), false, inode, hidden});
+            } else if (const std::optional<EntryKind> kind = lookup(name)) {
+                visit({name, *kind, false, inode, hidden});
+            } else if (holds(name)) {
+                // A link whose target is missing is listed as other: it still takes its name.
+                visit({name, EntryKind::other, true, inode, hidden});
+            }
+            // Otherwise it vanished between the listing and the lookup.
+        });
     return !ec;
 }
 

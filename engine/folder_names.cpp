@@ -12,8 +12,8 @@ FolderNames::FolderNames(const fs::FolderAccess& folder) : folder_(folder) {
     const bool readable = folder.visit_entries([&](const fs::EntryInfo& e) {
         fits = fits && arena_.size() + e.name.size() <= arena_limit;
         if (!fits) return;
-        listed_.push_back({e.inode, static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(e.name.size()),
-                           e.kind, e.dangling});
+        listed_.push_back({e.inode, static_cast<std::uint32_t>(arena_.size()),
+                           static_cast<std::uint32_t>(e.name.size()), e.kind, e.dangling});
         arena_.append(e.name);
     });
     // A folder that cannot be read, or whose names exceed 4 GiB, is left to the lookups.

@@ -105,9 +105,8 @@ std::vector<JournalRecord> list_journals(const std_fs::path& journal_dir) {
         if (entry.path().extension() == ".journal") records.push_back(describe_journal(entry.path()));
     }
     // Names begin with the start time, so a damaged journal still sorts where its run began.
-    std::sort(records.begin(), records.end(), [](const JournalRecord& a, const JournalRecord& b) {
-        return a.file.filename() > b.file.filename();
-    });
+    std::sort(records.begin(), records.end(),
+              [](const JournalRecord& a, const JournalRecord& b) { return a.file.filename() > b.file.filename(); });
     return records;
 }
 

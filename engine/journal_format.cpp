@@ -17,7 +17,8 @@ public:
     std::optional<std::uint64_t> number(int size) {
         if (bytes_.size() - at_ < static_cast<std::size_t>(size)) return std::nullopt;
         std::uint64_t v = 0;
-        for (int i = 0; i < size; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
+        for (int i = 0; i < size; ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
         at_ += static_cast<std::size_t>(size);
         return v;
     }
@@ -105,9 +106,7 @@ bool read_record(char type, std::string_view payload, Content& content) {
             content.renamed = *renamed;
             return true;
         }
-        case 'U':
-            content.undone = true;
-            return payload.empty();
+        case 'U': content.undone = true; return payload.empty();
         default: return false;
     }
 }
@@ -138,7 +137,8 @@ RecordWriter& RecordWriter::bytes(std::string_view s) {
 
 void RecordWriter::finish() {
     const auto length = static_cast<std::uint32_t>(out_.size() - start_ - 5);
-    for (int i = 0; i < 4; ++i) out_[start_ + 1 + static_cast<std::size_t>(i)] = static_cast<char>((length >> (8 * i)) & 0xFFu);
+    for (int i = 0; i < 4; ++i)
+        out_[start_ + 1 + static_cast<std::size_t>(i)] = static_cast<char>((length >> (8 * i)) & 0xFFu);
     put_u32(out_, crc32(std::string_view(out_).substr(start_)));
 }
 

@@ -33,7 +33,9 @@ void append_number(std::string& out, std::string_view digits) {
 
 bool is_digit(char32_t c) { return c < 0x80 ? (c >= U'0' && c <= U'9') : text::is_decimal_digit(c); }
 
-char digit_char(char32_t c) { return static_cast<char>('0' + (c < 0x80 ? static_cast<int>(c - U'0') : text::digit_value(c))); }
+char digit_char(char32_t c) {
+    return static_cast<char>('0' + (c < 0x80 ? static_cast<int>(c - U'0') : text::digit_value(c)));
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "engine/rename_engine.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <cstdint>
 
 #include "engine/file_system.h"
 #include "engine/folder_names.h"

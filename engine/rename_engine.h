@@ -29,8 +29,7 @@ struct RenameResult {
     std::filesystem::path journal_file;
 };
 
-RenameResult execute_two_phase_rename(const std::filesystem::path& folder,
-                                      const std::vector<RenamePair>& rename_pairs,
+RenameResult execute_two_phase_rename(const std::filesystem::path& folder, const std::vector<RenamePair>& rename_pairs,
                                       ConflictMode conflict_mode = ConflictMode::strict,
                                       AutoSuffixMode auto_suffix_mode = AutoSuffixMode::space_paren,
                                       const RunOptions& options = {});

@@ -52,7 +52,8 @@ std::error_code RunJournal::begin(std::size_t count, const std::function<Planned
     if (ec) return ec;
     drop_old_journals(dir_);
     const std::int64_t started_ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::string bytes(journal::magic);
     // Enough for names of usual length, so that the plan is written into one allocation.
     bytes.reserve(64 + folder_.size() + count * 128);

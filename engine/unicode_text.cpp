@@ -91,11 +91,17 @@ std::optional<std::string> lower_without_icu(std::string_view s, EscapedByte esc
 
 bool is_line_boundary(char32_t c) {
     switch (c) {
-        case U'\n': case U'\r': case 0x0B: case 0x0C: case 0x1C: case 0x1D: case 0x1E:
-        case 0x85: case 0x2028: case 0x2029:
-            return true;
-        default:
-            return false;
+        case U'\n':
+        case U'\r':
+        case 0x0B:
+        case 0x0C:
+        case 0x1C:
+        case 0x1D:
+        case 0x1E:
+        case 0x85:
+        case 0x2028:
+        case 0x2029: return true;
+        default: return false;
     }
 }
 
@@ -219,14 +225,16 @@ std::u32string to_lower(std::u32string_view s) {
 }
 
 std::string to_lower(std::string_view s) {
-    if (auto lowered = lower_without_icu(s, [](std::string& out, unsigned char b) { out.push_back(static_cast<char>(b)); })) {
+    if (auto lowered =
+            lower_without_icu(s, [](std::string& out, unsigned char b) { out.push_back(static_cast<char>(b)); })) {
         return *std::move(lowered);
     }
     return encode(icu_lower(decode(s)));
 }
 
 std::string lower_key(std::string_view s) {
-    if (auto lowered = lower_without_icu(s, [](std::string& out, unsigned char b) { append_utf8(out, escape_base + b); })) {
+    if (auto lowered =
+            lower_without_icu(s, [](std::string& out, unsigned char b) { append_utf8(out, escape_base + b); })) {
         return *std::move(lowered);
     }
     return key_encode(icu_lower(decode(s)));

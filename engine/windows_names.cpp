@@ -19,11 +19,13 @@ bool is_device_name(std::string_view name) {
     std::string_view stem = name.substr(0, name.find('.'));
     while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
     static constexpr std::array<std::string_view, 4> plain = {"CON", "PRN", "AUX", "NUL"};
-    if (std::any_of(plain.begin(), plain.end(), [&](std::string_view d) { return equals_ignoring_ascii_case(stem, d); })) {
+    if (std::any_of(plain.begin(), plain.end(),
+                    [&](std::string_view d) { return equals_ignoring_ascii_case(stem, d); })) {
         return true;
     }
-    return stem.size() == 4 && (equals_ignoring_ascii_case(stem.substr(0, 3), "COM") ||
-                                equals_ignoring_ascii_case(stem.substr(0, 3), "LPT")) &&
+    return stem.size() == 4 &&
+           (equals_ignoring_ascii_case(stem.substr(0, 3), "COM") ||
+            equals_ignoring_ascii_case(stem.substr(0, 3), "LPT")) &&
            stem[3] >= '1' && stem[3] <= '9';
 }
 
@@ -32,7 +34,8 @@ bool is_device_name(std::string_view name) {
 bool windows_can_hold(std::string_view name) {
     if (name.empty()) return false;
     if (name.back() == '.' || name.back() == ' ') return false;
-    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) return false;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        return false;
     return !is_device_name(name);
 }
 

@@ -34,10 +34,8 @@ bool is_user_input(QEvent::Type type) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
+        case QEvent::Close: return true;
+        default: return false;
     }
 }
 

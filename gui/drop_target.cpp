@@ -29,8 +29,7 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
             on_drop_(*drop->mimeData());
             return true;
         }
-        default:
-            return QObject::eventFilter(watched, event);
+        default: return QObject::eventFilter(watched, event);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "gui/folder_drop.h"
 
+#include "engine/file_system.h"
 #include "gui/dialogs.h"
 #include "gui/drop_paths.h"
 #include "gui/qt_text.h"
-#include "engine/file_system.h"
 
 std::optional<QString> dropped_folder(const QMimeData& data, Dialogs& dialogs) {
     const auto paths = dropped_paths(data);

@@ -18,7 +18,8 @@ constexpr const char* finishing_text = "正在完成，无法取消";
 }  // namespace
 
 ProgressDialog::ProgressDialog(QWidget* parent, const QString& what, WorkProgress& progress, bool counts_items)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), progress_(progress),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      progress_(progress),
       counts_items_(counts_items) {
     setObjectName("progress_dialog");
     setWindowTitle(what);

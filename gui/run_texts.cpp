@@ -6,8 +6,8 @@
 namespace {
 
 std::string counted(std::string_view lead, const engine::RenameResult& result) {
-    return std::string(lead) + "成功 " + std::to_string(result.ok) + " 个，失败 " + std::to_string(result.fail) + " 个。" +
-           engine::failure_details_block(result.errors);
+    return std::string(lead) + "成功 " + std::to_string(result.ok) + " 个，失败 " + std::to_string(result.fail) +
+           " 个。" + engine::failure_details_block(result.errors);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ engine::RunOptions WorkProgress::run_options(std::filesystem::path journal_dir) 
         if (p.phase == engine::RunPhase::moving_to_final) set_cancellable(false);
         report(p.done, p.total);
         const PhaseShare share = share_of(p.phase);
-        const std::size_t part = p.total == 0 ? 0 : std::min(p.done, p.total) * static_cast<std::size_t>(share.width) / p.total;
+        const std::size_t part =
+            p.total == 0 ? 0 : std::min(p.done, p.total) * static_cast<std::size_t>(share.width) / p.total;
         report_share(share.start + static_cast<int>(part));
     };
     options.cancel_requested = [this] { return cancel_requested(); };

@@ -21,7 +21,7 @@ constexpr double kLastSerial = 2958466.0;
 std::string date_part(long long day_number, bool date1904) {
     using namespace std::chrono;
     // The 1900 system counts the fictitious 1900-02-29, so serials before it are one day off.
-    const sys_days epoch = date1904 ? sys_days{year{1904} / 1 / 1}
+    const sys_days epoch = date1904                               ? sys_days{year{1904} / 1 / 1}
                            : (day_number >= 1 && day_number < 60) ? sys_days{year{1899} / 12 / 31}
                                                                   : sys_days{year{1899} / 12 / 30};
     const year_month_day ymd{epoch + days{day_number}};
@@ -110,13 +110,14 @@ std::string decode_escapes(std::string_view text) {
             const int low = escape_at(text, at);
             if (is_low_surrogate(low)) {
                 engine::text::append_utf8(out, 0x10000 + ((static_cast<std::uint32_t>(unit) - 0xD800) << 10) +
-                                     (static_cast<std::uint32_t>(low) - 0xDC00));
+                                                   (static_cast<std::uint32_t>(low) - 0xDC00));
                 at += 7;
                 continue;
             }
         }
-        engine::text::append_utf8(out, is_high_surrogate(unit) || is_low_surrogate(unit) ? kReplacementCharacter
-                                                                            : static_cast<std::uint32_t>(unit));
+        engine::text::append_utf8(out, is_high_surrogate(unit) || is_low_surrogate(unit)
+                                           ? kReplacementCharacter
+                                           : static_cast<std::uint32_t>(unit));
     }
     return out;
 }

@@ -30,7 +30,8 @@ FileKind detect_file_kind(const std::filesystem::path& path) {
     if (status.type() == std::filesystem::file_type::not_found) throw ReadError("文件不存在：" + quoted(path));
     if (error) throw ReadError("无法访问文件：" + quoted(path) + "（" + error.message() + "）");
     if (status.type() == std::filesystem::file_type::directory) throw ReadError("这是一个文件夹，不是 Excel 文件");
-    if (status.type() != std::filesystem::file_type::regular) throw ReadError("这不是普通文件，无法作为 Excel 文件读取");
+    if (status.type() != std::filesystem::file_type::regular)
+        throw ReadError("这不是普通文件，无法作为 Excel 文件读取");
 
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -97,7 +97,8 @@ Sheet read_answer(std::string answer) {
     cursor.take(sheet.rows.data(), header.row_count);
     if (cursor.left() != header.text_bytes) throw GarbledAnswer("texts of the wrong length");
 
-    if (sheet.text_ends.front() != 0 || sheet.text_ends.back() != header.text_bytes) throw GarbledAnswer("bad text ends");
+    if (sheet.text_ends.front() != 0 || sheet.text_ends.back() != header.text_bytes)
+        throw GarbledAnswer("bad text ends");
     for (std::size_t i = 1; i < sheet.text_ends.size(); ++i) {
         if (sheet.text_ends[i] < sheet.text_ends[i - 1]) throw GarbledAnswer("bad text ends");
     }

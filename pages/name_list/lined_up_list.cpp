@@ -36,7 +36,9 @@ LinedUpList::LinedUpList(QPlainTextEdit* partner, QWidget* parent) : QListView(p
     // The editor sets its first line below a margin inside its frame, and the margin scrolls away with
     // that line; the rows keep the same distance from the top.
     const int margin = qRound(partner_->document()->documentMargin());
-    const auto follow_margin = [this, margin](int first_row) { setViewportMargins(0, first_row == 0 ? margin : 0, 0, 0); };
+    const auto follow_margin = [this, margin](int first_row) {
+        setViewportMargins(0, first_row == 0 ? margin : 0, 0, 0);
+    };
     follow_margin(own->value());
     connect(own, &QScrollBar::valueChanged, this, follow_margin);
 }

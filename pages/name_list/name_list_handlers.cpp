@@ -12,13 +12,13 @@
 #include <QStringListModel>
 #include <QTextDocument>
 
-#include "gui/background_work.h"
-#include "gui/dialogs.h"
-#include "gui/qt_text.h"
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
 #include "engine/path_text.h"
 #include "engine/unicode_text.h"
+#include "gui/background_work.h"
+#include "gui/dialogs.h"
+#include "gui/qt_text.h"
 #include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/listed_folder.h"
 #include "pages/name_list/name_list_pass.h"
@@ -55,9 +55,9 @@ void NameListPage::browse_output() {
 
 std_fs::path NameListPage::get_output_folder() {
     const std::string output = trimmed(output_folder());
-    const std_fs::path path =
-        output.empty() ? engine::path_from_utf8(trimmed(folder())) / engine::path_from_utf8("重命名结果")
-                       : engine::path_from_utf8(output);
+    const std_fs::path path = output.empty()
+                                  ? engine::path_from_utf8(trimmed(folder())) / engine::path_from_utf8("重命名结果")
+                                  : engine::path_from_utf8(output);
     std_fs::create_directories(path);
     return path;
 }
@@ -76,12 +76,12 @@ std::optional<QString> NameListPage::list_source() {
     const std_fs::path source_folder = engine::path_from_utf8(source);
     if (source.empty() || !engine::fs::is_existing_folder(source_folder)) return std::nullopt;
     try {
-        old_names_ = engine::list_items(source_folder, target,
-                                        filter ? std::optional<std::string_view>(*filter) : std::nullopt,
-                                        skip_hidden_->isChecked() ? engine::HiddenEntries::skipped
-                                                                  : engine::HiddenEntries::listed);
+        old_names_ = engine::list_items(
+            source_folder, target, filter ? std::optional<std::string_view>(*filter) : std::nullopt,
+            skip_hidden_->isChecked() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed);
     } catch (const std_fs::filesystem_error& e) {
-        return QStringLiteral("无法读取文件夹内容：") + qstring_from_utf8(name_list::describe_error(e.path1(), e.code()));
+        return QStringLiteral("无法读取文件夹内容：") +
+               qstring_from_utf8(name_list::describe_error(e.path1(), e.code()));
     }
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(old_names_.size()));

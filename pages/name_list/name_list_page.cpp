@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "engine/name_rules.h"
 #include "gui/drop_target.h"
 #include "gui/folder_drop.h"
 #include "gui/key_release_filter.h"
-#include "engine/name_rules.h"
 #include "pages/name_list/lined_up_list.h"
 
 namespace {
@@ -85,13 +85,13 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     page->setSpacing(0);
 
     QPushButton* browse_button = nullptr;
-    page->addWidget(make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_, "t2_entry", browse_button, "t2_browse",
-                                    QStringLiteral("浏览源文件夹"), this));
+    page->addWidget(make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_, "t2_entry", browse_button,
+                                    "t2_browse", QStringLiteral("浏览源文件夹"), this));
     // The output group keeps no gap of its own above it, only the source group's below.
     page->addSpacing(page_margin);
     QPushButton* browse_output_button = nullptr;
-    page->addWidget(make_path_group(QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"), output_entry_,
-                                    "t2_output_entry", browse_output_button, "t2_browse_output",
+    page->addWidget(make_path_group(QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"),
+                                    output_entry_, "t2_output_entry", browse_output_button, "t2_browse_output",
                                     QStringLiteral("浏览输出目录"), this));
     page->addSpacing(2 * page_margin);
 
@@ -118,7 +118,8 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     target_row->addStretch(1);
 
     QHBoxLayout* filter_row = add_row(rows, 4);
-    use_ext_filter_ = make_toggle<QCheckBox>(QStringLiteral("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
+    use_ext_filter_ =
+        make_toggle<QCheckBox>(QStringLiteral("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
     filter_row->addWidget(use_ext_filter_);
     filter_row->addSpacing(12);
     filter_row->addWidget(new QLabel(QStringLiteral("后缀："), settings));
@@ -136,8 +137,8 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     filter_row->addStretch(1);
 
     QHBoxLayout* options_row = add_row(rows, 4);
-    partial_rename_ =
-        make_toggle<QCheckBox>(QStringLiteral("新名称数量少于原对象时，只改前面对应数量"), "t2_partial_rename", settings);
+    partial_rename_ = make_toggle<QCheckBox>(QStringLiteral("新名称数量少于原对象时，只改前面对应数量"),
+                                             "t2_partial_rename", settings);
     partial_rename_->setChecked(true);
     options_row->addWidget(partial_rename_);
     options_row->addSpacing(16);
@@ -148,7 +149,9 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
 
     QHBoxLayout* note_row = add_row(rows, 2);
     auto* note = new QLabel(
-        QStringLiteral("说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"), settings);
+        QStringLiteral(
+            "说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"),
+        settings);
     note->setObjectName(QStringLiteral("t2_note"));
     QPalette grey = note->palette();
     grey.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));

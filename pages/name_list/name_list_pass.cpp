@@ -66,7 +66,8 @@ private:
     void run_pair(const std::string& raw_name, const std::string& final_name, Copy& copy) {
         const engine::Verdict verdict = engine::is_valid_name(final_name);
         if (!verdict.valid) return fail(raw_name + "：" + verdict.message);
-        if (!engine::platform_can_hold(final_name)) return fail(raw_name + "：" + std::string(engine::kWindowsCannotHoldText));
+        if (!engine::platform_can_hold(final_name))
+            return fail(raw_name + "：" + std::string(engine::kWindowsCannotHoldText));
         // The key is taken before the destination is looked at, so a later equal name reports the
         // duplicate even when this one fails below.
         if (!used_names_.insert(engine::name_key(final_name)).second) return fail(final_name + "：名称列表中重复");
@@ -94,9 +95,7 @@ private:
     std::unordered_set<std::string> used_names_;
 };
 
-bool is_cancellation(const engine::fs::CopyFailure& failure) {
-    return failure.error == std::errc::operation_canceled;
-}
+bool is_cancellation(const engine::fs::CopyFailure& failure) { return failure.error == std::errc::operation_canceled; }
 
 CopyOutcome copy_one_file(const std_fs::path& source, const std_fs::path& destination, const PassWatch& watch) {
     const auto failure = engine::fs::copy_file_no_replace(source, destination, watch.cancel_requested);
@@ -120,7 +119,8 @@ std::variant<PassRefusal, PassResult> run_list_mode(const PassRequest& request, 
                            std::to_string(item_count) + "）。"};
     }
     if (new_count < item_count && !request.partial_rename) {
-        return PassRefusal{"当前新名称数量少于原对象数量。若只想改前面一部分，请勾选“新名称数量少于原对象时，只改前面对应数量”。"};
+        return PassRefusal{
+            "当前新名称数量少于原对象数量。若只想改前面一部分，请勾选“新名称数量少于原对象时，只改前面对应数量”。"};
     }
 
     const bool files = request.target == engine::TargetKind::file;

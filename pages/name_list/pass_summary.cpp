@@ -9,7 +9,8 @@ std::string pass_summary(const PassRequest& request, const PassResult& result) {
     const std::string counts = "成功 " + std::to_string(result.ok) + " 个，失败 " + std::to_string(result.fail) + " 个";
     std::string text;
     if (request.copy_from_single) {
-        text = "批量复制命名完成：源文件 " + request.item_names.front() + "，输出目录：" + output_folder + "，" + counts;
+        text =
+            "批量复制命名完成：源文件 " + request.item_names.front() + "，输出目录：" + output_folder + "，" + counts;
     } else {
         text = "处理完成：输出目录：" + output_folder + "，" + counts;
         if (result.skipped > 0) text += "，未处理 " + std::to_string(result.skipped) + " 个";

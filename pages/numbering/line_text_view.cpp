@@ -66,7 +66,8 @@ void LineTextView::set_plain_text(const QString& text) {
         lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(at - start));
         start = at + 1;
     }
-    if (start < bytes.size()) lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(bytes.size() - start));
+    if (start < bytes.size())
+        lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(bytes.size() - start));
     ends_with_line_break_ = !bytes.isEmpty() && bytes.endsWith('\n');
     model_->reset_lines(std::move(lines));
 }

@@ -12,11 +12,11 @@
 #include <QString>
 #include <QTimer>
 
+#include "engine/rename_engine.h"
+#include "engine/unicode_text.h"
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
-#include "engine/rename_engine.h"
-#include "engine/unicode_text.h"
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_rules.h"
 #include "pages/numbering/page_listing.h"
@@ -33,9 +33,9 @@ engine::TargetKind target_of(const NumberingPage& page) {
 }
 
 numbering::PageListing list_for(const NumberingPage& page) {
-    return numbering::list_page_items(utf8_from_qstring(page.folder()), target_of(page), page.use_ext_filter(),
-                                      utf8_from_qstring(page.ext()),
-                                      page.skip_hidden() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed);
+    return numbering::list_page_items(
+        utf8_from_qstring(page.folder()), target_of(page), page.use_ext_filter(), utf8_from_qstring(page.ext()),
+        page.skip_hidden() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed);
 }
 
 bool removal_text_given(const NumberingPage& page) {
@@ -53,8 +53,7 @@ std::optional<numbering::PageListing> listing_to_rename(const NumberingPage& pag
         case numbering::ListingOutcome::unreadable:
             dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(listing.unreadable_message));
             return std::nullopt;
-        case numbering::ListingOutcome::listed:
-            break;
+        case numbering::ListingOutcome::listed: break;
     }
     if (listing.items.empty()) {
         dialogs.information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_listed_message));
@@ -66,7 +65,8 @@ std::optional<numbering::PageListing> listing_to_rename(const NumberingPage& pag
 }  // namespace
 
 void NumberingPage::browse() {
-    const std::optional<QString> folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(entry_->text()));
+    const std::optional<QString> folder =
+        dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(entry_->text()));
     if (!folder) return;
     entry_->setText(*folder);
     refresh();
@@ -82,8 +82,7 @@ void NumberingPage::refresh() {
         case numbering::ListingOutcome::unreadable:
             preview_->set_plain_text(qstring_from_utf8(listing.unreadable_message));
             return;
-        case numbering::ListingOutcome::listed:
-            break;
+        case numbering::ListingOutcome::listed: break;
     }
     if (listing.items.empty()) {
         preview_->set_plain_text(qstring_from_utf8(numbering::nothing_listed_preview));
@@ -144,7 +143,8 @@ void NumberingPage::rename_removing_text(const std::filesystem::path& folder, co
 void NumberingPage::rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items) {
     const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(digits()));
     if (count.status != numbering::DigitCountStatus::valid) {
-        dialogs_->error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::digit_count_message(count.status)));
+        dialogs_->error(qstring_from_utf8(error_title),
+                        qstring_from_utf8(numbering::digit_count_message(count.status)));
         return;
     }
     const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
@@ -198,11 +198,12 @@ void NumberingPage::random_start() {
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
     if (counts.journal_error) {
-        dialogs_->error(qstring_from_utf8(error_title), qstring_from_utf8(journal_refused_message(*counts.journal_error)));
+        dialogs_->error(qstring_from_utf8(error_title),
+                        qstring_from_utf8(journal_refused_message(*counts.journal_error)));
     } else if (counts.cancelled) {
         dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
     } else {
-        dialogs_->information(qstring_from_utf8(done_title),
-                              qstring_from_utf8(numbering::random_summary(counts.ok, counts.fail, counts.left_under_temporary)));
+        dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(numbering::random_summary(
+                                                                 counts.ok, counts.fail, counts.left_under_temporary)));
     }
 }

@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,7 +121,8 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     params->addLayout(row2);
 
     auto* row3 = tight_row();
-    use_ext_filter_box_ = button<QCheckBox>(params_group, QStringLiteral("按类型筛选（仅对文件生效）"), "t1_use_ext_filter");
+    use_ext_filter_box_ =
+        button<QCheckBox>(params_group, QStringLiteral("按类型筛选（仅对文件生效）"), "t1_use_ext_filter");
     row3->addWidget(use_ext_filter_box_);
     add_padded(row3, new QLabel(QStringLiteral("后缀："), params_group), 12, 0);
     ext_field_ = line_edit(params_group, "t1_ext", QStringLiteral("后缀"));

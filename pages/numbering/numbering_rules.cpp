@@ -9,7 +9,6 @@
 namespace numbering {
 namespace {
 
-
 bool is_space_or_dot(char32_t c) { return c == U' ' || c == U'.'; }
 
 std::u32string remove_occurrences(std::u32string_view base, std::u32string_view pattern) {
@@ -145,7 +144,8 @@ std::string removal_summary(const engine::RenameResult& result, int unchanged) {
 std::string random_summary(int ok, int fail, int left_under_temporary) {
     std::string text = counts_text("随机重命名完成：", ok, fail) + "。";
     if (left_under_temporary > 0) {
-        text += "\n其中 " + std::to_string(left_under_temporary) + " 个项目未能恢复原名称，仍在以 .__tmp_renamer__ 开头的临时名称下。";
+        text += "\n其中 " + std::to_string(left_under_temporary) +
+                " 个项目未能恢复原名称，仍在以 .__tmp_renamer__ 开头的临时名称下。";
     }
     return text;
 }

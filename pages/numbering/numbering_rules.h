@@ -64,10 +64,10 @@ std::string removal_new_name(std::string_view current_name, engine::TargetKind t
 std::string preview_line(std::string_view name, std::string_view new_name);
 
 // Preview lines, each of which ends with a line break when shown.
-std::vector<std::string> numbering_preview_lines(const std::vector<std::string>& items, const NumberingSettings& settings);
+std::vector<std::string> numbering_preview_lines(const std::vector<std::string>& items,
+                                                 const NumberingSettings& settings);
 std::vector<std::string> removal_preview_lines(const std::vector<std::string>& items, engine::TargetKind target,
                                                const std::vector<std::string>& patterns);
-
 
 std::string numbering_summary(const engine::RenameResult& result);
 std::string removal_summary(const engine::RenameResult& result, int unchanged);

@@ -34,7 +34,9 @@ void report(const engine::RunOptions& options, engine::RunPhase phase, std::size
     if (options.on_progress) options.on_progress({phase, done, total});
 }
 
-bool cancel_requested(const engine::RunOptions& options) { return options.cancel_requested && options.cancel_requested(); }
+bool cancel_requested(const engine::RunOptions& options) {
+    return options.cancel_requested && options.cancel_requested();
+}
 
 // Whether an entry holds `name` once every moved item is under its temporary name: a name listed at the
 // start that no moved item had, or (where the listing cannot tell) one the file system finds. A link whose
@@ -42,7 +44,8 @@ bool cancel_requested(const engine::RunOptions& options) { return options.cancel
 class HeldAfterPhaseOne {
 public:
     HeldAfterPhaseOne(const engine::FolderNames& names, const std::vector<Item*>& moved)
-        : names_(names), moved_([&moved](std::uint32_t i) -> std::string_view { return *moved[i]->name; }, moved.size()) {
+        : names_(names),
+          moved_([&moved](std::uint32_t i) -> std::string_view { return *moved[i]->name; }, moved.size()) {
         for (std::uint32_t i = 0; i < moved.size(); ++i) moved_.insert(i);
     }
 
@@ -137,7 +140,8 @@ RandomRenameCounts random_rename(const std::filesystem::path& folder, const std:
     destinations.reserve(moved.size());
     std::size_t counter = 1;
     for (Item* item : moved) {
-        item->destination = free_candidate(held, number_text(counter++, true, random_number_width) + extension_for(*item->name, target));
+        item->destination = free_candidate(
+            held, number_text(counter++, true, random_number_width) + extension_for(*item->name, target));
         destinations.emplace_back(static_cast<std::uint32_t>(item - items.data()), item->destination);
     }
     journal.final_pass_begins(staying, destinations);

@@ -44,7 +44,8 @@ void RuleTableModel::rewrite_rows(const std::vector<RowRewrite>& rewrites) {
     if (!rules_ || rewrites.empty()) return;
     if (rewritten_.empty()) {
         rewritten_.reserve(rules_->size());
-        for (const auto& rule : *rules_) rewritten_.push_back({std::string(rule.original), std::string(rule.new_name), status_pending, {}});
+        for (const auto& rule : *rules_)
+            rewritten_.push_back({std::string(rule.original), std::string(rule.new_name), status_pending, {}});
     }
     std::size_t first = rewritten_.size();
     std::size_t last = 0;
@@ -57,7 +58,8 @@ void RuleTableModel::rewrite_rows(const std::vector<RowRewrite>& rewrites) {
     if (first > last) return;
     // One notice for the whole span keeps a run over many rules from repainting row by row.
     emit dataChanged(index(static_cast<int>(first), 0),
-                     index(static_cast<int>(last), static_cast<int>(column_ids.size()) - 1), {Qt::DisplayRole, Qt::ToolTipRole});
+                     index(static_cast<int>(last), static_cast<int>(column_ids.size()) - 1),
+                     {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
 int RuleTableModel::rowCount(const QModelIndex& parent) const {
@@ -73,15 +75,14 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            return rewritten_.empty() ? cell_of((*rules_)[row], index.column()) : cell_of(rewritten_[row], index.column());
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+            return rewritten_.empty() ? cell_of((*rules_)[row], index.column())
+                                      : cell_of(rewritten_[row], index.column());
+        case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         case Qt::ToolTipRole:
             // Why a row failed, beside its status, so the reason does not live only in the summary box.
             if (rewritten_.empty() || index.column() != status_column || rewritten_[row].reason.empty()) return {};
             return qstring_from_utf8(rewritten_[row].reason);
-        default:
-            return {};
+        default: return {};
     }
 }
 

@@ -47,7 +47,8 @@ RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
             reason = record.original_name + " -> " + record.final_new_name + "：未知错误";
             report.failed_list.push_back(reason);
         }
-        report.rows.push_back({record.idx, {record.original_name, record.final_new_name, status_failed, std::move(reason)}});
+        report.rows.push_back(
+            {record.idx, {record.original_name, record.final_new_name, status_failed, std::move(reason)}});
     }
 
     report.success = result.ok;

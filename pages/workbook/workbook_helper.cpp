@@ -40,8 +40,9 @@ QString find_read_workbook() {
     const QString name = QStringLiteral("read_workbook");
 #endif
     const QDir program_folder(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {program_folder.filePath(name),
-                                     QDir::cleanPath(program_folder.filePath(QStringLiteral(READ_WORKBOOK_FROM_PROGRAM)))}) {
+    for (const QString& candidate :
+         {program_folder.filePath(name),
+          QDir::cleanPath(program_folder.filePath(QStringLiteral(READ_WORKBOOK_FROM_PROGRAM)))}) {
         if (is_program(candidate)) return candidate;
     }
     return {};
@@ -73,5 +74,6 @@ workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesyste
     const QByteArray output = process.readAllStandardOutput();
     std::string answer(output.constData(), static_cast<std::size_t>(output.size()));
 
-    return workbook::sheet_from_helper(process.exitStatus() != QProcess::NormalExit, process.exitCode(), std::move(answer));
+    return workbook::sheet_from_helper(process.exitStatus() != QProcess::NormalExit, process.exitCode(),
+                                       std::move(answer));
 }

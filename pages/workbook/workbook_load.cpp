@@ -46,8 +46,8 @@ std::shared_ptr<const std::vector<RenameRule>> rules_of(workbook::Sheet sheet) {
 void WorkbookPage::load_excel() {
     const QString path = excel();
     const QString helper = find_read_workbook();
-    ReadOutcome outcome = run_in_background<ReadOutcome>(
-        this, QStringLiteral("正在读取工作簿…"), false, [&](WorkProgress& progress) {
+    ReadOutcome outcome =
+        run_in_background<ReadOutcome>(this, QStringLiteral("正在读取工作簿…"), false, [&](WorkProgress& progress) {
             ReadOutcome read;
             try {
                 read.sheet = read_sheet_in_helper(helper, path_from_qstring(path), progress);

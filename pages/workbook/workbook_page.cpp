@@ -3,25 +3,25 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "engine/file_system.h"
+#include "engine/name_rules.h"
+#include "engine/path_text.h"
+#include "engine/unicode_text.h"
 #include "gui/dialogs.h"
 #include "gui/drop_paths.h"
 #include "gui/drop_target.h"
 #include "gui/folder_drop.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
-#include "engine/file_system.h"
-#include "engine/name_rules.h"
-#include "engine/path_text.h"
-#include "engine/unicode_text.h"
 #include "pages/workbook/rule_table_model.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
+#include "engine/rename_engine.h"
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
-#include "engine/rename_engine.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
 #include "pages/workbook/run_report.h"

@@ -21,7 +21,8 @@ constexpr std::uint16_t kBiff8 = 0x0600;
 
 std::uint16_t u16(std::string_view bytes, std::size_t at) {
     if (at + 2 > bytes.size()) return 0;
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 std::uint32_t u32(std::string_view bytes, std::size_t at) {
@@ -63,8 +64,10 @@ public:
                 engine::text::append_utf8(text_, 0xFFFD);
                 pending_high_ = 0;
             }
-            if (unit >= 0xD800 && unit <= 0xDBFF) pending_high_ = unit;
-            else engine::text::append_utf8(text_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
+            if (unit >= 0xD800 && unit <= 0xDBFF)
+                pending_high_ = unit;
+            else
+                engine::text::append_utf8(text_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
         }
     }
 
@@ -93,7 +96,8 @@ std::string error_text(std::uint8_t code) {
 std::optional<std::size_t> first_sheet_offset(std::string_view stream) {
     const auto bof = record_at(stream, 0);
     if (!bof || bof->id != kBof || u16(bof->data, 0) != kBiff8) return std::nullopt;
-    for (auto record = record_at(stream, bof->next); record && record->id != kEof; record = record_at(stream, record->next)) {
+    for (auto record = record_at(stream, bof->next); record && record->id != kEof;
+         record = record_at(stream, record->next)) {
         if (record->id == kBoundSheet && record->data.size() >= 4) return u32(record->data, 0);
     }
     return std::nullopt;
@@ -108,7 +112,8 @@ CellTexts read_biff_computed_cells(std::string_view stream) {
     const auto bof = record_at(stream, *offset);
     if (!bof || bof->id != kBof) return cells;
     std::optional<std::pair<std::uint32_t, std::uint16_t>> awaiting_string;
-    for (auto record = record_at(stream, bof->next); record && record->id != kEof; record = record_at(stream, record->next)) {
+    for (auto record = record_at(stream, bof->next); record && record->id != kEof;
+         record = record_at(stream, record->next)) {
         const std::string_view data = record->data;
         if (record->id == kFormula && data.size() >= 14) {
             const std::pair<std::uint32_t, std::uint16_t> cell{u16(data, 0), u16(data, 2)};

@@ -25,8 +25,8 @@ std::uint32_t u32(std::string_view bytes, std::size_t at) {
 
 std::uint16_t u16(std::string_view bytes, std::size_t at) {
     if (at + 2 > bytes.size()) return 0xFFFF;
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 // Directory names are UTF-16; the streams asked for have ASCII names.

@@ -124,7 +124,8 @@ Sheet read_xls(const std::filesystem::path& path) {
     if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, file));
     if (handle.get() == nullptr) throw ReadError(kEncrypted);
     unsigned int password = 0;
-    if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED) {
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
+        password == FREEXL_BIFF_OBFUSCATED) {
         throw ReadError(kEncrypted);
     }
     unsigned int sheet_count = 0;
@@ -152,7 +153,8 @@ Sheet read_xls(const std::filesystem::path& path) {
             if (cell.type == FREEXL_CELL_SST_TEXT) {
                 // Cells that show one shared string get the same pointer into freexl's table.
                 if (cell.value.text_value == nullptr) continue;
-                builder.add_shared_cell(column, reinterpret_cast<std::uintptr_t>(cell.value.text_value), cell.value.text_value);
+                builder.add_shared_cell(column, reinterpret_cast<std::uintptr_t>(cell.value.text_value),
+                                        cell.value.text_value);
                 continue;
             }
             builder.add_cell(column, cell_text(cell));

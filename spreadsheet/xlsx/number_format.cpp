@@ -21,7 +21,8 @@ DateKind built_in_date_kind(int id) {
 bool starts_with_ignoring_case(std::string_view text, std::size_t at, std::string_view word) {
     if (at + word.size() > text.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[at + i])) != std::tolower(static_cast<unsigned char>(word[i]))) {
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) !=
+            std::tolower(static_cast<unsigned char>(word[i]))) {
             return false;
         }
     }
@@ -70,8 +71,10 @@ DateKind date_kind_of_format(int format_id, std::string_view code) {
             i += 2;
         } else {
             switch (std::tolower(static_cast<unsigned char>(c))) {
-                case 'y': case 'd': has_date = true; break;
-                case 'h': case 's': has_time = true; break;
+                case 'y':
+                case 'd': has_date = true; break;
+                case 'h':
+                case 's': has_time = true; break;
                 case 'm': has_month_or_minute = true; break;
                 default: break;
             }

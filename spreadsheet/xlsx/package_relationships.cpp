@@ -17,7 +17,8 @@ public:
     void start_element(std::string_view name, const char** attributes) override {
         if (name != "Relationship" || attribute(attributes, "TargetMode") == "External") return;
         if (out_.size() == kMaxRelationships) {
-            throw ReadError("文件中的 " + source_part_ + " 关系过多（超过 " + std::to_string(kMaxRelationships) + " 个），文件可能已损坏");
+            throw ReadError("文件中的 " + source_part_ + " 关系过多（超过 " + std::to_string(kMaxRelationships) +
+                            " 个），文件可能已损坏");
         }
         out_.push_back({std::string(attribute(attributes, "Id")), std::string(attribute(attributes, "Type")),
                         resolve_part_name(source_part_, attribute(attributes, "Target"))});
@@ -76,7 +77,8 @@ std::string resolve_part_name(std::string_view source_part, std::string_view tar
         joined = decoded;
     } else {
         const std::size_t slash = source_part.rfind('/');
-        joined = (slash == std::string_view::npos ? std::string() : std::string(source_part.substr(0, slash + 1))) + decoded;
+        joined =
+            (slash == std::string_view::npos ? std::string() : std::string(source_part.substr(0, slash + 1))) + decoded;
     }
     std::vector<std::string> segments;
     std::size_t start = 0;

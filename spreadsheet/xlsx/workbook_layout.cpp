@@ -24,7 +24,8 @@ class WorkbookHandler : public XmlHandler {
 public:
     void start_element(std::string_view name, const char** attributes) override {
         if (name == "sheet") {
-            if (sheets.size() == kMaxSheets) throw ReadError("工作簿中的工作表过多（超过 " + std::to_string(kMaxSheets) + " 个），文件可能已损坏");
+            if (sheets.size() == kMaxSheets)
+                throw ReadError("工作簿中的工作表过多（超过 " + std::to_string(kMaxSheets) + " 个），文件可能已损坏");
             sheets.push_back({std::string(attribute(attributes, "name")), std::string(attribute(attributes, "id"))});
         } else if (name == "workbookPr") {
             const std::string_view flag = attribute(attributes, "date1904");
@@ -47,8 +48,8 @@ std::string find_workbook_part(const ZipArchive& archive) {
 }
 
 const Relationship* find_by_id(const std::vector<Relationship>& relationships, const std::string& id) {
-    const auto it = std::find_if(relationships.begin(), relationships.end(),
-                                 [&](const Relationship& r) { return r.id == id; });
+    const auto it =
+        std::find_if(relationships.begin(), relationships.end(), [&](const Relationship& r) { return r.id == id; });
     return it == relationships.end() ? nullptr : &*it;
 }
 

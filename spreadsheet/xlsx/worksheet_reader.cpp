@@ -17,7 +17,7 @@ namespace workbook {
 namespace {
 
 constexpr std::size_t kColumnLimit = 16384;  // XFD, the last column Excel has
-constexpr std::size_t kRowLimit = 1048576;    // the last row Excel has
+constexpr std::size_t kRowLimit = 1048576;   // the last row Excel has
 
 enum class CellType { number, shared_string, inline_string, formula_string, boolean, error, date };
 
@@ -40,7 +40,8 @@ std::string_view trimmed(std::string_view text) {
 
 std::string column_letters(std::size_t column) {
     std::string letters;
-    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
     return letters;
 }
 
@@ -126,9 +127,12 @@ private:
         std::string_view style;
         for (const char** at = attributes; *at != nullptr; at += 2) {
             const std::string_view attribute_name = at[0];
-            if (attribute_name == "r") reference = at[1];
-            else if (attribute_name == "t") type = at[1];
-            else if (attribute_name == "s") style = at[1];
+            if (attribute_name == "r")
+                reference = at[1];
+            else if (attribute_name == "t")
+                type = at[1];
+            else if (attribute_name == "s")
+                style = at[1];
         }
         column_ = reference.empty() ? column_ + 1 : column_of(reference);
         type_ = cell_type_of(type);
@@ -184,9 +188,12 @@ private:
 
     void add_boolean() {
         const std::string_view flag = trimmed(value_);
-        if (flag == "1" || flag == "true") builder_.add_cell(column_, "TRUE");
-        else if (flag == "0" || flag == "false") builder_.add_cell(column_, "FALSE");
-        else builder_.add_cell(column_, value_);
+        if (flag == "1" || flag == "true")
+            builder_.add_cell(column_, "TRUE");
+        else if (flag == "0" || flag == "false")
+            builder_.add_cell(column_, "FALSE");
+        else
+            builder_.add_cell(column_, value_);
     }
 
     void add_number() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "spreadsheet/cell_text.h"
-#include "spreadsheet/xlsx/shared_strings.h"
 #include "spreadsheet/workbook_reader.h"
+#include "spreadsheet/xlsx/shared_strings.h"
 
 namespace workbook {
 

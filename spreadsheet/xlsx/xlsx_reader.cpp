@@ -7,8 +7,8 @@
 #include "spreadsheet/xlsx/cell_styles.h"
 #include "spreadsheet/xlsx/shared_strings.h"
 #include "spreadsheet/xlsx/workbook_layout.h"
-#include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/worksheet_reader.h"
+#include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
 namespace workbook {

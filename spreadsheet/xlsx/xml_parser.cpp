@@ -61,7 +61,8 @@ void on_end(void* data, const XML_Char* name) {
 }
 
 void on_text(void* data, const XML_Char* text, int length) {
-    guarded(data, [&](ParseState& state) { state.handler.text(std::string_view(text, static_cast<std::size_t>(length))); });
+    guarded(data,
+            [&](ParseState& state) { state.handler.text(std::string_view(text, static_cast<std::size_t>(length))); });
 }
 
 // Office parts never carry a document type; refusing one shuts out entity-expansion tricks entirely.

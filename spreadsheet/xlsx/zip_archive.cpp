@@ -44,25 +44,19 @@ std::string zip_error_text(int code) {
         case ZIP_ER_NOZIP:
         case ZIP_ER_INCONS:
         case ZIP_ER_EOF:
-        case ZIP_ER_MULTIDISK:
-            return "文件已损坏或不完整（无法识别其中的压缩包结构）";
+        case ZIP_ER_MULTIDISK: return "文件已损坏或不完整（无法识别其中的压缩包结构）";
         case ZIP_ER_CRC:
         case ZIP_ER_ZLIB:
-        case ZIP_ER_COMPRESSED_DATA:
-            return "文件已损坏（压缩数据校验失败）";
-        case ZIP_ER_COMPNOTSUPP:
-            return "文件使用了不支持的压缩方式";
+        case ZIP_ER_COMPRESSED_DATA: return "文件已损坏（压缩数据校验失败）";
+        case ZIP_ER_COMPNOTSUPP: return "文件使用了不支持的压缩方式";
         case ZIP_ER_ENCRNOTSUPP:
         case ZIP_ER_NOPASSWD:
-        case ZIP_ER_WRONGPASSWD:
-            return "文件已加密（受密码保护），请先取消密码再导入";
-        case ZIP_ER_MEMORY:
-            throw std::bad_alloc();
+        case ZIP_ER_WRONGPASSWD: return "文件已加密（受密码保护），请先取消密码再导入";
+        case ZIP_ER_MEMORY: throw std::bad_alloc();
         case ZIP_ER_OPEN:
         case ZIP_ER_READ:
         case ZIP_ER_SEEK:
-        case ZIP_ER_TELL:
-            return "无法读取文件";
+        case ZIP_ER_TELL: return "无法读取文件";
         default: {
             zip_error_t error;
             zip_error_init_with_code(&error, code);
@@ -91,7 +85,8 @@ std::optional<std::string> ZipArchive::find(const std::string& name) const {
 ZipEntry ZipArchive::open(const std::string& name, std::uint64_t limit) const {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat(archive_, name.c_str(), 0, &stat) != 0) throw ReadError(zip_error_text(zip_error_code_zip(zip_get_error(archive_))));
+    if (zip_stat(archive_, name.c_str(), 0, &stat) != 0)
+        throw ReadError(zip_error_text(zip_error_code_zip(zip_get_error(archive_))));
     // The declared size can lie, so `read` counts as well; this only refuses an honest bomb early.
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) throw ReadError(too_large(name, limit));
     zip_file_t* file = zip_fopen_index(archive_, stat.index, 0);
@@ -101,11 +96,21 @@ ZipEntry ZipArchive::open(const std::string& name, std::uint64_t limit) const {
 
 ZipEntry::ZipEntry(zip_file* file, std::string name, std::uint64_t limit, std::uint64_t& total,
                    std::uint64_t total_limit, std::uint64_t& elements)
-    : file_(file), name_(std::move(name)), limit_(limit), total_(&total), total_limit_(total_limit), elements_(&elements) {}
+    : file_(file),
+      name_(std::move(name)),
+      limit_(limit),
+      total_(&total),
+      total_limit_(total_limit),
+      elements_(&elements) {}
 
 ZipEntry::ZipEntry(ZipEntry&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), name_(std::move(other.name_)), limit_(other.limit_),
-      inflated_(other.inflated_), total_(other.total_), total_limit_(other.total_limit_), elements_(other.elements_) {}
+    : file_(std::exchange(other.file_, nullptr)),
+      name_(std::move(other.name_)),
+      limit_(other.limit_),
+      inflated_(other.inflated_),
+      total_(other.total_),
+      total_limit_(other.total_limit_),
+      elements_(other.elements_) {}
 
 ZipEntry::~ZipEntry() {
     if (file_ != nullptr) zip_fclose(file_);
@@ -118,7 +123,8 @@ std::size_t ZipEntry::read(char* buffer, std::size_t size) {
     if (inflated_ > limit_) throw ReadError(too_large(name_, limit_));
     *total_ += static_cast<std::uint64_t>(count);
     if (*total_ > total_limit_) {
-        throw ReadError("文件中各部分解压后合计超过 " + megabytes(total_limit_) + "，已停止读取（文件可能是恶意构造的压缩包）");
+        throw ReadError("文件中各部分解压后合计超过 " + megabytes(total_limit_) +
+                        "，已停止读取（文件可能是恶意构造的压缩包）");
     }
     return static_cast<std::size_t>(count);
 }
@@ -126,8 +132,8 @@ std::size_t ZipEntry::read(char* buffer, std::size_t size) {
 void ZipEntry::count_elements(std::uint64_t count) {
     *elements_ += count;
     if (*elements_ > kArchiveElementLimit) {
-        throw ReadError("文件中的 " + name_ + " 含有过多的 XML 元素（全部内容合计超过 " + std::to_string(kArchiveElementLimit) +
-                        " 个），已停止读取（文件可能已损坏或是恶意构造的）");
+        throw ReadError("文件中的 " + name_ + " 含有过多的 XML 元素（全部内容合计超过 " +
+                        std::to_string(kArchiveElementLimit) + " 个），已停止读取（文件可能已损坏或是恶意构造的）");
     }
 }
 

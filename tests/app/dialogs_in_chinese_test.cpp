@@ -50,7 +50,8 @@ protected:
 
 TEST_F(DialogsInChinese, PickerSpeaksChineseAndOpensInTheFolderTheFieldNames) {
     TempFolder folder({"照片/", "照片/a.jpg"});
-    const QString field = QStringLiteral("  ") + QString::fromStdString((folder / "照片").string()) + QStringLiteral(" ");
+    const QString field =
+        QStringLiteral("  ") + QString::fromStdString((folder / "照片").string()) + QStringLiteral(" ");
     const Seen seen = texts_of_modal<QFileDialog>(
         [&] { EXPECT_FALSE(dialogs.pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(field))); });
     EXPECT_TRUE(seen.labels.contains(QStringLiteral("查找范围："))) << seen.labels.join('|').toStdString();
@@ -59,7 +60,8 @@ TEST_F(DialogsInChinese, PickerSpeaksChineseAndOpensInTheFolderTheFieldNames) {
 }
 
 TEST_F(DialogsInChinese, StandardButtonsOfAMessageBoxAreChinese) {
-    const Seen seen = texts_of_modal<QMessageBox>([&] { dialogs.information(QStringLiteral("完成"), QStringLiteral("好")); });
+    const Seen seen =
+        texts_of_modal<QMessageBox>([&] { dialogs.information(QStringLiteral("完成"), QStringLiteral("好")); });
     EXPECT_TRUE(seen.buttons.contains(QStringLiteral("确定"))) << seen.buttons.join('|').toStdString();
 }
 

@@ -20,7 +20,9 @@ QString accessible_name(QWidget* w) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-bool takes_tab_focus(QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(w->window()) && w->isEnabled(); }
+bool takes_tab_focus(QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(w->window()) && w->isEnabled();
+}
 
 // The page's controls in the order Tab visits them.
 std::vector<QWidget*> tab_chain(QWidget* page) {
@@ -60,10 +62,11 @@ TEST_F(KeyboardAndAccessibility, TabVisitsEveryPageInReadingOrder) {
             const QRect a = on_page(page, chain[i - 1]);
             const QRect b = on_page(page, chain[i]);
             const bool next_row = b.top() >= a.center().y() && b.center().y() > a.bottom();
-            const bool same_row_to_the_right = b.left() > a.left() && b.top() <= a.center().y() && b.bottom() >= a.center().y();
+            const bool same_row_to_the_right =
+                b.left() > a.left() && b.top() <= a.center().y() && b.bottom() >= a.center().y();
             EXPECT_TRUE(next_row || same_row_to_the_right)
-                << chain[i - 1]->objectName().toStdString() << " " << accessible_name(chain[i - 1]).toStdString() << " then "
-                << chain[i]->objectName().toStdString() << " " << accessible_name(chain[i]).toStdString();
+                << chain[i - 1]->objectName().toStdString() << " " << accessible_name(chain[i - 1]).toStdString()
+                << " then " << chain[i]->objectName().toStdString() << " " << accessible_name(chain[i]).toStdString();
         }
     }
 }
@@ -72,7 +75,8 @@ TEST_F(KeyboardAndAccessibility, EveryControlHasAnAccessibleName) {
     for (int page_index = 0; page_index < app.nb->count(); ++page_index) {
         app.nb->setCurrentIndex(page_index);
         for (QWidget* w : tab_chain(app.nb->widget(page_index))) {
-            EXPECT_FALSE(accessible_name(w).isEmpty()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+            EXPECT_FALSE(accessible_name(w).isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
         }
     }
 }
@@ -99,11 +103,18 @@ TEST_F(KeyboardAndAccessibility, TheNotebookDoesNotReportTheFocusOfItsTabBar) {
 }
 
 TEST_F(KeyboardAndAccessibility, FieldsAndButtonsAreNamedAfterWhatTheyAreFor) {
-    struct Case { int page; const char* object_name; const char* accessible_name; };
+    struct Case {
+        int page;
+        const char* object_name;
+        const char* accessible_name;
+    };
     const Case cases[] = {
-        {0, "t1_digits", "数字位数"},       {0, "t1_prefix", "前缀（可选）"},
-        {0, "t1_ext", "后缀"},              {0, "t1_remove_text", "去除标题中的内容"},
-        {1, "t2_ext", "后缀"},              {1, "t2_browse", "浏览源文件夹"},
+        {0, "t1_digits", "数字位数"},
+        {0, "t1_prefix", "前缀（可选）"},
+        {0, "t1_ext", "后缀"},
+        {0, "t1_remove_text", "去除标题中的内容"},
+        {1, "t2_ext", "后缀"},
+        {1, "t2_browse", "浏览源文件夹"},
         {1, "t2_browse_output", "浏览输出目录"},
     };
     for (const auto& c : cases) {
@@ -128,8 +139,7 @@ TEST_F(KeyboardAndAccessibility, PreviewLinesAreReadAsTextWithNothingToToggle) {
         EXPECT_EQ(list->indexOfChild(line), i);
         EXPECT_EQ(line->parent(), list);
         EXPECT_EQ(line->role(), QAccessible::ListItem);
-        const QStringList actions =
-            line->actionInterface() ? line->actionInterface()->actionNames() : QStringList();
+        const QStringList actions = line->actionInterface() ? line->actionInterface()->actionNames() : QStringList();
         EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction())) << actions.join(',').toStdString();
     }
     EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("照片.jpg  →  002.jpg"));

@@ -10,8 +10,8 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "gui/drop_paths.h"
 #include "app/file_renamer_app.h"
+#include "gui/drop_paths.h"
 #include "pages/numbering/line_text_view.h"
 #include "tests/pages/workbook/workbook_writer.h"
 #include "tests/support/recording_dialogs.h"
@@ -81,7 +81,11 @@ protected:
 }  // namespace
 
 TEST(SplitDropText, FollowsTheListRules) {
-    struct Case { const char* name; QString text; std::vector<QString> expected; };
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<QString> expected;
+    };
     const Case cases[] = {
         {"plain paths", "/a/b /c", {"/a/b", "/c"}},
         {"braces group white space", "{/a dir/x} /c", {"/a dir/x", "/c"}},
@@ -148,7 +152,11 @@ TEST_F(PathDrops, ADropWithoutPathsDoesNothing) {
 }
 
 TEST_F(PathDrops, WorkbookFieldTakesTheFirstWorkbookFile) {
-    struct Case { const char* name; std::vector<std::string> dropped; std::string taken; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> dropped;
+        std::string taken;
+    };
     const Case cases[] = {
         {"text file then workbook", {"notes.txt", "rules.XLSX"}, "rules.XLSX"},
         {"legacy workbook", {"old.xls"}, "old.xls"},

@@ -79,7 +79,9 @@ TEST_F(SmallScreen, EveryControlOfEveryPageCanBeReachedAtTheSmallestSize) {
         scroll->ensureWidgetVisible(page, 0, 0);
         if (const QString dir = qEnvironmentVariable("RENAMER_SCREENSHOT_DIR"); !dir.isEmpty()) {
             QDir().mkpath(dir);
-            window.grab().save(QStringLiteral("%1/smallest_window_%2_page%3.png").arg(dir, window.screen()->name()).arg(page_index + 1));
+            window.grab().save(QStringLiteral("%1/smallest_window_%2_page%3.png")
+                                   .arg(dir, window.screen()->name())
+                                   .arg(page_index + 1));
         }
     }
 }

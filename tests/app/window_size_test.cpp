@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 TEST(WindowSizes, CutDownOnlyWhereTheScreenLeavesTooLittleRoom) {
-    struct Case { const char* name; QSize available; QSize initial; QSize minimum; };
+    struct Case {
+        const char* name;
+        QSize available;
+        QSize initial;
+        QSize minimum;
+    };
     const Case cases[] = {
         {"full HD keeps both sizes", {1920, 1040}, {980, 850}, {900, 600}},
         {"exactly room enough", {996, 898}, {980, 850}, {900, 600}},

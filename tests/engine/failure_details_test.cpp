@@ -3,7 +3,11 @@
 #include "engine/failure_details.h"
 
 TEST(FailureDetails, ShowsTheFirstTenLinesAndCountsTheRest) {
-    struct Case { const char* name; int lines; std::string tail; };
+    struct Case {
+        const char* name;
+        int lines;
+        std::string tail;
+    };
     const Case cases[] = {
         {"one", 1, "\n\n失败详情（部分）：\ne1"},
         {"exactly ten", 10, "e9\ne10"},

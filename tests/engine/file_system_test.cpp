@@ -18,12 +18,21 @@ namespace {
 
 using Snapshot = std::vector<std::string>;
 
-bool is_uuid4_hex(const std::string& hex) { return std::regex_match(hex, std::regex("[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}")); }
+bool is_uuid4_hex(const std::string& hex) {
+    return std::regex_match(hex, std::regex("[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}"));
+}
 
 }  // namespace
 
 TEST(RenameNoReplace, RenamesButNeverReplaces) {
-    struct Case { const char* name; std::vector<std::string> layout; std::string from; std::string to; bool renamed; Snapshot after; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> layout;
+        std::string from;
+        std::string to;
+        bool renamed;
+        Snapshot after;
+    };
     const Case cases[] = {
         {"file to a free name", {"a.txt"}, "a.txt", "b.txt", true, {"b.txt:a.txt"}},
         {"folder to a free name", {"d/x"}, "d", "e", true, {"e/"}},
@@ -63,7 +72,11 @@ TEST(FolderAccess, LooksUpAndRenamesByNameInsideTheFolder) {
     std_fs::create_symlink("nowhere", dir / "dangling");
     TempFolder outside({"victim.txt"});
     fs::FolderAccess access(dir.path());
-    struct Case { const char* name; std::string entry; std::optional<fs::EntryKind> kind; };
+    struct Case {
+        const char* name;
+        std::string entry;
+        std::optional<fs::EntryKind> kind;
+    };
     const Case cases[] = {
         {"file", "a.txt", fs::EntryKind::regular_file},
         {"folder", "sub", fs::EntryKind::folder},
@@ -109,7 +122,9 @@ TEST(FolderAccess, ReadsEntriesWithTheirKinds) {
     const fs::FolderAccess access(dir.path());
     std::vector<std::string> seen;
     ASSERT_TRUE(access.visit_entries([&](const fs::EntryInfo& e) {
-        const char* kind = e.kind == fs::EntryKind::regular_file ? "file" : e.kind == fs::EntryKind::folder ? "folder" : "other";
+        const char* kind = e.kind == fs::EntryKind::regular_file ? "file"
+                           : e.kind == fs::EntryKind::folder     ? "folder"
+                                                                 : "other";
         seen.push_back(std::string(e.name) + ":" + kind + (e.dangling ? ":dangling" : ""));
         EXPECT_EQ(access.inode_of(std::string(e.name)), e.inode) << e.name;
     }));

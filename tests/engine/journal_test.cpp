@@ -43,7 +43,8 @@ struct BigBatch {
         dir.add("d2/");
         pairs = {{"f0.txt", "f1.txt"}, {"f1.txt", "f0.txt"}, {"f2.txt", "f3.txt"}, {"f3.txt", "f4.txt"},
                  {"f4.txt", "f2.txt"}, {"d1", "d2"},         {"d2", "d1"}};
-        for (std::size_t i = 5; i < kItems; ++i) pairs.push_back({"f" + std::to_string(i) + ".txt", "g" + std::to_string(i) + ".txt"});
+        for (std::size_t i = 5; i < kItems; ++i)
+            pairs.push_back({"f" + std::to_string(i) + ".txt", "g" + std::to_string(i) + ".txt"});
     }
 
     RunOptions options() const {
@@ -63,7 +64,8 @@ void run_and_kill(const BigBatch& batch, std::function<bool(const RunProgress&)>
         options.on_progress = [&](const RunProgress& p) {
             if (at(p)) raise(SIGKILL);
         };
-        execute_two_phase_rename(batch.dir.path(), batch.pairs, ConflictMode::strict, AutoSuffixMode::space_paren, options);
+        execute_two_phase_rename(batch.dir.path(), batch.pairs, ConflictMode::strict, AutoSuffixMode::space_paren,
+                                 options);
         _exit(0);
     }
     int status = 0;
@@ -128,7 +130,8 @@ TEST(Journal, UndoBringsBackAFinishedRunAndReportsWhatChangedSince) {
     RunOptions options;
     options.journal_dir = journals.path();
     const RenameResult run = execute_two_phase_rename(
-        dir.path(), {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}, {"c.txt", "x.txt"}, {"d.txt", "y.txt"}, {"e.txt", "z.txt"}},
+        dir.path(),
+        {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}, {"c.txt", "x.txt"}, {"d.txt", "y.txt"}, {"e.txt", "z.txt"}},
         ConflictMode::strict, AutoSuffixMode::space_paren, options);
     ASSERT_EQ(run.ok, 5);
     // Someone else renames one result and takes another item's old name meanwhile.
@@ -171,7 +174,9 @@ TEST(Journal, ACancelledRunRenamesNothingInEitherPhaseBeforeTheFinalPass) {
         const Lines before = batch.dir.snapshot();
         bool requested = false;
         RunOptions options = batch.options();
-        options.on_progress = [&](const RunProgress& p) { requested = requested || (p.phase == c.phase && p.done >= c.done); };
+        options.on_progress = [&](const RunProgress& p) {
+            requested = requested || (p.phase == c.phase && p.done >= c.done);
+        };
         options.cancel_requested = [&] { return requested; };
         const RenameResult result = execute_two_phase_rename(batch.dir.path(), batch.pairs, ConflictMode::strict,
                                                              AutoSuffixMode::space_paren, options);
@@ -199,10 +204,18 @@ TEST(Journal, ProgressComesAtEveryPhaseAndEveryThousandItems) {
     };
     execute_two_phase_rename(batch.dir.path(), batch.pairs, ConflictMode::strict, AutoSuffixMode::space_paren, options);
     const std::vector<std::pair<RunPhase, std::size_t>> expected = {
-        {RunPhase::checking, 0},           {RunPhase::checking, 1000},           {RunPhase::checking, 2000},
-        {RunPhase::checking, 3000},        {RunPhase::moving_to_temporary, 0},   {RunPhase::moving_to_temporary, 1000},
-        {RunPhase::moving_to_temporary, 2000}, {RunPhase::moving_to_temporary, 3000}, {RunPhase::moving_to_final, 0},
-        {RunPhase::moving_to_final, 1000}, {RunPhase::moving_to_final, 2000},    {RunPhase::moving_to_final, 3000},
+        {RunPhase::checking, 0},
+        {RunPhase::checking, 1000},
+        {RunPhase::checking, 2000},
+        {RunPhase::checking, 3000},
+        {RunPhase::moving_to_temporary, 0},
+        {RunPhase::moving_to_temporary, 1000},
+        {RunPhase::moving_to_temporary, 2000},
+        {RunPhase::moving_to_temporary, 3000},
+        {RunPhase::moving_to_final, 0},
+        {RunPhase::moving_to_final, 1000},
+        {RunPhase::moving_to_final, 2000},
+        {RunPhase::moving_to_final, 3000},
         {RunPhase::moving_to_final, batch.pairs.size()},
     };
     EXPECT_EQ(seen, expected);
@@ -249,7 +262,9 @@ TEST(Journal, OnlyTheNewestFiftyAreKeptAndAnUnfinishedOneNeverGoes) {
     for (int i = 0; i < 60; ++i) {
         const std::string from = i % 2 == 0 ? "a" : "b";
         ASSERT_EQ(execute_two_phase_rename(dir.path(), {{from, i % 2 == 0 ? "b" : "a"}}, ConflictMode::strict,
-                                           AutoSuffixMode::space_paren, options).ok, 1);
+                                           AutoSuffixMode::space_paren, options)
+                      .ok,
+                  1);
     }
     const std::vector<JournalRecord> listed = list_journals(batch.journals.path());
     EXPECT_EQ(listed.size(), 51u);

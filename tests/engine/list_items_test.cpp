@@ -38,10 +38,14 @@ Names folder_order(const std_fs::path& folder) {
 TEST(ListItems, ExtensionFilter) {
     const TempFolder dir({"a.txt", "B.Txt", "c.TXT.bak", "d.tar.gz", "e.gz", ".txt", "..txt", "f.jpg", "g", "txt",
                           "h.txt.txt", "i.txt ", "文件.文本", "sub.txt/"});
-    const Names all = {"..txt", ".txt", "a.txt", "B.Txt", "c.TXT.bak", "d.tar.gz", "e.gz",
-                       "f.jpg", "g", "h.txt.txt", "i.txt ", "txt", "文件.文本"};
+    const Names all = {"..txt", ".txt", "a.txt",     "B.Txt",  "c.TXT.bak", "d.tar.gz", "e.gz",
+                       "f.jpg", "g",    "h.txt.txt", "i.txt ", "txt",       "文件.文本"};
     const Names txt = {"..txt", ".txt", "a.txt", "B.Txt", "h.txt.txt"};
-    struct Case { const char* name; std::optional<std::string> filter; Names expected; };
+    struct Case {
+        const char* name;
+        std::optional<std::string> filter;
+        Names expected;
+    };
     const Case cases[] = {
         {"absent", std::nullopt, all},
         {"empty", "", all},
@@ -89,20 +93,41 @@ TEST(ListItems, KindsWithLinksFollowed) {
 TEST(ListItems, HiddenEntriesAreLeftOutOnlyWhenAsked) {
     const TempFolder dir({"IMG_0001.JPG", "._IMG_0001.JPG", ".nomedia", ".DS_Store", "..JPG", "a.b.JPG", "相册/",
                           ".thumbnails/", "sub.d/"});
-    struct Case { const char* name; TargetKind target; std::optional<std::string> filter; HiddenEntries hidden; Names expected; };
+    struct Case {
+        const char* name;
+        TargetKind target;
+        std::optional<std::string> filter;
+        HiddenEntries hidden;
+        Names expected;
+    };
     const Case cases[] = {
-        {"files, hidden listed by default", TargetKind::file, std::nullopt, HiddenEntries::listed,
+        {"files, hidden listed by default",
+         TargetKind::file,
+         std::nullopt,
+         HiddenEntries::listed,
          {"..JPG", "._IMG_0001.JPG", ".DS_Store", ".nomedia", "a.b.JPG", "IMG_0001.JPG"}},
         {"files, hidden skipped", TargetKind::file, std::nullopt, HiddenEntries::skipped, {"a.b.JPG", "IMG_0001.JPG"}},
-        {"the filter lets a companion file through", TargetKind::file, "jpg", HiddenEntries::listed,
+        {"the filter lets a companion file through",
+         TargetKind::file,
+         "jpg",
+         HiddenEntries::listed,
          {"..JPG", "._IMG_0001.JPG", "a.b.JPG", "IMG_0001.JPG"}},
-        {"the filter with hidden skipped", TargetKind::file, "jpg", HiddenEntries::skipped, {"a.b.JPG", "IMG_0001.JPG"}},
-        {"folders, hidden listed", TargetKind::dir, std::nullopt, HiddenEntries::listed, {".thumbnails", "sub.d", "相册"}},
+        {"the filter with hidden skipped",
+         TargetKind::file,
+         "jpg",
+         HiddenEntries::skipped,
+         {"a.b.JPG", "IMG_0001.JPG"}},
+        {"folders, hidden listed",
+         TargetKind::dir,
+         std::nullopt,
+         HiddenEntries::listed,
+         {".thumbnails", "sub.d", "相册"}},
         {"folders, hidden skipped", TargetKind::dir, std::nullopt, HiddenEntries::skipped, {"sub.d", "相册"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<std::string_view> filter = c.filter ? std::optional<std::string_view>(*c.filter) : std::nullopt;
+        const std::optional<std::string_view> filter =
+            c.filter ? std::optional<std::string_view>(*c.filter) : std::nullopt;
         EXPECT_EQ(list_items(dir.path(), c.target, filter, c.hidden), c.expected);
     }
     EXPECT_EQ(list_items(dir.path(), TargetKind::file), cases[0].expected);
@@ -112,7 +137,11 @@ TEST(ListItems, PathsThatAreNotFolders) {
     const TempFolder dir({"a.txt", "sub/b.txt"});
     std_fs::create_symlink("sub", dir / "link_to_sub");
     std_fs::create_symlink("missing", dir / "dangling");
-    struct Case { const char* name; std_fs::path folder; Names expected; };
+    struct Case {
+        const char* name;
+        std_fs::path folder;
+        Names expected;
+    };
     const Case cases[] = {
         {"missing folder", dir / "missing", {}},
         {"path of a file", dir / "a.txt", {}},
@@ -128,7 +157,8 @@ TEST(ListItems, PathsThatAreNotFolders) {
 }
 
 TEST(ListItems, EqualKeysKeepTheFileSystemsOrder) {
-    const TempFolder dir({"img01.png", "img1.png", "IMG1.png", "img001.png", "Img0001.png", "img2.png", "img10.png", "img0.png"});
+    const TempFolder dir(
+        {"img01.png", "img1.png", "IMG1.png", "img001.png", "Img0001.png", "img2.png", "img10.png", "img0.png"});
     Names equal_keys_in_folder_order;
     for (const auto& name : folder_order(dir.path())) {
         if (natural_sort_key(name) == natural_sort_key("img1.png")) equal_keys_in_folder_order.push_back(name);

@@ -8,7 +8,12 @@
 using namespace engine;
 
 TEST(IsValidName, ChecksInOrderWithTheirMessages) {
-    struct Case { const char* name; std::optional<std::string> input; bool valid; std::string message; };
+    struct Case {
+        const char* name;
+        std::optional<std::string> input;
+        bool valid;
+        std::string message;
+    };
     const Case cases[] = {
         {"absent", std::nullopt, false, "名称不能为空"},
         {"empty", "", false, "名称不能为空"},
@@ -29,7 +34,10 @@ TEST(IsValidName, ChecksInOrderWithTheirMessages) {
         {"dot check before the character check", "..", false, "名称不能为 . 或 .."},
         {"illegal characters inside blanks", " a*b ", false, "名称包含非法字符：*"},
         {"full-width look-alikes are allowed", "a：b＊c？", true, ""},
-        {"control characters are not tested", "a\x01" "b", true, ""},
+        {"control characters are not tested",
+         "a\x01"
+         "b",
+         true, ""},
         {"undecodable bytes are not tested", "a\xff", true, ""},
         {"a very long name is not tested", std::string(1000, 'x'), true, ""},
     };
@@ -42,7 +50,11 @@ TEST(IsValidName, ChecksInOrderWithTheirMessages) {
 }
 
 TEST(SplitExtension, CutsAtTheLastDotThatFollowsANonDot) {
-    struct Case { std::string input; std::string base; std::string ext; };
+    struct Case {
+        std::string input;
+        std::string base;
+        std::string ext;
+    };
     const Case cases[] = {
         {"a.txt", "a", ".txt"},
         {"a", "a", ""},
@@ -74,7 +86,12 @@ TEST(SplitExtension, CutsAtTheLastDotThatFollowsANonDot) {
 }
 
 TEST(NameKey, SameNameExactlyWhenKeysAreEqual) {
-    struct Case { const char* name; std::string a; std::string b; bool same; };
+    struct Case {
+        const char* name;
+        std::string a;
+        std::string b;
+        bool same;
+    };
     const Case cases[] = {
         {"letter case", "Photo.JPG", "photo.jpg", true},
         {"slash and backslash", "a/b", "A\\B", true},

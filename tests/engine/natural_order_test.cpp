@@ -9,7 +9,11 @@
 using namespace engine;
 
 TEST(NaturalOrder, OrdersNamesAsPeopleCount) {
-    struct Case { const char* name; std::string smaller; std::string larger; };
+    struct Case {
+        const char* name;
+        std::string smaller;
+        std::string larger;
+    };
     const Case cases[] = {
         {"numbers by value", "file9.txt", "file10.txt"},
         {"case folded, numbers by value", "File2", "file10"},
@@ -19,7 +23,8 @@ TEST(NaturalOrder, OrdersNamesAsPeopleCount) {
         {"texts by code point, not by collation", "_a", "a"},
         {"upper-case letters fold before comparing", "_", "B"},
         {"long numbers exactly", "x99999999999999999999", "x100000000000000000000"},
-        {"long numbers differing in the last digit", "x123456789012345678901234567890", "x123456789012345678901234567891"},
+        {"long numbers differing in the last digit", "x123456789012345678901234567890",
+         "x123456789012345678901234567891"},
         {"leading zeros do not count", "img007.png", "img8.png"},
         {"full-width digits by value", "img２", "img１０"},
         {"a run mixing scripts is one number", "a\u0661\u0662", "a13"},
@@ -39,7 +44,8 @@ TEST(NaturalOrder, OrdersNamesAsPeopleCount) {
         {"a number after a shared text comes before more text", "a1", "ab"},
         {"255 digits outnumber 254", "x" + std::string(254, '9'), "x1" + std::string(254, '0')},
         {"numbers beyond 255 digits by value", "x1" + std::string(299, '0'), "x1" + std::string(300, '0')},
-        {"equal long numbers, then the text decides", "x" + std::string(400, '7') + "a", "x" + std::string(400, '7') + "b"},
+        {"equal long numbers, then the text decides", "x" + std::string(400, '7') + "a",
+         "x" + std::string(400, '7') + "b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,7 +56,11 @@ TEST(NaturalOrder, OrdersNamesAsPeopleCount) {
 }
 
 TEST(NaturalOrder, EqualKeys) {
-    struct Case { const char* name; std::string a; std::string b; };
+    struct Case {
+        const char* name;
+        std::string a;
+        std::string b;
+    };
     const Case cases[] = {
         {"leading zeros", "img01.png", "img1.png"},
         {"letter case", "ABC", "abc"},
@@ -67,11 +77,13 @@ TEST(NaturalOrder, EqualKeys) {
 }
 
 TEST(NaturalOrder, SortsAMixedListIntoOneConsistentOrder) {
-    std::vector<std::string> names = {"file10.txt", "_a", "File9.TXT", "123abc", "abc", "a1", "img007.png",
-                                      "9z", "a.txt", "a1.txt", "一", "丁", "x２", "x10", "a①"};
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return natural_sort_key(a) < natural_sort_key(b); });
-    const std::vector<std::string> expected = {"9z", "123abc", "_a", "a1", "a1.txt", "a.txt", "abc", "a①",
-                                               "File9.TXT", "file10.txt", "img007.png", "x２", "x10", "一", "丁"};
+    std::vector<std::string> names = {"file10.txt", "_a",     "File9.TXT", "123abc", "abc", "a1",  "img007.png", "9z",
+                                      "a.txt",      "a1.txt", "一",        "丁",     "x２", "x10", "a①"};
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return natural_sort_key(a) < natural_sort_key(b);
+    });
+    const std::vector<std::string> expected = {"9z",         "123abc", "_a",  "a1",        "a1.txt",
+                                               "a.txt",      "abc",    "a①",  "File9.TXT", "file10.txt",
+                                               "img007.png", "x２",    "x10", "一",        "丁"};
     EXPECT_EQ(names, expected);
 }

@@ -46,7 +46,8 @@ protected:
         Lines out;
         for (const auto& e : std_fs::directory_iterator(folder_)) {
             const std::string name = e.path().filename().string();
-            out.push_back(e.is_directory() ? name + "/" : name + ":" + read_past_cache(e.path()).value_or("<unreadable>"));
+            out.push_back(e.is_directory() ? name + "/"
+                                           : name + ":" + read_past_cache(e.path()).value_or("<unreadable>"));
         }
         std::sort(out.begin(), out.end());
         return out;
@@ -82,7 +83,8 @@ TEST_F(OnExfat, TwoCurrentNamesForOneEntry) {
     make({"A.txt"});
     const RenameResult result = execute_two_phase_rename(folder_, {{"A.txt", "b.txt"}, {"a.txt", "c.txt"}});
     expect_invariants(result, 2);
-    EXPECT_EQ(result.errors, Lines{"a.txt -> c.txt：临时改名失败：" + message_of(std::errc::no_such_file_or_directory)});
+    EXPECT_EQ(result.errors,
+              Lines{"a.txt -> c.txt：临时改名失败：" + message_of(std::errc::no_such_file_or_directory)});
     EXPECT_EQ(result.applied_pairs, (Applied{{"A.txt", "b.txt"}}));
     EXPECT_EQ(snapshot(), Lines{"b.txt:A.txt"});
 }
@@ -105,7 +107,8 @@ TEST_F(OnExfat, ANewNameHeldByTheItemItselfOrByAnother) {
     make({"report.txt", "Data.csv", "other.csv", "x.txt"});
     // The entry under report.txt's new name is report.txt itself: no conflict. The one under X.TXT is
     // another entry, found whatever its letter case.
-    const RenameResult strict = execute_two_phase_rename(folder_, {{"report.txt", "REPORT.txt"}, {"other.csv", "X.TXT"}});
+    const RenameResult strict =
+        execute_two_phase_rename(folder_, {{"report.txt", "REPORT.txt"}, {"other.csv", "X.TXT"}});
     expect_invariants(strict, 2);
     EXPECT_EQ(strict.errors, Lines{"other.csv -> X.TXT：目标已存在"});
     EXPECT_EQ(strict.applied_pairs, (Applied{{"report.txt", "REPORT.txt"}}));
@@ -119,8 +122,8 @@ TEST_F(OnExfat, ANewNameHeldByTheItemItselfOrByAnother) {
 
 TEST_F(OnExfat, ExchangesAndCyclesThroughTheFallback) {
     make({"a.txt", "b.txt", "x", "y", "z", "d1/", "d2/"});
-    const std::vector<RenamePair> pairs = {{"a.txt", "B.txt"}, {"b.txt", "A.txt"}, {"x", "y"},
-                                           {"y", "z"},         {"z", "x"},         {"d1", "d2"}, {"d2", "d1"}};
+    const std::vector<RenamePair> pairs = {{"a.txt", "B.txt"}, {"b.txt", "A.txt"}, {"x", "y"},  {"y", "z"},
+                                           {"z", "x"},         {"d1", "d2"},       {"d2", "d1"}};
     const RenameResult result = execute_two_phase_rename(folder_, pairs);
     expect_invariants(result, pairs.size());
     EXPECT_EQ(result.errors, Lines{});
@@ -129,7 +132,11 @@ TEST_F(OnExfat, ExchangesAndCyclesThroughTheFallback) {
 
 TEST_F(OnExfat, TheFallbackNeverReplaces) {
     make({"a.txt", "b.txt", "d/", "x", "y", "z"});
-    struct Case { const char* name; std::string from; std::string to; };
+    struct Case {
+        const char* name;
+        std::string from;
+        std::string to;
+    };
     const Case cases[] = {
         {"file onto a file", "a.txt", "b.txt"},
         {"file onto the same name in other letters", "a.txt", "B.TXT"},

@@ -44,11 +44,14 @@ TEST(RenameFaults, AnEntryTheKernelRefusesToMoveKeepsItsNameAndEveryItemBoundFor
         Lines after;
     };
     const Case cases[] = {
-        {"in a chain", {{"locked.txt", "b.txt"}, {"a.txt", "locked.txt"}, {"c.txt", "d.txt"}},
+        {"in a chain",
+         {{"locked.txt", "b.txt"}, {"a.txt", "locked.txt"}, {"c.txt", "d.txt"}},
          {"locked.txt -> b.txt：临时改名失败：" + refused, "a.txt -> locked.txt：目标已存在"},
          {"a.txt:a.txt", "d.txt:c.txt", "locked.txt:locked.txt"}},
-        {"in a cycle", {{"a.txt", "locked.txt"}, {"locked.txt", "b.txt"}, {"b.txt", "a.txt"}, {"c.txt", "d.txt"}},
-         {"locked.txt -> b.txt：临时改名失败：" + refused, "a.txt -> locked.txt：目标已存在", "b.txt -> a.txt：目标已存在"},
+        {"in a cycle",
+         {{"a.txt", "locked.txt"}, {"locked.txt", "b.txt"}, {"b.txt", "a.txt"}, {"c.txt", "d.txt"}},
+         {"locked.txt -> b.txt：临时改名失败：" + refused, "a.txt -> locked.txt：目标已存在",
+          "b.txt -> a.txt：目标已存在"},
          {"a.txt:a.txt", "b.txt:b.txt", "d.txt:c.txt", "locked.txt:locked.txt"}},
     };
     for (const auto& c : cases) {
@@ -74,7 +77,8 @@ TEST(RenameFaults, AFolderTheKernelRefusesToChangeKeepsEveryItem) {
     const RenameResult result = execute_two_phase_rename(dir / "locked", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}});
     expect_invariants(result, 2);
     const std::string refused = message_of(std::errc::operation_not_permitted);
-    EXPECT_EQ(result.errors, (Lines{"a.txt -> b.txt：临时改名失败：" + refused, "b.txt -> a.txt：临时改名失败：" + refused}));
+    EXPECT_EQ(result.errors,
+              (Lines{"a.txt -> b.txt：临时改名失败：" + refused, "b.txt -> a.txt：临时改名失败：" + refused}));
     EXPECT_EQ(dir.read("locked/a.txt"), "a.txt");
     EXPECT_EQ(dir.read("locked/b.txt"), "b.txt");
 }
@@ -101,9 +105,12 @@ TEST(RenameFaults, ANameTakenBetweenThePassesSendsTheItemBackWhereItsLineSays) {
         Lines after;
     };
     const Case cases[] = {
-        {"back under its own name", {"b.txt"}, {"a.txt -> b.txt：最终改名失败：" + exists},
+        {"back under its own name",
+         {"b.txt"},
+         {"a.txt -> b.txt：最终改名失败：" + exists},
          {"a.txt:a.txt", "b.txt:intruder", "c.txt:x.txt"}},
-        {"its own name taken too: a numbered name beside it", {"b.txt", "a.txt"},
+        {"its own name taken too: a numbered name beside it",
+         {"b.txt", "a.txt"},
          {"a.txt -> b.txt：最终改名失败：" + exists + "（已改名为 a (1).txt）"},
          {"a (1).txt:a.txt", "a.txt:intruder", "b.txt:intruder", "c.txt:x.txt"}},
     };
@@ -127,15 +134,25 @@ TEST(RenameFaults, TwelveFailuresAreListedPhaseByPhase) {
     // moves "." or "..", which gives temporary-pass failures without any privilege; the final-pass failures
     // come from names another program takes between the passes.
     const std::vector<RenamePair> pairs = {
-        {"final1.txt", "taken1.txt"},    {".", "t1.txt"},            {"blocked1.txt", "outside1.txt"},
-        {"ok1.txt", "done1.txt"},        {"missing.txt", "m.txt"},   {"final2.txt", "taken2.txt"},
-        {"..", "t2.txt"},                {"blocked2.txt", "outside2.txt"}, {"ok1.txt", "again.txt"},
-        {"ok2.txt", "bad:name"},         {"ok3.txt", "done1.txt"},   {"ok4.txt", "   "},
-        {"ok5.txt", "done5.txt"},        {"ok6.txt", "DONE1.TXT"},   {"long.txt", too_long('x')},
+        {"final1.txt", "taken1.txt"},
+        {".", "t1.txt"},
+        {"blocked1.txt", "outside1.txt"},
+        {"ok1.txt", "done1.txt"},
+        {"missing.txt", "m.txt"},
+        {"final2.txt", "taken2.txt"},
+        {"..", "t2.txt"},
+        {"blocked2.txt", "outside2.txt"},
+        {"ok1.txt", "again.txt"},
+        {"ok2.txt", "bad:name"},
+        {"ok3.txt", "done1.txt"},
+        {"ok4.txt", "   "},
+        {"ok5.txt", "done5.txt"},
+        {"ok6.txt", "DONE1.TXT"},
+        {"long.txt", too_long('x')},
     };
-    const RenameResult result = execute_two_phase_rename(dir.path(), pairs, ConflictMode::strict,
-                                                         AutoSuffixMode::space_paren,
-                                                         creating_before_final_pass(dir, {"taken1.txt", "taken2.txt"}));
+    const RenameResult result =
+        execute_two_phase_rename(dir.path(), pairs, ConflictMode::strict, AutoSuffixMode::space_paren,
+                                 creating_before_final_pass(dir, {"taken1.txt", "taken2.txt"}));
     expect_invariants(result, pairs.size());
     const std::string busy = message_of(std::errc::device_or_resource_busy);
     const std::string exists = message_of(std::errc::file_exists);
@@ -156,6 +173,6 @@ TEST(RenameFaults, TwelveFailuresAreListedPhaseByPhase) {
                              }));
     EXPECT_EQ(result.applied_pairs, (Applied{{"ok1.txt", "done1.txt"}, {"ok5.txt", "done5.txt"}}));
     EXPECT_EQ(dir.names(), (Lines{"blocked1.txt", "blocked2.txt", "done1.txt", "done5.txt", "final1.txt", "final2.txt",
-                                  "long.txt", "ok2.txt", "ok3.txt", "ok4.txt", "ok6.txt", "outside1.txt", "outside2.txt",
-                                  "taken1.txt", "taken2.txt"}));
+                                  "long.txt", "ok2.txt", "ok3.txt", "ok4.txt", "ok6.txt", "outside1.txt",
+                                  "outside2.txt", "taken1.txt", "taken2.txt"}));
 }

@@ -18,8 +18,8 @@ std::u32string icu_reference_lower(const std::u32string& s) {
     u_strFromUTF32(utf16.data(), static_cast<int32_t>(utf16.size()), &utf16_len,
                    reinterpret_cast<const UChar32*>(s.data()), static_cast<int32_t>(s.size()), &status);
     std::u16string lowered(static_cast<std::size_t>(utf16_len) * 3 + 8, u'\0');
-    const int32_t lowered_len = u_strToLower(lowered.data(), static_cast<int32_t>(lowered.size()), utf16.data(),
-                                             utf16_len, "", &status);
+    const int32_t lowered_len =
+        u_strToLower(lowered.data(), static_cast<int32_t>(lowered.size()), utf16.data(), utf16_len, "", &status);
     std::u32string out(static_cast<std::size_t>(lowered_len) + 1, U'\0');
     int32_t out_len = 0;
     u_strToUTF32(reinterpret_cast<UChar32*>(out.data()), static_cast<int32_t>(out.size()), &out_len, lowered.data(),
@@ -32,7 +32,11 @@ std::u32string icu_reference_lower(const std::u32string& s) {
 }  // namespace
 
 TEST(WhiteSpace, IsTheWhiteSpacePropertyPlusTheInformationSeparators) {
-    struct Case { const char* name; char32_t c; bool white; };
+    struct Case {
+        const char* name;
+        char32_t c;
+        bool white;
+    };
     const Case cases[] = {
         {"tab", U'\t', true},
         {"line feed", U'\n', true},
@@ -67,7 +71,11 @@ TEST(WhiteSpace, IsTheWhiteSpacePropertyPlusTheInformationSeparators) {
 }
 
 TEST(Trim, RemovesWhiteSpaceAtBothEndsOnly) {
-    struct Case { const char* name; std::string input; std::string expected; };
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string expected;
+    };
     const Case cases[] = {
         {"ascii blanks", " \t a b \r\n", "a b"},
         {"ideographic space", "\u3000名称\u3000", "名称"},
@@ -92,7 +100,11 @@ TEST(Trim, RemovesWhiteSpaceAtBothEndsOnly) {
 }
 
 TEST(ToLower, FullRootLocaleMapping) {
-    struct Case { const char* name; std::string input; std::string expected; };
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string expected;
+    };
     const Case cases[] = {
         {"ascii", "ABC.TXT", "abc.txt"},
         {"capital I is not dotless in the root locale", "I", "i"},
@@ -106,7 +118,11 @@ TEST(ToLower, FullRootLocaleMapping) {
         {"supplementary plane letter", "\U00010400", "\U00010428"},
         {"chinese unchanged", "文件名", "文件名"},
         {"chinese with latin", "照片A", "照片a"},
-        {"undecodable bytes kept", "A\xff" "B\xc3", "a\xff" "b\xc3"},
+        {"undecodable bytes kept",
+         "A\xff"
+         "B\xc3",
+         "a\xff"
+         "b\xc3"},
         {"undecodable byte next to a sigma", "ΑΣ\xff", "ας\xff"},
     };
     for (const auto& c : cases) {
@@ -144,7 +160,11 @@ TEST(LowerKey, FoldsCaseAndKeepsUndecodableBytesApart) {
 }
 
 TEST(Decode, EveryByteStringRoundTrips) {
-    struct Case { const char* name; std::string bytes; std::u32string code_points; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u32string code_points;
+    };
     const Case cases[] = {
         {"ascii", "ab", U"ab"},
         {"chinese", "名", U"名"},
@@ -165,7 +185,12 @@ TEST(Decode, EveryByteStringRoundTrips) {
 }
 
 TEST(DecimalDigits, AreGeneralCategoryNdWithIcuValues) {
-    struct Case { const char* name; char32_t c; bool digit; int value; };
+    struct Case {
+        const char* name;
+        char32_t c;
+        bool digit;
+        int value;
+    };
     const Case cases[] = {
         {"ascii", U'7', true, 7},
         {"full-width", U'７', true, 7},
@@ -188,7 +213,13 @@ TEST(DecimalDigits, AreGeneralCategoryNdWithIcuValues) {
 }
 
 TEST(FindIgnoringCase, ComparesSimpleCaseFoldsCodePointByCodePoint) {
-    struct Case { const char* name; std::u32string haystack; std::u32string needle; std::size_t from; std::size_t found; };
+    struct Case {
+        const char* name;
+        std::u32string haystack;
+        std::u32string needle;
+        std::size_t from;
+        std::size_t found;
+    };
     constexpr auto npos = std::u32string::npos;
     const Case cases[] = {
         {"ascii letters", U"Report COPY copy", U"copy", 0, 7},
@@ -211,9 +242,15 @@ TEST(FindIgnoringCase, ComparesSimpleCaseFoldsCodePointByCodePoint) {
 }
 
 TEST(SplitLines, SplitsAtExactlyTheListedBoundaries) {
-    struct Case { const char* name; std::string text; std::vector<std::string> lines; };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
-        {"every boundary", "a\nb\rc\r\nd\ve\ff\x1cg\x1dh\x1ei\u0085j\u2028k\u2029l", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}},
+        {"every boundary",
+         "a\nb\rc\r\nd\ve\ff\x1cg\x1dh\x1ei\u0085j\u2028k\u2029l",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}},
         {"carriage return and line feed count once", "a\r\nb", {"a", "b"}},
         {"line feed then carriage return count twice", "a\n\rb", {"a", "", "b"}},
         {"a boundary at the end adds no line", "a\n", {"a"}},

@@ -30,7 +30,8 @@ using Names = std::vector<std::string>;
 bool create_literal(const TempFolder& dir, const std::string& name) {
     const auto path = fs::long_path(dir / name);
     if (!path) return false;
-    const fs::Handle file(CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const fs::Handle file(
+        CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     DWORD written = 0;
     return WriteFile(file.get(), name.data(), static_cast<DWORD>(name.size()), &written, nullptr) != 0;
@@ -143,7 +144,8 @@ TEST(WindowsLayer, HiddenAndSystemEntriesAreSkippedWhenAsked) {
 
 TEST(WindowsLayer, ABrokenLinkIsListedAsOther) {
     TempFolder dir({"a.txt"});
-    const bool made = CreateSymbolicLinkW((dir / "gone").c_str(), L"nowhere.txt", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const bool made =
+        CreateSymbolicLinkW((dir / "gone").c_str(), L"nowhere.txt", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
     // Wine 8 answers success without making anything.
     if (!made || !fs::FolderAccess(dir.path()).holds("gone")) {
         GTEST_SKIP() << "this system makes no symbolic links for an unprivileged user";

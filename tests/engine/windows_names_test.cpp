@@ -7,7 +7,11 @@
 using namespace engine;
 
 TEST(WindowsCanHold, RefusesDeviceNamesTrailingDotsAndSpacesAndControlCharacters) {
-    struct Case { const char* name; std::string input; bool holds; };
+    struct Case {
+        const char* name;
+        std::string input;
+        bool holds;
+    };
     const Case cases[] = {
         {"a plain name", "report.docx", true},
         {"Chinese", "报告 (1).txt", true},
@@ -33,8 +37,14 @@ TEST(WindowsCanHold, RefusesDeviceNamesTrailingDotsAndSpacesAndControlCharacters
         {"leading space", " name", true},
         {"tab", "a\tb", false},
         {"line feed", "a\nb", false},
-        {"U+001F", "a\x1f" "b", false},
-        {"U+007F is allowed", "a\x7f" "b", true},
+        {"U+001F",
+         "a\x1f"
+         "b",
+         false},
+        {"U+007F is allowed",
+         "a\x7f"
+         "b",
+         true},
         {"ideographic space at the end is no space", "名称\u3000", true},
     };
     for (const auto& c : cases) {

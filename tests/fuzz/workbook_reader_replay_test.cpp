@@ -30,7 +30,8 @@ HelperRun run_helper(const std::filesystem::path& file) {
     run.finished = process.finished;
     if (!run.finished) return run;
     try {
-        const workbook::Sheet sheet = workbook::sheet_from_helper(process.signalled, process.exit_code, std::move(process.output));
+        const workbook::Sheet sheet =
+            workbook::sheet_from_helper(process.signalled, process.exit_code, std::move(process.output));
         run.answer = "rows " + std::to_string(sheet.rows.size());
     } catch (const workbook::ReadError& e) {
         run.answer = e.what();
@@ -55,9 +56,11 @@ const std::map<std::string, std::string> kRegressions = {
     {"flooded_relationships.xlsx", "文件中的 xl/workbook.xml 关系过多（超过 65536 个），文件可能已损坏"},
     {"flooded_sheets.xlsx", "工作簿中的工作表过多（超过 65536 个），文件可能已损坏"},
     {"flooded_empty_shared_strings.xlsx",
-     "文件中的 xl/sharedStrings.xml 含有过多的 XML 元素（全部内容合计超过 16000000 个），已停止读取（文件可能已损坏或是恶意构造的）"},
+     "文件中的 xl/sharedStrings.xml 含有过多的 XML 元素（全部内容合计超过 16000000 "
+     "个），已停止读取（文件可能已损坏或是恶意构造的）"},
     {"flooded_ignored_elements.xlsx",
-     "文件中的 xl/worksheets/sheet1.xml 含有过多的 XML 元素（全部内容合计超过 16000000 个），已停止读取（文件可能已损坏或是恶意构造的）"},
+     "文件中的 xl/worksheets/sheet1.xml 含有过多的 XML 元素（全部内容合计超过 16000000 "
+     "个），已停止读取（文件可能已损坏或是恶意构造的）"},
     // Our compound-file reader gives up on the loop at once; freexl reads the cells without it.
     {"looping_directory_chain.xls", "rows 7"},
     // freexl: a heap read through a bad pointer after one changed byte in the shared-string table.

@@ -42,8 +42,8 @@ TEST(BackgroundWork, ShortWorkShowsNoDialog) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] { dialog_seen = dialog_seen || shown_progress_dialog(); });
     watch.start(10);
-    const int steps = run_in_background<int>(&window, "正在重命名…", true,
-                                             [](WorkProgress& p) { return stepping_work(p, 5, 10ms); });
+    const int steps =
+        run_in_background<int>(&window, "正在重命名…", true, [](WorkProgress& p) { return stepping_work(p, 5, 10ms); });
     EXPECT_EQ(steps, 5);
     EXPECT_FALSE(dialog_seen);
 }
@@ -86,7 +86,9 @@ TEST(BackgroundWork, LongWorkShowsItsDialogWhileTheEventLoopKeepsTurning) {
 TEST(BackgroundWork, CancelReachesTheWorkUntilItCanNoLongerBeHonoured) {
     QWidget window;
     window.show();
-    after(450ms, [] { QTest::mouseClick(shown_progress_dialog()->findChild<QPushButton*>("progress_cancel"), Qt::LeftButton); });
+    after(450ms, [] {
+        QTest::mouseClick(shown_progress_dialog()->findChild<QPushButton*>("progress_cancel"), Qt::LeftButton);
+    });
     const int done = run_in_background<int>(&window, "正在重命名…", true,
                                             [](WorkProgress& p) { return stepping_work(p, 100, 20ms); });
     EXPECT_LT(done, 100);

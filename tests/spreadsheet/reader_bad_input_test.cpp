@@ -12,7 +12,8 @@ namespace {
 const std::filesystem::path kFixtures = READER_FIXTURES;
 
 std::string inline_row(const std::string& a, const std::string& b) {
-    return "<row><c t=\"inlineStr\"><is><t>" + a + "</t></is></c><c t=\"inlineStr\"><is><t>" + b + "</t></is></c></row>";
+    return "<row><c t=\"inlineStr\"><is><t>" + a + "</t></is></c><c t=\"inlineStr\"><is><t>" + b +
+           "</t></is></c></row>";
 }
 
 ZipParts changed(const std::function<void(ZipParts&)>& change) {
@@ -65,57 +66,68 @@ TEST(ReadFirstSheet, RefusesWhatIsNoReadableWorkbook) {
     const Case cases[] = {
         {"no path", [] { return std::filesystem::path(); }, "没有指定文件"},
         {"missing file", [&] { return folder / "missing.xlsx"; }, "文件不存在"},
-        {"folder named like a workbook", [&] {
+        {"folder named like a workbook",
+         [&] {
              std::filesystem::create_directory(folder / "x.xlsx");
              return folder / "x.xlsx";
-         }, "文件夹"},
+         },
+         "文件夹"},
         {"empty file", bytes_of(""), "文件是空的"},
         {"text file", bytes_of("原文件名,新文件名\na.txt,b.txt\n"), "不是 Excel 工作簿"},
         {"truncated zip", bytes_of(good_xlsx.substr(0, good_xlsx.size() / 2)), "损坏或不完整"},
-        {"corrupted compressed data", [&] {
+        {"corrupted compressed data",
+         [&] {
              std::string bytes = good_xlsx;
              const std::size_t sheet = bytes.find("xl/worksheets/sheet1.xml");
              for (std::size_t i = sheet + 30; i < sheet + 40; ++i) bytes[i] = static_cast<char>(~bytes[i]);
              write_bytes(folder / "book.xlsx", bytes);
              return folder / "book.xlsx";
-         }, "损坏"},
+         },
+         "损坏"},
         {"zip without a workbook", zip_of({{"notes.txt", "hello"}}), "没有 Excel 工作簿"},
         {"workbook without sheets", zip_of(changed([](ZipParts& p) {
              replace_in(p["xl/workbook.xml"], "<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>", "");
-         })), "没有工作表"},
-        {"sheet without a relationship", zip_of(changed([](ZipParts& p) {
-             replace_in(p["xl/workbook.xml"], "rId1", "rId7");
-         })), "工作表“Sheet1”指向的内容不存在"},
-        {"sheet pointing to a missing part", zip_of(changed([](ZipParts& p) {
-             p.erase("xl/worksheets/sheet1.xml");
-         })), "xl/worksheets/sheet1.xml"},
-        {"malformed sheet XML", zip_of(changed([](ZipParts& p) {
-             replace_in(p["xl/worksheets/sheet1.xml"], "</row>", "");
-         })), "xl/worksheets/sheet1.xml 不是有效的 XML"},
+         })),
+         "没有工作表"},
+        {"sheet without a relationship",
+         zip_of(changed([](ZipParts& p) { replace_in(p["xl/workbook.xml"], "rId1", "rId7"); })),
+         "工作表“Sheet1”指向的内容不存在"},
+        {"sheet pointing to a missing part", zip_of(changed([](ZipParts& p) { p.erase("xl/worksheets/sheet1.xml"); })),
+         "xl/worksheets/sheet1.xml"},
+        {"malformed sheet XML",
+         zip_of(changed([](ZipParts& p) { replace_in(p["xl/worksheets/sheet1.xml"], "</row>", ""); })),
+         "xl/worksheets/sheet1.xml 不是有效的 XML"},
         {"entity expansion", zip_of(changed([](ZipParts& p) {
-             p["xl/workbook.xml"] = "<!DOCTYPE lol [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
-                                    p["xl/workbook.xml"];
-         })), "DOCTYPE"},
-        {"shared string out of range", zip_of(workbook_parts("<row r=\"4\"><c r=\"B4\" t=\"s\"><v>3</v></c></row>", "<si><t>x</t></si>")),
+             p["xl/workbook.xml"] =
+                 "<!DOCTYPE lol [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+                 p["xl/workbook.xml"];
+         })),
+         "DOCTYPE"},
+        {"shared string out of range",
+         zip_of(workbook_parts("<row r=\"4\"><c r=\"B4\" t=\"s\"><v>3</v></c></row>", "<si><t>x</t></si>")),
          "单元格 B4 引用的共享字符串“3”不存在"},
         {"number that is no number", zip_of(workbook_parts("<row r=\"2\"><c r=\"C2\"><v>12abc</v></c></row>")),
          "单元格 C2 的数值“12abc”无效"},
         {"unknown cell type", zip_of(workbook_parts("<row><c t=\"q\"><v>1</v></c></row>")), "未知的单元格类型"},
         {"encrypted workbook", [] { return kFixtures / "encrypted_package.xlsx"; }, "已加密"},
         {"password-protected legacy workbook", [] { return kFixtures / "libreoffice_password.xls"; }, "已加密"},
-        {"OLE file holding no workbook", [&] {
+        {"OLE file holding no workbook",
+         [&] {
              // Renaming the stream turns the encrypted package into some other document.
              std::string bytes = read_bytes(kFixtures / "encrypted_package.xlsx");
              const std::string name("E\0n\0c\0r\0y\0p\0t\0e\0d\0P", 19);
              bytes[bytes.find(name)] = 'X';
              write_bytes(folder / "book.xlsx", bytes);
              return folder / "book.xlsx";
-         }, "没有 Excel 工作簿数据"},
+         },
+         "没有 Excel 工作簿数据"},
         {"truncated legacy workbook", bytes_of(good_xls.substr(0, 1024)), "损坏"},
-        {"declared decompression bomb", [&] {
+        {"declared decompression bomb",
+         [&] {
              write_zip_with_blank_sheet(folder / "book.xlsx", 300ull << 20);
              return folder / "book.xlsx";
-         }, "解压后超过 256 MB"},
+         },
+         "解压后超过 256 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

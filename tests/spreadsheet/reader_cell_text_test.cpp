@@ -11,7 +11,11 @@
 using namespace workbook;
 
 TEST(NumberText, WholeNumbersPlainOthersShortestExact) {
-    struct Case { const char* name; double value; std::string text; };
+    struct Case {
+        const char* name;
+        double value;
+        std::string text;
+    };
     const Case cases[] = {
         {"one", 1.0, "1"},
         {"negative whole", -3.0, "-3"},
@@ -31,7 +35,13 @@ TEST(NumberText, WholeNumbersPlainOthersShortestExact) {
 }
 
 TEST(SerialDateText, ExcelSerialsInBothDateSystems) {
-    struct Case { const char* name; double serial; bool date1904; DateKind kind; std::optional<std::string> text; };
+    struct Case {
+        const char* name;
+        double serial;
+        bool date1904;
+        DateKind kind;
+        std::optional<std::string> text;
+    };
     const Case cases[] = {
         {"midnight shows the date alone", 45293, false, DateKind::date, "2024-01-02"},
         {"time of day appended", 45293.5, false, DateKind::date, "2024-01-02 12:00:00"},
@@ -61,7 +71,11 @@ TEST(IsoDateText, DropsMidnightAndKeepsSeconds) {
 }
 
 TEST(DecodeEscapes, OfficeEscapesBecomeCharacters) {
-    struct Case { const char* name; std::string stored; std::string text; };
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string text;
+    };
     const Case cases[] = {
         {"no escape", "plain_x.txt", "plain_x.txt"},
         {"line break", "a_x000D__x000A_b", "a\r\nb"},
@@ -80,7 +94,12 @@ TEST(DecodeEscapes, OfficeEscapesBecomeCharacters) {
 }
 
 TEST(DateKindOfFormat, BuiltInIdsAndFormatCodes) {
-    struct Case { const char* name; int id; std::string code; DateKind kind; };
+    struct Case {
+        const char* name;
+        int id;
+        std::string code;
+        DateKind kind;
+    };
     const Case cases[] = {
         {"general", 0, "", DateKind::none},
         {"built-in date", 14, "", DateKind::date},

@@ -24,8 +24,8 @@ std::string cell_head(std::uint16_t row, std::uint16_t column) { return le16(row
 
 // A FORMULA record whose cached result is of `kind` (0 text, 1 boolean, 2 error) with `value`.
 std::string special_formula(std::uint16_t row, std::uint16_t column, char kind, char value) {
-    return record(0x0006, cell_head(row, column) + std::string{kind, 0, value, 0, 0, 0} + le16(0xFFFF) +
-                              std::string(6, '\0'));
+    return record(0x0006,
+                  cell_head(row, column) + std::string{kind, 0, value, 0, 0, 0} + le16(0xFFFF) + std::string(6, '\0'));
 }
 
 std::string number_formula(std::uint16_t row, std::uint16_t column, double value) {
@@ -39,7 +39,8 @@ std::string workbook_stream(const std::string& sheet_records) {
     const std::string bof = record(0x0809, le16(0x0600) + le16(0x0005) + std::string(12, '\0'));
     const std::string sheet_entry_placeholder = record(0x0085, le32(0) + std::string(4, '\0'));
     const std::string eof = record(0x000A, "");
-    const std::uint32_t sheet_offset = static_cast<std::uint32_t>(bof.size() + sheet_entry_placeholder.size() + eof.size());
+    const std::uint32_t sheet_offset =
+        static_cast<std::uint32_t>(bof.size() + sheet_entry_placeholder.size() + eof.size());
     const std::string globals = bof + record(0x0085, le32(sheet_offset) + std::string(4, '\0')) + eof;
     const std::string sheet_bof = record(0x0809, le16(0x0600) + le16(0x0010) + std::string(12, '\0'));
     return globals + sheet_bof + sheet_records + eof;
@@ -50,18 +51,16 @@ std::string workbook_stream(const std::string& sheet_records) {
 TEST(BiffComputedCells, ReadsStoredFormulaResultsAndConstants) {
     const std::string utf16_tail = std::string("\x01") + "\x2D\x4E" + "\x87\x65";  // wide again: 中文
     const std::string stream = workbook_stream(
-        number_formula(0, 0, 2.0) + number_formula(0, 1, 0.5) +
-        special_formula(1, 0, 0, 0) + record(0x0207, le16(3) + std::string("\x00", 1) + "abc") +
-        special_formula(1, 1, 1, 1) +
-        special_formula(2, 0, 2, 0x07) +
-        record(0x0205, cell_head(2, 1) + std::string{0, 0}) +
+        number_formula(0, 0, 2.0) + number_formula(0, 1, 0.5) + special_formula(1, 0, 0, 0) +
+        record(0x0207, le16(3) + std::string("\x00", 1) + "abc") + special_formula(1, 1, 1, 1) +
+        special_formula(2, 0, 2, 0x07) + record(0x0205, cell_head(2, 1) + std::string{0, 0}) +
         record(0x0205, cell_head(3, 0) + std::string{0x2A, 1}) +
         // A text result split over a CONTINUE record that switches from one-byte to two-byte characters.
         special_formula(3, 1, 0, 0) + record(0x0207, le16(4) + std::string("\x00", 1) + "ab") +
         record(0x003C, utf16_tail));
     const CellTexts expected = {
-        {{0, 0}, "2"},       {{0, 1}, "0.5"},    {{1, 0}, "abc"},  {{1, 1}, "TRUE"},
-        {{2, 0}, "#DIV/0!"}, {{2, 1}, "FALSE"},  {{3, 0}, "#N/A"}, {{3, 1}, "ab中文"},
+        {{0, 0}, "2"},       {{0, 1}, "0.5"},   {{1, 0}, "abc"},  {{1, 1}, "TRUE"},
+        {{2, 0}, "#DIV/0!"}, {{2, 1}, "FALSE"}, {{3, 0}, "#N/A"}, {{3, 1}, "ab中文"},
     };
     EXPECT_EQ(read_biff_computed_cells(stream), expected);
 }

@@ -53,7 +53,8 @@ TEST(ReadFirstSheet, ReadsWhatRealProducersWrite) {
     const std::filesystem::path folder = PRODUCER_WORKBOOKS;
 #else
     const TempFolder temp;
-    const std::string command = std::string(PYTHON_EXECUTABLE) + " '" + PRODUCER_SCRIPT + "' '" + temp.path().string() + "'";
+    const std::string command =
+        std::string(PYTHON_EXECUTABLE) + " '" + PRODUCER_SCRIPT + "' '" + temp.path().string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::filesystem::path& folder = temp.path();
 #endif
@@ -65,7 +66,8 @@ TEST(ReadFirstSheet, ReadsWhatRealProducersWrite) {
         {"xlsxwriter_constant_memory.xlsx", 5, kCommonRows},
         {"pandas_openpyxl.xlsx", 5, kCommonRows},
         {"pandas_xlsxwriter.xlsx", 5, kCommonRows},
-        {"xlsxwriter_features.xlsx", 2,
+        {"xlsxwriter_features.xlsx",
+         2,
          {{"粗体混排", "公式"},
           {"2", "#DIV/0!"},
           {"TRUE", "12:00:00"},

@@ -14,7 +14,8 @@ const char* const kMainNamespace = "http://schemas.openxmlformats.org/spreadshee
 const char* const kRelationshipTypes = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 std::string relationship(const std::string& id, const std::string& type, const std::string& target) {
-    return "<Relationship Id=\"" + id + "\" Type=\"" + kRelationshipTypes + "/" + type + "\" Target=\"" + target + "\"/>";
+    return "<Relationship Id=\"" + id + "\" Type=\"" + kRelationshipTypes + "/" + type + "\" Target=\"" + target +
+           "\"/>";
 }
 
 zip_t* create_archive(const std::filesystem::path& path) {
@@ -88,25 +89,29 @@ void put_le32(std::string& bytes, std::size_t at, std::uint32_t value) {
 ZipParts workbook_parts(const std::string& sheet_data, const std::string& shared_strings, const std::string& styles) {
     ZipParts parts;
     parts["[Content_Types].xml"] =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+        "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
     parts["_rels/.rels"] = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
                            relationship("rId1", "officeDocument", "xl/workbook.xml") + "</Relationships>";
-    parts["xl/workbook.xml"] = std::string("<workbook xmlns=\"") + kMainNamespace + "\" xmlns:r=\"" + kRelationshipTypes +
+    parts["xl/workbook.xml"] = std::string("<workbook xmlns=\"") + kMainNamespace + "\" xmlns:r=\"" +
+                               kRelationshipTypes +
                                "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
     std::string relationships = relationship("rId1", "worksheet", "worksheets/sheet1.xml");
     if (!shared_strings.empty()) {
         relationships += relationship("rId2", "sharedStrings", "sharedStrings.xml");
-        parts["xl/sharedStrings.xml"] = std::string("<sst xmlns=\"") + kMainNamespace + "\">" + shared_strings + "</sst>";
+        parts["xl/sharedStrings.xml"] =
+            std::string("<sst xmlns=\"") + kMainNamespace + "\">" + shared_strings + "</sst>";
     }
     if (!styles.empty()) {
         relationships += relationship("rId3", "styles", "styles.xml");
-        parts["xl/styles.xml"] = std::string("<styleSheet xmlns=\"") + kMainNamespace + "\">" + styles + "</styleSheet>";
+        parts["xl/styles.xml"] =
+            std::string("<styleSheet xmlns=\"") + kMainNamespace + "\">" + styles + "</styleSheet>";
     }
     parts["xl/_rels/workbook.xml.rels"] =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" + relationships +
         "</Relationships>";
-    parts["xl/worksheets/sheet1.xml"] =
-        std::string("<worksheet xmlns=\"") + kMainNamespace + "\"><sheetData>" + sheet_data + "</sheetData></worksheet>";
+    parts["xl/worksheets/sheet1.xml"] = std::string("<worksheet xmlns=\"") + kMainNamespace + "\"><sheetData>" +
+                                        sheet_data + "</sheetData></worksheet>";
     return parts;
 }
 

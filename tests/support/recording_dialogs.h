@@ -29,7 +29,9 @@ public:
     // Answers to questions, by button index; an empty answer closes the box without a choice.
     std::deque<std::optional<int>> choices;
 
-    void information(const QString& title, const QString& text) override { boxes.push_back({"information", title, text}); }
+    void information(const QString& title, const QString& text) override {
+        boxes.push_back({"information", title, text});
+    }
     void warning(const QString& title, const QString& text) override { boxes.push_back({"warning", title, text}); }
     void error(const QString& title, const QString& text) override { boxes.push_back({"error", title, text}); }
     std::optional<int> ask(const QString& title, const QString& text, const QStringList&) override {

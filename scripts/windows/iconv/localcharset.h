@@ -3,7 +3,7 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-const char *locale_charset(void);
+const char* locale_charset(void);
 #ifdef __cplusplus
 }
 #endif

@@ -8,8 +8,7 @@
 // hello_window [--grab FILE] [--quit-after MS]
 // --grab saves the window as the program itself draws it: the offscreen platform has no screen
 // to take a picture of.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString grab_file;
     int quit_after_ms = 0;

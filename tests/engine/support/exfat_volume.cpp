@@ -65,7 +65,8 @@ bool ExfatVolume::set_up() {
 
     mount_point_ = work_dir_ / "mnt";
     std_fs::create_directory(mount_point_);
-    if (const auto run = run_program({"mount.exfat-fuse", loop_device_, mount_point_.string()}, ProgramOutput::discarded);
+    if (const auto run =
+            run_program({"mount.exfat-fuse", loop_device_, mount_point_.string()}, ProgramOutput::discarded);
         run.exit_code != 0) {
         why_not_ = failure_of("mount.exfat-fuse", run);
         return false;

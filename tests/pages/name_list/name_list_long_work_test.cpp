@@ -71,7 +71,8 @@ TEST_F(NameListLongWork, ACancelledPassKeepsWhatItCopiedAndSaysItWasCancelled) {
     const auto& box = dialogs->boxes.back();
     EXPECT_EQ(box.kind, "warning");
     EXPECT_TRUE(box.text.contains("（已取消）。")) << box.text.toStdString();
-    const auto copied = std::distance(std::filesystem::directory_iterator(output()), std::filesystem::directory_iterator());
+    const auto copied =
+        std::distance(std::filesystem::directory_iterator(output()), std::filesystem::directory_iterator());
     EXPECT_GT(copied, 0);
     EXPECT_LT(copied, 40);
     EXPECT_TRUE(box.text.contains(QString("成功 %1 个，失败 0 个").arg(copied))) << box.text.toStdString();

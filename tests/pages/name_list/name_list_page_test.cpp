@@ -119,26 +119,29 @@ TEST_F(NameListPageTest, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
 
     QStringList group_titles;
     for (auto* g : page->findChildren<QGroupBox*>()) group_titles << g->title();
-    EXPECT_EQ(group_titles, (QStringList{"目标文件夹（可拖入）", "输出目录（留空时自动输出到源文件夹下的“重命名结果”）", "参数"}));
+    EXPECT_EQ(group_titles,
+              (QStringList{"目标文件夹（可拖入）", "输出目录（留空时自动输出到源文件夹下的“重命名结果”）", "参数"}));
 
     QStringList labels;
     for (auto* l : page->findChildren<QLabel*>()) labels << l->text();
-    EXPECT_EQ(labels, (QStringList{"处理对象：", "后缀：", "示例：mp4 / mp3；*或留空=全部",
-                                   "说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"}));
+    EXPECT_EQ(labels,
+              (QStringList{
+                  "处理对象：", "后缀：", "示例：mp4 / mp3；*或留空=全部",
+                  "说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"}));
     auto* note = named<QLabel>("t2_note");
     EXPECT_EQ(note->palette().color(note->foregroundRole()), QColor(0x66, 0x66, 0x66));
 
     // The two "浏览..." buttons are told apart by what they browse for; every other button by its text.
     QStringList names;
     for (auto* b : page->findChildren<QAbstractButton*>()) names << b->accessibleName();
-    EXPECT_EQ(names, (QStringList{"浏览源文件夹", "浏览输出目录", "文件", "文件夹", "跳过隐藏项目", "按类型筛选（仅对文件生效）",
-                                  "新名称数量少于原对象时，只改前面对应数量", "单个源文件按名称列表批量复制命名", "复制原文件名",
-                                  "开始重命名"}));
+    EXPECT_EQ(names, (QStringList{"浏览源文件夹", "浏览输出目录", "文件", "文件夹", "跳过隐藏项目",
+                                  "按类型筛选（仅对文件生效）", "新名称数量少于原对象时，只改前面对应数量",
+                                  "单个源文件按名称列表批量复制命名", "复制原文件名", "开始重命名"}));
     QStringList toggles;
     for (auto* b : page->findChildren<QAbstractButton*>()) toggles << b->text();
-    EXPECT_EQ(toggles, (QStringList{"浏览...", "浏览...", "文件", "文件夹", "跳过隐藏项目", "按类型筛选（仅对文件生效）",
-                                    "新名称数量少于原对象时，只改前面对应数量", "单个源文件按名称列表批量复制命名", "复制原文件名",
-                                    "开始重命名"}));
+    EXPECT_EQ(toggles, (QStringList{"浏览...", "浏览...", "文件", "文件夹", "跳过隐藏项目",
+                                    "按类型筛选（仅对文件生效）", "新名称数量少于原对象时，只改前面对应数量",
+                                    "单个源文件按名称列表批量复制命名", "复制原文件名", "开始重命名"}));
 
     EXPECT_TRUE(files_radio()->isChecked());
     EXPECT_FALSE(folders_radio()->isChecked());
@@ -208,7 +211,9 @@ TEST_F(NameListPageTest, EveryReloadTriggerReadsTheFolderAgainAndEmptiesTheNewNa
              click(button(QStringLiteral("浏览源文件夹")));
          },
          {"a.txt", "b.mp4", "new.txt"}},
-        {"Enter in the folder field", [&] { QTest::keyClick(source_entry(), Qt::Key_Return); }, {"a.txt", "b.mp4", "new.txt"}},
+        {"Enter in the folder field",
+         [&] { QTest::keyClick(source_entry(), Qt::Key_Return); },
+         {"a.txt", "b.mp4", "new.txt"}},
         {"hidden items skipped", [&] { click(named<QCheckBox>("t2_skip_hidden")); }, {"a.txt", "b.mp4", "new.txt"}},
     };
     source_entry()->setText(q(folder.path()));
@@ -324,7 +329,9 @@ TEST_F(NameListPageTest, ErrorBoxesOfTheChecksLeaveListAndNewNamesAlone) {
              click(partial_box());
              new_text()->setPlainText(QStringLiteral("1\n2\n3"));
          },
-         QStringLiteral("当前新名称数量少于原对象数量。若只想改前面一部分，请勾选“新名称数量少于原对象时，只改前面对应数量”。"), true},
+         QStringLiteral(
+             "当前新名称数量少于原对象数量。若只想改前面一部分，请勾选“新名称数量少于原对象时，只改前面对应数量”。"),
+         true},
         {"single source with folders",
          [&](TempFolder&) {
              click(single_box());
@@ -378,7 +385,8 @@ TEST_F(NameListPageTest, CompletedPassShowsItsSummaryThenTheFreshListing) {
     auto box = only_box();
     EXPECT_EQ(box.kind, QStringLiteral("information"));
     EXPECT_EQ(box.title, QStringLiteral("完成"));
-    EXPECT_EQ(box.text, QStringLiteral("处理完成：输出目录：%1，成功 2 个，失败 0 个，未处理 1 个。").arg(q(out.path())));
+    EXPECT_EQ(box.text,
+              QStringLiteral("处理完成：输出目录：%1，成功 2 个，失败 0 个，未处理 1 个。").arg(q(out.path())));
     EXPECT_TRUE(new_text()->toPlainText().isEmpty());
     EXPECT_EQ(listed(), (QStringList{"a.txt", "b.txt", "c.txt"}));
     EXPECT_EQ(out.snapshot(), (std::vector<std::string>{"taken.txt:taken.txt", "x.txt:a.txt", "y.txt:b.txt"}));
@@ -391,7 +399,8 @@ TEST_F(NameListPageTest, CompletedPassShowsItsSummaryThenTheFreshListing) {
     box = only_box();
     EXPECT_EQ(box.kind, QStringLiteral("warning"));
     EXPECT_EQ(box.title, QStringLiteral("结果"));
-    EXPECT_EQ(box.text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 1 个，未处理 1 个。\n\n失败详情（部分）：\ntaken.txt：输出目录中已存在")
+    EXPECT_EQ(box.text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 1 个，未处理 1 "
+                                       "个。\n\n失败详情（部分）：\ntaken.txt：输出目录中已存在")
                             .arg(q(out.path())));
     EXPECT_EQ(listed(), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
 }
@@ -476,7 +485,8 @@ TEST_F(NameListPageTest, ListingFailureAfterAPassDoesNotHideItsSummary) {
     }
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_EQ(dialogs->boxes[0].kind, QStringLiteral("information"));
-    EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(q(out.path())));
+    EXPECT_EQ(dialogs->boxes[0].text,
+              QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(q(out.path())));
     EXPECT_EQ(dialogs->boxes[1].kind, QStringLiteral("error"));
     EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "src"));
     EXPECT_TRUE(listed().isEmpty());
@@ -497,8 +507,9 @@ TEST_F(NameListPageTest, APassRefusesTheListOfAnotherFolderUntilTheFolderTypedIs
     const auto refusal = only_box();
     EXPECT_EQ(refusal.kind, QStringLiteral("error"));
     EXPECT_EQ(refusal.title, QStringLiteral("错误"));
-    EXPECT_EQ(refusal.text, QStringLiteral("当前列表来自另一个文件夹，不是“目标文件夹”中填写的文件夹。请在该输入框中按回车键"
-                                           "（或点击“浏览...”）加载新文件夹的列表。"));
+    EXPECT_EQ(refusal.text,
+              QStringLiteral("当前列表来自另一个文件夹，不是“目标文件夹”中填写的文件夹。请在该输入框中按回车键"
+                             "（或点击“浏览...”）加载新文件夹的列表。"));
     EXPECT_EQ(b.names(), (std::vector<std::string>{"b1.txt", "b2.txt"})) << "nothing is made before the check";
     EXPECT_EQ(a.names(), (std::vector<std::string>{"a1.txt", "a2.txt"}));
     EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("x\ny"));
@@ -518,7 +529,11 @@ TEST_F(NameListPageTest, TheSameFolderSpelledAnotherWayIsTheListedFolder) {
     std_fs::create_symlink(folder / "real", folder / "link");
     TempFolder out;
     output_entry()->setText(q(out.path()));
-    struct Case { const char* name; QString loaded; QString typed; };
+    struct Case {
+        const char* name;
+        QString loaded;
+        QString typed;
+    };
     const Case cases[] = {
         {"a trailing separator", q(folder.path()), q(folder.path()) + "/"},
         {"a link to the folder", q(folder / "real"), q(folder / "link")},

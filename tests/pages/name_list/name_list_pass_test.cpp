@@ -11,8 +11,8 @@
 
 #include "engine/name_rules.h"
 #include "pages/name_list/name_list_pass.h"
-#include "pages/name_list/pass_summary.h"
 #include "pages/name_list/new_name_list.h"
+#include "pages/name_list/pass_summary.h"
 #include "tests/support/small_mount.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tree_snapshot.h"
@@ -84,7 +84,12 @@ TEST(NewNameList, SplitsAtEveryLineBoundaryTrimsAndDropsBlankLines) {
         {"outer white space dropped, inner kept", "  a b \t\n\u3000c\u3000", {"a b", "c"}},
         {"blank lines dropped, order kept", "\n\nz\n\n\ny\n", {"z", "y"}},
         {"CR LF is one boundary, CR and LF alone are one each", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        {"control boundaries", "a\vb\fc\x1c" "d\x1d" "e\x1e" "f", {"a", "b", "c", "d", "e", "f"}},
+        {"control boundaries",
+         "a\vb\fc\x1c"
+         "d\x1d"
+         "e\x1e"
+         "f",
+         {"a", "b", "c", "d", "e", "f"}},
         {"Unicode boundaries", "a\u0085b\u2028c\u2029d", {"a", "b", "c", "d"}},
         {"no-break space inside a name stays", "a\u00a0b", {"a\u00a0b"}},
     };
@@ -129,24 +134,54 @@ TEST(NameListPass, PairsItemsWithNamesInOrderAndCompletesExtensions) {
         Lines errors;
     };
     const Case cases[] = {
-        {"blank lines and white space do not shift the pairing", {"1.txt", "2.txt", "3.txt"},
-         "x\n\n   y  \n\n\t z w \n", TargetKind::file, {"x.txt:1.txt", "y.txt:2.txt", "z w.txt:3.txt"}, {}},
-        {"the item's own extension completes a name without one", {"photo1.JPG", "photo2.JPG", "photo3.JPG"},
-         "holiday\nholiday.png\nsong.live", TargetKind::file,
-         {"holiday.JPG:photo1.JPG", "holiday.png:photo2.JPG", "song.live:photo3.JPG"}, {}},
-        {"nothing to append without an extension, nor after a final dot", {"1", "2.txt", ".3"}, "x\ny.\nz",
-         TargetKind::file, {"x:1", "y.:2.txt", "z:.3"}, {}},
-        {"leading dots are no extension", {"a.txt"}, ".hidden", TargetKind::file, {".hidden.txt:a.txt"}, {}},
-        {"folders are copied whole under the name as typed", {"d1/", "d1/f.txt", "d1/in/", "d1/in/g.txt", "d2/"},
-         "new.v1\nplain", TargetKind::dir, {"new.v1/", "new.v1/f.txt:f.txt", "new.v1/in/", "new.v1/in/g.txt:g.txt", "plain/"},
+        {"blank lines and white space do not shift the pairing",
+         {"1.txt", "2.txt", "3.txt"},
+         "x\n\n   y  \n\n\t z w \n",
+         TargetKind::file,
+         {"x.txt:1.txt", "y.txt:2.txt", "z w.txt:3.txt"},
          {}},
-        {"names differing only in case are one name", {"a.txt", "b.txt"}, "Same\nsame", TargetKind::file,
-         {"Same.txt:a.txt"}, {"same.txt：名称列表中重复"}},
-        {"names equal after completion are one name", {"a.txt", "b.txt"}, "a\na.txt", TargetKind::file,
-         {"a.txt:a.txt"}, {"a.txt：名称列表中重复"}},
-        {"an invalid name is reported as typed, without the completed extension", {"a.txt", "b.txt", "c.txt"},
-         "bad?<?\nok\n..", TargetKind::file, {"...txt:c.txt", "ok.txt:b.txt"}, {"bad?<?：名称包含非法字符：<?"}},
-        {"an invalid folder name", {"d1/", "d2/"}, "..\nx/y", TargetKind::dir, {},
+        {"the item's own extension completes a name without one",
+         {"photo1.JPG", "photo2.JPG", "photo3.JPG"},
+         "holiday\nholiday.png\nsong.live",
+         TargetKind::file,
+         {"holiday.JPG:photo1.JPG", "holiday.png:photo2.JPG", "song.live:photo3.JPG"},
+         {}},
+        {"nothing to append without an extension, nor after a final dot",
+         {"1", "2.txt", ".3"},
+         "x\ny.\nz",
+         TargetKind::file,
+         {"x:1", "y.:2.txt", "z:.3"},
+         {}},
+        {"leading dots are no extension", {"a.txt"}, ".hidden", TargetKind::file, {".hidden.txt:a.txt"}, {}},
+        {"folders are copied whole under the name as typed",
+         {"d1/", "d1/f.txt", "d1/in/", "d1/in/g.txt", "d2/"},
+         "new.v1\nplain",
+         TargetKind::dir,
+         {"new.v1/", "new.v1/f.txt:f.txt", "new.v1/in/", "new.v1/in/g.txt:g.txt", "plain/"},
+         {}},
+        {"names differing only in case are one name",
+         {"a.txt", "b.txt"},
+         "Same\nsame",
+         TargetKind::file,
+         {"Same.txt:a.txt"},
+         {"same.txt：名称列表中重复"}},
+        {"names equal after completion are one name",
+         {"a.txt", "b.txt"},
+         "a\na.txt",
+         TargetKind::file,
+         {"a.txt:a.txt"},
+         {"a.txt：名称列表中重复"}},
+        {"an invalid name is reported as typed, without the completed extension",
+         {"a.txt", "b.txt", "c.txt"},
+         "bad?<?\nok\n..",
+         TargetKind::file,
+         {"...txt:c.txt", "ok.txt:b.txt"},
+         {"bad?<?：名称包含非法字符：<?"}},
+        {"an invalid folder name",
+         {"d1/", "d2/"},
+         "..\nx/y",
+         TargetKind::dir,
+         {},
          {"..：名称不能为 . 或 ..", "x/y：名称包含非法字符：/"}},
     };
     for (const auto& c : cases) {
@@ -209,7 +244,8 @@ TEST(NameListPass, CountsOfNamesAndItems) {
         SCOPED_TRACE(c.name);
         TempFolder source({"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt"});
         TempFolder out;
-        const auto outcome = run_pass(request_for(source.path(), out.path(), c.new_text, {.partial_rename = c.partial_rename}));
+        const auto outcome =
+            run_pass(request_for(source.path(), out.path(), c.new_text, {.partial_rename = c.partial_rename}));
         if (!c.refusal.empty()) {
             EXPECT_EQ(refused(outcome), c.refusal);
             EXPECT_TRUE(out.names().empty());
@@ -270,7 +306,8 @@ TEST(NameListPass, CopyFailingMidwayOnAFullFileSystem) {
         if (!small.mounted()) GTEST_SKIP() << small.why_unavailable();
         source.write("a.bin", big_content(40 * 1024));
         source.write("b.bin", big_content(40 * 1024));
-        const PassResult r = ran(run_pass(request_for(source.path(), small.path(), "one\ntwo", {.copy_from_single = single})));
+        const PassResult r =
+            ran(run_pass(request_for(source.path(), small.path(), "one\ntwo", {.copy_from_single = single})));
         expect_counts(r, 1, 1, 0);
         const std::string failed = single ? "two.bin：复制失败：" : "two.bin：输出失败：";
         EXPECT_EQ(r.errors, (Lines{failed + "No space left on device: " + (small.path() / "two.bin").string()}));
@@ -280,8 +317,8 @@ TEST(NameListPass, CopyFailingMidwayOnAFullFileSystem) {
 }
 
 TEST(NameListPass, FolderCopyReportsItsFailuresAfterCopyingTheRest) {
-    TempFolder source({"d/", "d/a.txt", "d/locked1.txt", "d/locked2.txt", "d/locked3.txt", "d/locked4.txt", "e/",
-                       "e/locked.txt"});
+    TempFolder source(
+        {"d/", "d/a.txt", "d/locked1.txt", "d/locked2.txt", "d/locked3.txt", "d/locked4.txt", "e/", "e/locked.txt"});
     TempFolder out;
     for (const char* p : {"d/locked1.txt", "d/locked2.txt", "d/locked3.txt", "d/locked4.txt", "e/locked.txt"}) {
         ASSERT_EQ(chmod((source / p).c_str(), 0), 0);
@@ -294,7 +331,8 @@ TEST(NameListPass, FolderCopyReportsItsFailuresAfterCopyingTheRest) {
     }
     expect_counts(r, 0, 2, 0);
     ASSERT_EQ(r.errors.size(), 2u);
-    EXPECT_TRUE(r.errors[0].starts_with("many：输出失败：4 个条目复制失败：Permission denied: " + source.path().string()))
+    EXPECT_TRUE(
+        r.errors[0].starts_with("many：输出失败：4 个条目复制失败：Permission denied: " + source.path().string()))
         << r.errors[0];
     EXPECT_TRUE(r.errors[0].ends_with("；……")) << r.errors[0];
     EXPECT_EQ(r.errors[1], "one：输出失败：Permission denied: " + (source / "e/locked.txt").string());
@@ -318,9 +356,15 @@ TEST(SingleSourcePass, CopiesTheFirstListedFileOnceForEveryName) {
     std::sort(twenty_copies.begin(), twenty_copies.end());
     const Case cases[] = {
         {"one file and 20 names", {"report.pdf"}, twenty, true, twenty_copies},
-        {"ten files and three names, whatever partial renaming says", {"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt",
-         "f6.txt", "f7.txt", "f8.txt", "f9.txt", "f10.txt"}, "a\nb\nc", false, {"a.txt:f1.txt", "b.txt:f1.txt", "c.txt:f1.txt"}},
-        {"the source's extension completes names without one", {"report.pdf"}, "a\nb.docx", true,
+        {"ten files and three names, whatever partial renaming says",
+         {"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt", "f6.txt", "f7.txt", "f8.txt", "f9.txt", "f10.txt"},
+         "a\nb\nc",
+         false,
+         {"a.txt:f1.txt", "b.txt:f1.txt", "c.txt:f1.txt"}},
+        {"the source's extension completes names without one",
+         {"report.pdf"},
+         "a\nb.docx",
+         true,
          {"a.pdf:report.pdf", "b.docx:report.pdf"}},
         {"a source without extension appends nothing", {"notes"}, "x\ny.md", true, {"x:notes", "y.md:notes"}},
     };
@@ -328,8 +372,8 @@ TEST(SingleSourcePass, CopiesTheFirstListedFileOnceForEveryName) {
         SCOPED_TRACE(c.name);
         TempFolder source(c.layout);
         TempFolder out;
-        const auto request =
-            request_for(source.path(), out.path(), c.new_text, {.partial_rename = c.partial_rename, .copy_from_single = true});
+        const auto request = request_for(source.path(), out.path(), c.new_text,
+                                         {.partial_rename = c.partial_rename, .copy_from_single = true});
         const PassResult r = ran(run_pass(request));
         expect_counts(r, static_cast<int>(c.copies.size()), 0, 0);
         EXPECT_EQ(tree_snapshot(out.path()), c.copies);
@@ -345,16 +389,28 @@ TEST(SingleSourcePass, RefusesAVanishedSourceFirstAndFoldersNext) {
         std::string message;
     };
     const Case cases[] = {
-        {"a first file deleted since the load", {"a.txt", "b.txt"}, TargetKind::file, true, "源对象不存在，无法复制命名。"},
-        {"folders are not supported", {"d1/", "d2/"}, TargetKind::dir, false,
+        {"a first file deleted since the load",
+         {"a.txt", "b.txt"},
+         TargetKind::file,
+         true,
+         "源对象不存在，无法复制命名。"},
+        {"folders are not supported",
+         {"d1/", "d2/"},
+         TargetKind::dir,
+         false,
          "“单个源文件按名称列表批量复制命名”目前仅支持文件。"},
-        {"a vanished folder is reported as vanished", {"d1/", "d2/"}, TargetKind::dir, true, "源对象不存在，无法复制命名。"},
+        {"a vanished folder is reported as vanished",
+         {"d1/", "d2/"},
+         TargetKind::dir,
+         true,
+         "源对象不存在，无法复制命名。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder source(c.layout);
         TempFolder out;
-        const auto request = request_for(source.path(), out.path(), "x\ny", {.target = c.target, .copy_from_single = true});
+        const auto request =
+            request_for(source.path(), out.path(), "x\ny", {.target = c.target, .copy_from_single = true});
         if (c.remove_first) std_fs::remove(source / request.item_names.front());
         EXPECT_EQ(refused(run_pass(request)), c.message);
         EXPECT_TRUE(out.names().empty());
@@ -363,11 +419,12 @@ TEST(SingleSourcePass, RefusesAVanishedSourceFirstAndFoldersNext) {
 
 TEST(SingleSourcePass, FailingNamesAreReportedAndTheRestCopied) {
     TempFolder source({"report.pdf", "zz.txt"});
-    const PassResult r =
-        ran(run_pass(request_for(source.path(), source.path(), "report\nA\na.pdf\nx:y\nok", {.copy_from_single = true})));
+    const PassResult r = ran(
+        run_pass(request_for(source.path(), source.path(), "report\nA\na.pdf\nx:y\nok", {.copy_from_single = true})));
     expect_counts(r, 2, 3, 0);
     EXPECT_EQ(r.errors, (Lines{"report.pdf：目标已存在", "a.pdf：名称列表中重复", "x:y：名称包含非法字符：:"}));
-    EXPECT_EQ(source.snapshot(), (Lines{"A.pdf:report.pdf", "ok.pdf:report.pdf", "report.pdf:report.pdf", "zz.txt:zz.txt"}));
+    EXPECT_EQ(source.snapshot(),
+              (Lines{"A.pdf:report.pdf", "ok.pdf:report.pdf", "report.pdf:report.pdf", "zz.txt:zz.txt"}));
 }
 
 TEST(SingleSourcePass, RepeatingAPassFailsEveryName) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "pages/name_list/copy_error_text.h"
 #include "engine/failure_details.h"
 #include "engine/path_text.h"
+#include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/pass_summary.h"
 
 using name_list::PassRequest;
@@ -33,13 +33,25 @@ TEST(PassSummary, ComposesTheTextOfEachMode) {
     };
     const std::string details_of_two = "\n\n失败详情（部分）：\nn1.txt：输出目录中已存在\nn2.txt：输出目录中已存在";
     const Case cases[] = {
-        {"equal counts end right after the failure count", false, {3, 0, 0, {}}, "处理完成：输出目录：/out/结果，成功 3 个，失败 0 个。"},
-        {"items left without a name", false, {3, 0, 2, {}}, "处理完成：输出目录：/out/结果，成功 3 个，失败 0 个，未处理 2 个。"},
-        {"failures add the details block", false, {1, 2, 0, numbered_errors(2)},
+        {"equal counts end right after the failure count",
+         false,
+         {3, 0, 0, {}},
+         "处理完成：输出目录：/out/结果，成功 3 个，失败 0 个。"},
+        {"items left without a name",
+         false,
+         {3, 0, 2, {}},
+         "处理完成：输出目录：/out/结果，成功 3 个，失败 0 个，未处理 2 个。"},
+        {"failures add the details block",
+         false,
+         {1, 2, 0, numbered_errors(2)},
          "处理完成：输出目录：/out/结果，成功 1 个，失败 2 个。" + details_of_two},
-        {"exactly ten failures show all of them", false, {0, 10, 0, numbered_errors(10)},
+        {"exactly ten failures show all of them",
+         false,
+         {0, 10, 0, numbered_errors(10)},
          "处理完成：输出目录：/out/结果，成功 0 个，失败 10 个。" + engine::failure_details_block(numbered_errors(10))},
-        {"single source names the source and never the items left", true, {2, 2, 0, numbered_errors(2)},
+        {"single source names the source and never the items left",
+         true,
+         {2, 2, 0, numbered_errors(2)},
          "批量复制命名完成：源文件 first.pdf，输出目录：/out/结果，成功 2 个，失败 2 个。" + details_of_two},
     };
     for (const auto& c : cases) {

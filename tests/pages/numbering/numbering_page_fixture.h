@@ -62,13 +62,16 @@ protected:
 
     QString preview() const { return preview_view()->plain_text(); }
 
-    void set_folder(const std::filesystem::path& folder) const { entry()->setText(QString::fromStdString(folder.string())); }
+    void set_folder(const std::filesystem::path& folder) const {
+        entry()->setText(QString::fromStdString(folder.string()));
+    }
 
     // Replaces the field's text the way a user does: select all, then type, one key at a time.
     static void type(QLineEdit* field, const QString& text) {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     // A key release that changes nothing in the field.

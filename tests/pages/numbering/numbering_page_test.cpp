@@ -39,7 +39,8 @@ TEST_F(NumberingPageTest, StartsWithItsControlsAndInitialValues) {
                               "多个用逗号分隔，例如：拷贝, 副本"}) {
         EXPECT_TRUE(texts_of_labels(page).contains(QString::fromUtf8(label))) << label;
     }
-    for (const char* text : {"浏览...", "随机重命名", "开始重命名"}) EXPECT_NE(push_button(QString::fromUtf8(text)), nullptr);
+    for (const char* text : {"浏览...", "随机重命名", "开始重命名"})
+        EXPECT_NE(push_button(QString::fromUtf8(text)), nullptr);
     EXPECT_LT(push_button(QStringLiteral("随机重命名"))->x(), push_button(QStringLiteral("开始重命名"))->x());
     EXPECT_EQ(file_button()->text(), QStringLiteral("文件"));
     EXPECT_EQ(dir_button()->accessibleName(), QStringLiteral("文件夹"));
@@ -75,7 +76,11 @@ TEST_F(NumberingPageTest, PreviewFollowsEveryTrigger) {
     set_folder(dir.path());
     dialogs->answers = {QString::fromStdString(other.path().string()), std::nullopt};
 
-    struct Step { const char* name; std::function<void()> act; QString expected; };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString expected;
+    };
     const std::vector<Step> steps = {
         {"prefix typed", [&] { type(prefix_field(), "x_"); },
          "a2.txt  →  x_001.txt\na10.txt  →  x_002.txt\nb.txt  →  x_003.txt\nc.mp4  →  x_004.mp4\n"},
@@ -84,7 +89,8 @@ TEST_F(NumberingPageTest, PreviewFollowsEveryTrigger) {
         {"padding switched off", [&] { pad_zero_box()->click(); },
          "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
         {"folders chosen", [&] { dir_button()->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
-        {"filter on has no effect on folders", [&] { use_ext_filter_box()->click(); }, "photos.old  →  x_1\nsub  →  x_2\n"},
+        {"filter on has no effect on folders", [&] { use_ext_filter_box()->click(); },
+         "photos.old  →  x_1\nsub  →  x_2\n"},
         {"files chosen, blank filter keeps all", [&] { file_button()->click(); },
          "a2.txt  →  x_1.txt\na10.txt  →  x_2.txt\nb.txt  →  x_3.txt\nc.mp4  →  x_4.mp4\n"},
         {"suffix typed", [&] { type(ext_field(), "MP4"); }, "c.mp4  →  x_1.mp4\n"},
@@ -128,7 +134,12 @@ TEST_F(NumberingPageTest, TypedPathsAndRemovalSettingsReachThePreviewThatTheRunF
         QMetaObject::invokeMethod(timer, "timeout");
     };
 
-    struct Step { const char* name; std::function<void()> act; bool waits_for_pause; QString expected; };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool waits_for_pause;
+        QString expected;
+    };
     const std::vector<Step> steps = {
         {"another folder typed", [&] { type(entry(), b_path); }, true, b_numbering},
         {"a path that is no folder yet", [&] { type(entry(), b_path + "/x"); }, true, "请先选择有效的目标文件夹。"},
@@ -180,7 +191,8 @@ TEST_F(NumberingPageTest, HiddenItemsAreLeftOutWhenAsked) {
     EXPECT_EQ(preview(), "相册  →  001\n");
     file_button()->click();
     start();
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"._IMG_0001.JPG", ".nomedia", ".thumbnails", "001.JPG", "002.JPG", "相册"}));
+    EXPECT_EQ(dir.names(),
+              (std::vector<std::string>{"._IMG_0001.JPG", ".nomedia", ".thumbnails", "001.JPG", "002.JPG", "相册"}));
 }
 
 TEST_F(NumberingPageTest, FailedChecksInPreviewAndInBoxes) {
@@ -201,20 +213,58 @@ TEST_F(NumberingPageTest, FailedChecksInPreviewAndInBoxes) {
     const QString none = "未找到需要处理的对象。";
     const Case cases[] = {
         {"blank folder", "  ", "3", true, {}, no_folder, "error|错误|" + no_folder, "error|错误|" + no_folder},
-        {"path of a file", folder + "/a.txt", "3", true, {}, no_folder, "error|错误|" + no_folder, "error|错误|" + no_folder},
-        {"missing folder", folder + "/gone", "3", true, {}, no_folder, "error|错误|" + no_folder, "error|错误|" + no_folder},
-        {"only subfolders", only_folders.path().string(), "3", true, {}, "未找到匹配的对象。", "information|提示|" + none,
+        {"path of a file",
+         folder + "/a.txt",
+         "3",
+         true,
+         {},
+         no_folder,
+         "error|错误|" + no_folder,
+         "error|错误|" + no_folder},
+        {"missing folder",
+         folder + "/gone",
+         "3",
+         true,
+         {},
+         no_folder,
+         "error|错误|" + no_folder,
+         "error|错误|" + no_folder},
+        {"only subfolders",
+         only_folders.path().string(),
+         "3",
+         true,
+         {},
+         "未找到匹配的对象。",
+         "information|提示|" + none,
          "information|提示|" + none},
         {"no file of the suffix", folder, "3", true, "mp4", "未找到匹配的对象。", "information|提示|" + none,
          "information|提示|" + none},
         {"suffix typed with its dot", folder, "3", true, ".txt", "未找到匹配的对象。", "information|提示|" + none,
          "information|提示|" + none},
-        {"signed digit count", folder, "+3", true, {}, "数字位数需为整数。", "error|错误|数字位数需为整数。",
+        {"signed digit count",
+         folder,
+         "+3",
+         true,
+         {},
+         "数字位数需为整数。",
+         "error|错误|数字位数需为整数。",
          "information|完成|随机重命名完成：成功 1 个，失败 0 个。"},
-        {"blank digit count without padding", folder, " ", false, {}, "数字位数需为整数。", "error|错误|数字位数需为整数。",
+        {"blank digit count without padding",
+         folder,
+         " ",
+         false,
+         {},
+         "数字位数需为整数。",
+         "error|错误|数字位数需为整数。",
          "information|完成|随机重命名完成：成功 1 个，失败 0 个。"},
-        {"digit count beyond any name", folder, "999999999999999999999999", true, {}, "数字位数不能超过 255。",
-         "error|错误|数字位数不能超过 255。", "information|完成|随机重命名完成：成功 1 个，失败 0 个。"},
+        {"digit count beyond any name",
+         folder,
+         "999999999999999999999999",
+         true,
+         {},
+         "数字位数不能超过 255。",
+         "error|错误|数字位数不能超过 255。",
+         "information|完成|随机重命名完成：成功 1 个，失败 0 个。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,7 +342,8 @@ TEST(NumberingPageBoxes, RealMessageBoxShowsTitleAndText) {
 }
 
 TEST_F(NumberingPageTest, ScreenshotOfANumberingPreview) {
-    TempFolder dir({"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0010.JPG", "IMG_0003.JPG", "旅行 拷贝.mp4", "备注.txt", "相册/"});
+    TempFolder dir(
+        {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0010.JPG", "IMG_0003.JPG", "旅行 拷贝.mp4", "备注.txt", "相册/"});
     set_folder(dir.path());
     type(prefix_field(), "旅行_");
     ASSERT_EQ(preview().count('\n'), 6);

@@ -9,7 +9,12 @@ using namespace numbering;
 using engine::TargetKind;
 
 TEST(DigitCount, AcceptsDecimalDigitsOfAnyScriptOnly) {
-    struct Case { const char* name; std::string input; DigitCountStatus status; std::size_t value; };
+    struct Case {
+        const char* name;
+        std::string input;
+        DigitCountStatus status;
+        std::size_t value;
+    };
     const Case cases[] = {
         {"plain", "3", DigitCountStatus::valid, 3},
         {"zero", "0", DigitCountStatus::valid, 0},
@@ -48,7 +53,13 @@ TEST(DigitCount, AcceptsDecimalDigitsOfAnyScriptOnly) {
 
 TEST(NumberText, PadsWithoutEverCutting) {
     constexpr std::size_t random_width = 4;
-    struct Case { const char* name; std::size_t position; bool pad_zero; std::size_t digits; std::string expected; };
+    struct Case {
+        const char* name;
+        std::size_t position;
+        bool pad_zero;
+        std::size_t digits;
+        std::string expected;
+    };
     const Case cases[] = {
         {"padded", 1, true, 3, "001"},
         {"count of zero", 7, true, 0, "7"},
@@ -66,7 +77,13 @@ TEST(NumberText, PadsWithoutEverCutting) {
 }
 
 TEST(NumberedNewName, KeepsTheFileExtensionAsItStands) {
-    struct Case { const char* name; std::string current; TargetKind target; std::string prefix; std::string expected; };
+    struct Case {
+        const char* name;
+        std::string current;
+        TargetKind target;
+        std::string prefix;
+        std::string expected;
+    };
     const Case cases[] = {
         {"extension kept", "a2.txt", TargetKind::file, "x_", "x_001.txt"},
         {"extension case kept", "IMG.JPG", TargetKind::file, "", "001.JPG"},
@@ -84,7 +101,11 @@ TEST(NumberedNewName, KeepsTheFileExtensionAsItStands) {
 }
 
 TEST(RemovalPatterns, CutOnlyAtTheAsciiComma) {
-    struct Case { const char* name; std::string text; std::vector<std::string> expected; };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> expected;
+    };
     const Case cases[] = {
         {"two patterns", "拷贝, 副本", {"拷贝", "副本"}},
         {"full-width comma belongs to the pattern", "拷贝，副本", {"拷贝，副本"}},
@@ -111,7 +132,11 @@ TEST(RemovalNewName, RemovesCollapsesAndStrips) {
     const Case cases[] = {
         {"case-insensitive, trailing space stripped", "Report Copy.docx", TargetKind::file, {"copy"}, "Report.docx"},
         {"each pattern in turn", "报告 拷贝 副本.docx", TargetKind::file, {"拷贝", "副本"}, "报告.docx"},
-        {"full-width comma pattern needs the whole sequence", "拷贝副本.txt", TargetKind::file, {"拷贝，副本"}, "拷贝副本.txt"},
+        {"full-width comma pattern needs the whole sequence",
+         "拷贝副本.txt",
+         TargetKind::file,
+         {"拷贝，副本"},
+         "拷贝副本.txt"},
         {"one pass, no overlap", "aabb.txt", TargetKind::file, {"ab"}, "ab.txt"},
         {"literal characters", "a.*b.txt", TargetKind::file, {".*"}, "ab.txt"},
         {"leading dot of the base stripped", "副本.报告.docx", TargetKind::file, {"副本"}, "报告.docx"},

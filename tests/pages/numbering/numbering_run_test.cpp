@@ -11,10 +11,11 @@ TEST_F(NumberingPageTest, NumberingRenamesInNaturalOrderAndRefreshes) {
     set_folder(dir.path());
     type(prefix_field(), "x_");
     start();
-    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"sub/", "x_001.txt:a2.txt", "x_002.txt:a10.txt", "x_003.txt:b.txt",
-                                                        "x_004.JPG:IMG.JPG"}));
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"sub/", "x_001.txt:a2.txt", "x_002.txt:a10.txt",
+                                                        "x_003.txt:b.txt", "x_004.JPG:IMG.JPG"}));
     EXPECT_EQ(last_box(), "information|完成|处理完成：成功 4 个，失败 0 个。");
-    EXPECT_EQ(preview(), "x_001.txt  →  x_001.txt\nx_002.txt  →  x_002.txt\nx_003.txt  →  x_003.txt\nx_004.JPG  →  x_004.JPG\n");
+    EXPECT_EQ(preview(),
+              "x_001.txt  →  x_001.txt\nx_002.txt  →  x_002.txt\nx_003.txt  →  x_003.txt\nx_004.JPG  →  x_004.JPG\n");
 
     // Every item already bears its new name: all of them still count as renamed.
     start();
@@ -32,14 +33,24 @@ TEST_F(NumberingPageTest, NumberingFailuresAreListedWhileTheRestIsRenamed) {
         QString box;
     };
     const Case cases[] = {
-        {"name held by an entry outside the list", {"c/", "a/", "b/", "001"}, true, "",
+        {"name held by an entry outside the list",
+         {"c/", "a/", "b/", "001"},
+         true,
+         "",
          {"001:001", "002/", "003/", "a/"},
          "information|完成|处理完成：成功 2 个，失败 1 个。\n\n失败详情（部分）：\na -> 001：目标已存在"},
-        {"prefix with an illegal character", {"a.txt", "b.txt"}, false, "x:",
+        {"prefix with an illegal character",
+         {"a.txt", "b.txt"},
+         false,
+         "x:",
          {"a.txt:a.txt", "b.txt:b.txt"},
          "information|完成|处理完成：成功 0 个，失败 2 个。\n\n失败详情（部分）：\n"
          "a.txt -> x:001.txt：名称包含非法字符：:\nb.txt -> x:002.txt：名称包含非法字符：:"},
-        {"leading spaces of the prefix are trimmed by the engine", {"a.txt"}, false, "  p", {"p001.txt:a.txt"},
+        {"leading spaces of the prefix are trimmed by the engine",
+         {"a.txt"},
+         false,
+         "  p",
+         {"p001.txt:a.txt"},
          "information|完成|处理完成：成功 1 个，失败 0 个。"},
     };
     for (const auto& c : cases) {
@@ -84,10 +95,12 @@ TEST_F(NumberingPageTest, RemovalSuffixesTakenNamesAndCountsTheUnchanged) {
               "keep.txt  →  keep.txt\nReport Copy.txt  →  Report.txt\n报告 副本.docx  →  报告.docx\n"
               "报告 拷贝.docx  →  报告.docx\n报告.docx  →  报告.docx\n");
     start();
-    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"Report.txt:Report Copy.txt", "keep.txt:keep.txt", "报告 (1).docx:报告 副本.docx",
-                                                        "报告 (2).docx:报告 拷贝.docx", "报告.docx:报告.docx"}));
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"Report.txt:Report Copy.txt", "keep.txt:keep.txt",
+                                                        "报告 (1).docx:报告 副本.docx", "报告 (2).docx:报告 拷贝.docx",
+                                                        "报告.docx:报告.docx"}));
     EXPECT_EQ(last_box(), "information|完成|已完成“去除标题中的内容”：成功 3 个，失败 0 个，未变化 2 个。");
-    EXPECT_TRUE(preview().startsWith("（已开启：只执行“去除标题中的内容”，并自动合并多空格）\nkeep.txt  →  keep.txt\n"));
+    EXPECT_TRUE(
+        preview().startsWith("（已开启：只执行“去除标题中的内容”，并自动合并多空格）\nkeep.txt  →  keep.txt\n"));
 
     start();
     EXPECT_EQ(last_box(), "information|提示|没有需要改动的名称。");
@@ -101,8 +114,9 @@ TEST_F(NumberingPageTest, RemovalOfAWholeFolderNameFails) {
     type(remove_text_field(), "拷贝");
     start();
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"a/", "拷贝/"}));
-    EXPECT_EQ(last_box(), "information|完成|已完成“去除标题中的内容”：成功 1 个，失败 1 个，未变化 0 个。\n\n失败详情（部分）：\n"
-                          "拷贝 -> ：名称不能为空");
+    EXPECT_EQ(last_box(),
+              "information|完成|已完成“去除标题中的内容”：成功 1 个，失败 1 个，未变化 0 个。\n\n失败详情（部分）：\n"
+              "拷贝 -> ：名称不能为空");
 }
 
 TEST_F(NumberingPageTest, RandomRenamingNumbersEveryListedItem) {
@@ -150,7 +164,8 @@ TEST_F(NumberingPageTest, RandomRenamingWithTheFilterLeavesOtherFilesAlone) {
 TEST_F(NumberingPageTest, RandomRenamingCountsItemsThatCannotMove) {
     TempFolder dir({"a.txt", "b.txt", "c.txt"});
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                                 std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
     // The journal still has to be written by the unprivileged user.
     std::filesystem::permissions(journals.path(), std::filesystem::perms::all);
     set_folder(dir.path());

@@ -27,16 +27,42 @@ TEST(PageListing, FolderChecksAndFilter) {
         {"blank", "  ", TargetKind::file, false, "", ListingOutcome::no_folder, {}},
         {"missing", folder + "/nope", TargetKind::file, false, "", ListingOutcome::no_folder, {}},
         {"a file", folder + "/b.txt", TargetKind::file, false, "", ListingOutcome::no_folder, {}},
-        {"blanks around the path", " \t" + folder + "\u3000", TargetKind::file, false, "", ListingOutcome::listed,
+        {"blanks around the path",
+         " \t" + folder + "\u3000",
+         TargetKind::file,
+         false,
+         "",
+         ListingOutcome::listed,
          {"a2.txt", "a10.TXT", "b.txt", "c.mp4"}},
-        {"filter trimmed, case ignored", folder, TargetKind::file, true, " Txt ", ListingOutcome::listed,
+        {"filter trimmed, case ignored",
+         folder,
+         TargetKind::file,
+         true,
+         " Txt ",
+         ListingOutcome::listed,
          {"a2.txt", "a10.TXT", "b.txt"}},
-        {"filter off ignores the suffix", folder, TargetKind::file, false, "mp4", ListingOutcome::listed,
+        {"filter off ignores the suffix",
+         folder,
+         TargetKind::file,
+         false,
+         "mp4",
+         ListingOutcome::listed,
          {"a2.txt", "a10.TXT", "b.txt", "c.mp4"}},
-        {"star keeps all", folder, TargetKind::file, true, "*", ListingOutcome::listed,
+        {"star keeps all",
+         folder,
+         TargetKind::file,
+         true,
+         "*",
+         ListingOutcome::listed,
          {"a2.txt", "a10.TXT", "b.txt", "c.mp4"}},
         {"leading dot matches no ordinary file", folder, TargetKind::file, true, ".mp4", ListingOutcome::listed, {}},
-        {"folders ignore the filter", folder, TargetKind::dir, true, "mp4", ListingOutcome::listed, {"photos.old", "sub"}},
+        {"folders ignore the filter",
+         folder,
+         TargetKind::dir,
+         true,
+         "mp4",
+         ListingOutcome::listed,
+         {"photos.old", "sub"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,6 +82,7 @@ TEST(PageListing, FolderThatCannotBeReadGivesTheSystemsReason) {
     if (!unprivileged.active()) GTEST_SKIP() << "cannot drop file-system privileges here";
     const PageListing listing = list_page_items((dir / "locked").string(), TargetKind::file, false, "");
     EXPECT_EQ(listing.outcome, ListingOutcome::unreadable);
-    EXPECT_EQ(listing.unreadable_message, "无法读取目标文件夹：" + std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_EQ(listing.unreadable_message,
+              "无法读取目标文件夹：" + std::make_error_code(std::errc::permission_denied).message());
     EXPECT_TRUE(listing.items.empty());
 }

@@ -34,8 +34,8 @@ TEST(RandomRename, TakenNumberGetsACounterWithoutSpace) {
     EXPECT_EQ(folders.ok, 3);
     const RandomRenameCounts files = random_rename(dir.path(), {"photo.jpg"}, TargetKind::file);
     EXPECT_EQ(files.ok, 1);
-    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001(1).jpg:photo.jpg", "0001.jpg:0001.jpg", "0001/", "0002(1)/",
-                                                        "0002:0002", "0003/"}));
+    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001(1).jpg:photo.jpg", "0001.jpg:0001.jpg", "0001/",
+                                                        "0002(1)/", "0002:0002", "0003/"}));
 }
 
 TEST(RandomRename, ItemThatCannotMoveIsCountedAndUsesNoNumber) {
@@ -65,7 +65,8 @@ TEST(RandomRename, ANumberTakenMeanwhileSendsTheItemBackHome) {
     };
     const Case cases[] = {
         {"its own name is free", {"0001.txt"}, {"0001.txt:intruder", "0002.txt:b.txt", "a.txt:a.txt"}},
-        {"its own name is taken too", {"0001.txt", "a.txt"},
+        {"its own name is taken too",
+         {"0001.txt", "a.txt"},
          {"0001.txt:intruder", "0002.txt:b.txt", "a (1).txt:a.txt", "a.txt:intruder"}},
     };
     for (const auto& c : cases) {
@@ -91,14 +92,15 @@ TEST(RandomRename, IsJournaledSoThatItCanBeUndoneOrRestored) {
     options.journal_dir = journals.path();
     const RandomRenameCounts counts = random_rename(dir.path(), {"c.png", "a.jpg", "b.jpg"}, TargetKind::file, options);
     ASSERT_EQ(counts.ok, 3);
-    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0001.png:c.png", "0002(1).jpg:a.jpg", "0002.jpg:0002.jpg",
-                                                        "0003.jpg:b.jpg"}));
+    EXPECT_EQ(dir.snapshot(),
+              (std::vector<std::string>{"0001.png:c.png", "0002(1).jpg:a.jpg", "0002.jpg:0002.jpg", "0003.jpg:b.jpg"}));
     const std::vector<engine::JournalRecord> journal = engine::list_journals(journals.path());
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_TRUE(journal[0].finished);
     const engine::RenameResult undone = engine::undo_run(journal[0].file);
     EXPECT_EQ(undone.ok, 3);
-    EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"0002.jpg:0002.jpg", "a.jpg:a.jpg", "b.jpg:b.jpg", "c.png:c.png"}));
+    EXPECT_EQ(dir.snapshot(),
+              (std::vector<std::string>{"0002.jpg:0002.jpg", "a.jpg:a.jpg", "b.jpg:b.jpg", "c.png:c.png"}));
 }
 
 TEST(RandomRename, ACancelBeforeTheNumbersPutsEveryItemBack) {

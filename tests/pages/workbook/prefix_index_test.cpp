@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,11 @@ constexpr Lookup base = Lookup::base;
 
 const LookupCase kLookupCases[] = {
     {"no names at all", prefix, {}, "a", std::nullopt},
-    {"the first in the given order, not the closest", prefix, {"IMG_0010.jpg", "IMG_001.jpg"}, "IMG_001", "IMG_0010.jpg"},
+    {"the first in the given order, not the closest",
+     prefix,
+     {"IMG_0010.jpg", "IMG_001.jpg"},
+     "IMG_001",
+     "IMG_0010.jpg"},
     {"the given order decides the other way too", prefix, {"IMG_001.jpg", "IMG_0010.jpg"}, "IMG_001", "IMG_001.jpg"},
     {"a whole name is its own prefix", prefix, {"b", "a", "ab"}, "ab", "ab"},
     {"case counts", prefix, {"IMG_001.jpg"}, "img_001", std::nullopt},
@@ -39,10 +43,16 @@ const LookupCase kLookupCases[] = {
     {"Chinese text by its characters", prefix, {"报表.xlsx", "报告2020.docx", "报告.docx"}, "报告", "报告2020.docx"},
     {"bytes above ASCII sort after every ASCII byte", prefix, {"z", "é1", "é"}, "é", "é1"},
     {"an empty prefix begins every name", prefix, {"q", "a"}, "", "q"},
-    {"a base finds its own file though a longer name comes first", base, {"IMG_0001 (2).JPG", "IMG_0001.JPG"},
-     "IMG_0001", "IMG_0001.JPG"},
-    {"a base shared by two extensions gives the first in the given order", base, {"IMG_0001.png", "IMG_0001.JPG"},
-     "IMG_0001", "IMG_0001.png"},
+    {"a base finds its own file though a longer name comes first",
+     base,
+     {"IMG_0001 (2).JPG", "IMG_0001.JPG"},
+     "IMG_0001",
+     "IMG_0001.JPG"},
+    {"a base shared by two extensions gives the first in the given order",
+     base,
+     {"IMG_0001.png", "IMG_0001.JPG"},
+     "IMG_0001",
+     "IMG_0001.png"},
     {"only the last extension is cut from a base", base, {"a.tar.gz"}, "a", std::nullopt},
     {"a base keeps the earlier extensions", base, {"a.tar.gz"}, "a.tar", "a.tar.gz"},
     {"a name without extension is its own base", base, {"README"}, "README", "README"},

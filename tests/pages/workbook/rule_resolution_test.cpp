@@ -52,36 +52,62 @@ void PrintTo(const ResolveCase& c, std::ostream* out) { *out << c.name; }
 const ResolveCase kResolveCases[] = {
     {"exact match adds no extension", {"a.txt"}, {{"a.txt", "b"}}, {"0: a.txt | a.txt -> b"}},
     {"both texts are trimmed, ideographic space included",
-     {"a.txt"}, {{"  a.txt\t", " b.txt\u3000"}}, {"0: a.txt | a.txt -> b.txt"}},
-    {"prefix match lends its extension", {"IMG_001.jpg"}, {{"IMG_001", "holiday"}},
+     {"a.txt"},
+     {{"  a.txt\t", " b.txt\u3000"}},
+     {"0: a.txt | a.txt -> b.txt"}},
+    {"prefix match lends its extension",
+     {"IMG_001.jpg"},
+     {{"IMG_001", "holiday"}},
      {"0: IMG_001 | IMG_001.jpg -> holiday.jpg"}},
-    {"prefix match keeps a new name's own extension", {"IMG_001.jpg"}, {{"IMG_001", "holiday.png"}},
+    {"prefix match keeps a new name's own extension",
+     {"IMG_001.jpg"},
+     {{"IMG_001", "holiday.png"}},
      {"0: IMG_001 | IMG_001.jpg -> holiday.png"}},
-    {"a lone dot is an extension", {"IMG_001.jpg"}, {{"IMG_001", "holiday."}},
+    {"a lone dot is an extension",
+     {"IMG_001.jpg"},
+     {{"IMG_001", "holiday."}},
      {"0: IMG_001 | IMG_001.jpg -> holiday."}},
     {"an entry without extension lends nothing", {"README"}, {{"READ", "notes"}}, {"0: READ | README -> notes"}},
-    {"folders take part in the prefix match", {"album_2020/"}, {{"album", "photos"}},
+    {"folders take part in the prefix match",
+     {"album_2020/"},
+     {{"album", "photos"}},
      {"0: album | album_2020 -> photos"}},
-    {"an exact match wins over a prefix match", {"IMG_001", "IMG_001.jpg"}, {{"IMG_001", "holiday"}},
+    {"an exact match wins over a prefix match",
+     {"IMG_001", "IMG_001.jpg"},
+     {{"IMG_001", "holiday"}},
      {"0: IMG_001 | IMG_001 -> holiday"}},
-    {"the base match lends its extension", {"IMG_0001 (2).JPG", "IMG_0001.JPG"}, {{"IMG_0001", "holiday"}},
+    {"the base match lends its extension",
+     {"IMG_0001 (2).JPG", "IMG_0001.JPG"},
+     {{"IMG_0001", "holiday"}},
      {"0: IMG_0001 | IMG_0001.JPG -> holiday.JPG"}},
-    {"an empty new name is not completed into a bare extension", {"IMG_001.jpg"}, {{"IMG_001", "  "}},
+    {"an empty new name is not completed into a bare extension",
+     {"IMG_001.jpg"},
+     {{"IMG_001", "  "}},
      {"0: IMG_001 | IMG_001.jpg -> "}},
     {"case counts in the prefix match", {"IMG_001.jpg"}, {{"img_001", "x"}}, {"0: img_001 | 未找到"}},
-    {"Chinese names match by their characters", {"报告2020.docx"}, {{"报告", "总结"}},
+    {"Chinese names match by their characters",
+     {"报告2020.docx"},
+     {{"报告", "总结"}},
      {"0: 报告 | 报告2020.docx -> 总结.docx"}},
     {"names that are not plain entry names are not found, even where they would address something",
      {"sub/a.txt", "a.txt"},
-     {{"", "x"}, {"   ", "x"}, {".", "x"}, {"..", "x"}, {"sub/a.txt", "x"}, {"sub\\a", "x"}, {"a.txt:s", "x"},
+     {{"", "x"},
+      {"   ", "x"},
+      {".", "x"},
+      {"..", "x"},
+      {"sub/a.txt", "x"},
+      {"sub\\a", "x"},
+      {"a.txt:s", "x"},
       {"a.txt", "ok"}},
-     {"0:  | 未找到", "1:  | 未找到", "2: . | 未找到", "3: .. | 未找到", "4: sub/a.txt | 未找到",
-      "5: sub\\a | 未找到", "6: a.txt:s | 未找到", "7: a.txt | a.txt -> ok"}},
+     {"0:  | 未找到", "1:  | 未找到", "2: . | 未找到", "3: .. | 未找到", "4: sub/a.txt | 未找到", "5: sub\\a | 未找到",
+      "6: a.txt:s | 未找到", "7: a.txt | a.txt -> ok"}},
     {"two rules may resolve to one entry; the engine decides",
-     {"IMG_001.jpg"}, {{"IMG", "x"}, {"IMG_0", "y"}},
+     {"IMG_001.jpg"},
+     {{"IMG", "x"}, {"IMG_0", "y"}},
      {"0: IMG | IMG_001.jpg -> x.jpg", "1: IMG_0 | IMG_001.jpg -> y.jpg"}},
     {"rules keep their order around those not found",
-     {"b.txt", "c.txt"}, {{"missing", "x"}, {"c", "z"}, {"b.txt", "y"}},
+     {"b.txt", "c.txt"},
+     {{"missing", "x"}, {"c", "z"}, {"b.txt", "y"}},
      {"0: missing | 未找到", "1: c | c.txt -> z.txt", "2: b.txt | b.txt -> y"}},
 };
 
@@ -97,7 +123,8 @@ TEST_P(ResolveRules, ResolvesEachRuleToAnEntryOfTheFolder) {
     EXPECT_EQ(folder.snapshot(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResolveRules, ::testing::ValuesIn(kResolveCases), [](const auto& info) { return case_name(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResolveRules, ::testing::ValuesIn(kResolveCases),
+                         [](const auto& info) { return case_name(info.param.name); });
 
 // Without an entry whose base is the name, the first entry that begins with it is taken, not the closest.
 TEST(ResolveRules, PrefixMatchTakesTheFirstEntryInTheFileSystemsOrder) {
@@ -126,7 +153,8 @@ TEST(ResolveRules, ANameWithoutExtensionFindsItsOwnFileBeforeANumberedCopy) {
         folder.add(base + " (2).JPG");
         folder.add(base + ".JPG");
         rules.push_back({texts.emplace_back(base), texts.emplace_back("trip_" + std::to_string(i))});
-        expected.push_back(std::to_string(i - 1) + ": " + base + " | " + base + ".JPG -> trip_" + std::to_string(i) + ".JPG");
+        expected.push_back(std::to_string(i - 1) + ": " + base + " | " + base + ".JPG -> trip_" + std::to_string(i) +
+                           ".JPG");
     }
     EXPECT_EQ(describe(resolve_rules(folder.path(), rules)), expected);
 }
@@ -144,7 +172,8 @@ TEST(ResolveRules, EveryRuleIsNotFoundWhereTheFolderIsMissingOrNotAFolder) {
 TEST(ResolveRules, AFolderThatCannotBeListedStillResolvesExactNamesButNoPrefixes) {
     TempFolder folder({"a.txt", "IMG_001.jpg"});
     // Entries can be looked up by name but not listed.
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
     const WithoutDacOverride obeying_permissions;
     bool listable = true;
     try {

@@ -114,7 +114,8 @@ const HostileCase kHostileCases[] = {
      failure("文件中的 xl/sharedStrings.xml 含有过多的 XML 元素")},
     {"flood of relationships", regression<kRelationships>, failure("文件中的 xl/workbook.xml 关系过多")},
     {"flood of sheets", regression<kSheets>, failure("工作簿中的工作表过多")},
-    {"flood of ignored elements", regression<kIgnored>, failure("文件中的 xl/worksheets/sheet1.xml 含有过多的 XML 元素")},
+    {"flood of ignored elements", regression<kIgnored>,
+     failure("文件中的 xl/worksheets/sheet1.xml 含有过多的 XML 元素")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileWorkbook, ::testing::ValuesIn(kHostileCases),

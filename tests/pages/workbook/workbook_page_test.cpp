@@ -136,19 +136,29 @@ struct LoadCase {
 void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 const LoadCase kLoadCases[] = {
-    {"three rows", {{"a.txt", "b.txt"}, {"c", "d"}, {"报告", "总结"}}, WorkbookProducer::openpyxl,
+    {"three rows",
+     {{"a.txt", "b.txt"}, {"c", "d"}, {"报告", "总结"}},
+     WorkbookProducer::openpyxl,
      {row("a.txt", "b.txt", "等待中"), row("c", "d", "等待中"), row("报告", "总结", "等待中")}},
-    {"three rows from xlsxwriter in constant memory mode", {{"a.txt", "b.txt"}, {"c", "d"}, {"e", "f"}},
+    {"three rows from xlsxwriter in constant memory mode",
+     {{"a.txt", "b.txt"}, {"c", "d"}, {"e", "f"}},
      WorkbookProducer::xlsxwriter_constant_memory,
      {row("a.txt", "b.txt", "等待中"), row("c", "d", "等待中"), row("e", "f", "等待中")}},
     {"only the first two of five columns",
-     {{"a", "b", "c", "d", "e"}, {"f", "g", "h", "i", "j"}}, WorkbookProducer::openpyxl,
+     {{"a", "b", "c", "d", "e"}, {"f", "g", "h", "i", "j"}},
+     WorkbookProducer::openpyxl,
      {row("a", "b", "等待中"), row("f", "g", "等待中")}},
-    {"a heading row is a rule like any other", {{"原文件名", "新文件名"}, {"a", "b"}}, WorkbookProducer::openpyxl,
+    {"a heading row is a rule like any other",
+     {{"原文件名", "新文件名"}, {"a", "b"}},
+     WorkbookProducer::openpyxl,
      {row("原文件名", "新文件名", "等待中"), row("a", "b", "等待中")}},
-    {"cells are shown untrimmed", {{"  a.txt ", "\tb.txt"}}, WorkbookProducer::openpyxl,
+    {"cells are shown untrimmed",
+     {{"  a.txt ", "\tb.txt"}},
+     WorkbookProducer::openpyxl,
      {row("  a.txt ", "\tb.txt", "等待中")}},
-    {"a row without a new name", {{"a", "b"}, {"c", std::nullopt}}, WorkbookProducer::openpyxl,
+    {"a row without a new name",
+     {{"a", "b"}, {"c", std::nullopt}},
+     WorkbookProducer::openpyxl,
      {row("a", "b", "等待中"), row("c", "", "等待中")}},
 };
 
@@ -162,8 +172,9 @@ TEST_P(LoadRules, ShowsEveryRuleAsPendingAndSaysHowManyWereLoaded) {
     EXPECT_EQ(table(), c.table);
     ASSERT_NE(page->rules(), nullptr);
     EXPECT_EQ(page->rules()->size(), c.table.size());
-    EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "成功",
-                                                 QString("已加载 %1 条重命名规则。").arg(c.table.size()))}));
+    EXPECT_EQ(
+        boxes(),
+        (std::vector<QString>{box("information", "成功", QString("已加载 %1 条重命名规则。").arg(c.table.size()))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadRules, ::testing::ValuesIn(kLoadCases),
@@ -251,7 +262,13 @@ TEST_F(WorkbookPageTest, EnterInTheWorkbookFieldLoadsIt) {
 TEST_F(WorkbookPageTest, PickersOpenWhereTheFieldsPoint) {
     TempFolder folder;
     const QString folder_text = QString::fromStdString(folder.path().string());
-    struct Case { const char* name; QString folder; QString excel; const char* button; QString start; };
+    struct Case {
+        const char* name;
+        QString folder;
+        QString excel;
+        const char* button;
+        QString start;
+    };
     const QString workbook = QString::fromStdString((scratch / "rules.xlsx").string());
     write_workbook(scratch / "rules.xlsx", {{"a", "b"}});
     const Case cases[] = {

@@ -73,7 +73,9 @@ TEST_F(WorkbookPageTest, AfterAFailedLoadTheRunSaysNoRulesAreLoaded) {
 
 const QString kDetails = "\n\n失败详情（部分）：\n";
 
-QString counts(int success, int fail) { return QString("重命名完成！\n成功：%1 个\n失败：%2 个").arg(success).arg(fail); }
+QString counts(int success, int fail) {
+    return QString("重命名完成！\n成功：%1 个\n失败：%2 个").arg(success).arg(fail);
+}
 
 struct RunCase {
     const char* name;
@@ -87,45 +89,107 @@ struct RunCase {
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
 const RunCase kRunCases[] = {
-    {"exact match adds no extension", {"a.txt"}, {{"a.txt", "b"}},
-     {"b:a.txt"}, {row("a.txt", "b", "成功")}, counts(1, 0)},
-    {"prefix match completes the extension", {"IMG_001.jpg", "other.png"}, {{"IMG_001", "holiday"}},
-     {"holiday.jpg:IMG_001.jpg", "other.png:other.png"}, {row("IMG_001", "holiday.jpg", "成功")}, counts(1, 0)},
-    {"prefix match keeps a given extension", {"IMG_001.jpg"}, {{"IMG_001", "holiday.png"}},
-     {"holiday.png:IMG_001.jpg"}, {row("IMG_001", "holiday.png", "成功")}, counts(1, 0)},
-    {"folders take part in the prefix match", {"album_2020/"}, {{"album", "photos"}},
-     {"photos/"}, {row("album", "photos", "成功")}, counts(1, 0)},
-    {"Chinese names match by their characters", {"报告2020.docx"}, {{"报告", "总结"}},
-     {"总结.docx:报告2020.docx"}, {row("报告", "总结.docx", "成功")}, counts(1, 0)},
-    {"two entries exchange their names", {"a.txt", "b.txt"}, {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}},
-     {"a.txt:b.txt", "b.txt:a.txt"}, {row("a.txt", "b.txt", "成功"), row("b.txt", "a.txt", "成功")}, counts(2, 0)},
-    {"cells are trimmed by the run", {"a.txt"}, {{"  a.txt ", "\tb.txt "}},
-     {"b.txt:a.txt"}, {row("a.txt", "b.txt", "成功")}, counts(1, 0)},
-    {"a rule that names no entry is counted and listed", {"a.txt"}, {{"missing", "x"}, {"a.txt", "b.txt"}},
-     {"b.txt:a.txt"}, {row("missing", "x", "未找到"), row("a.txt", "b.txt", "成功")},
+    {"exact match adds no extension",
+     {"a.txt"},
+     {{"a.txt", "b"}},
+     {"b:a.txt"},
+     {row("a.txt", "b", "成功")},
+     counts(1, 0)},
+    {"prefix match completes the extension",
+     {"IMG_001.jpg", "other.png"},
+     {{"IMG_001", "holiday"}},
+     {"holiday.jpg:IMG_001.jpg", "other.png:other.png"},
+     {row("IMG_001", "holiday.jpg", "成功")},
+     counts(1, 0)},
+    {"prefix match keeps a given extension",
+     {"IMG_001.jpg"},
+     {{"IMG_001", "holiday.png"}},
+     {"holiday.png:IMG_001.jpg"},
+     {row("IMG_001", "holiday.png", "成功")},
+     counts(1, 0)},
+    {"folders take part in the prefix match",
+     {"album_2020/"},
+     {{"album", "photos"}},
+     {"photos/"},
+     {row("album", "photos", "成功")},
+     counts(1, 0)},
+    {"Chinese names match by their characters",
+     {"报告2020.docx"},
+     {{"报告", "总结"}},
+     {"总结.docx:报告2020.docx"},
+     {row("报告", "总结.docx", "成功")},
+     counts(1, 0)},
+    {"two entries exchange their names",
+     {"a.txt", "b.txt"},
+     {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}},
+     {"a.txt:b.txt", "b.txt:a.txt"},
+     {row("a.txt", "b.txt", "成功"), row("b.txt", "a.txt", "成功")},
+     counts(2, 0)},
+    {"cells are trimmed by the run",
+     {"a.txt"},
+     {{"  a.txt ", "\tb.txt "}},
+     {"b.txt:a.txt"},
+     {row("a.txt", "b.txt", "成功")},
+     counts(1, 0)},
+    {"a rule that names no entry is counted and listed",
+     {"a.txt"},
+     {{"missing", "x"}, {"a.txt", "b.txt"}},
+     {"b.txt:a.txt"},
+     {row("missing", "x", "未找到"), row("a.txt", "b.txt", "成功")},
      counts(1, 1) + kDetails + "未找到：missing"},
-    {"case counts in the prefix match", {"IMG_001.jpg"}, {{"img_001", "x"}},
-     {"IMG_001.jpg:IMG_001.jpg"}, {row("img_001", "x", "未找到")}, counts(0, 1) + kDetails + "未找到：img_001"},
-    {"the same missing name is counted twice and listed once", {}, {{"gone", "x"}, {" gone ", "y"}},
-     {}, {row("gone", "x", "未找到"), row("gone", "y", "未找到")}, counts(0, 2) + kDetails + "未找到：gone"},
-    {"names that are not plain entry names are not found", {"sub/a.txt"}, {{"..", "x"}, {"sub/a.txt", "b"}},
-     {"sub/"}, {row("..", "x", "未找到"), row("sub/a.txt", "b", "未找到")},
+    {"case counts in the prefix match",
+     {"IMG_001.jpg"},
+     {{"img_001", "x"}},
+     {"IMG_001.jpg:IMG_001.jpg"},
+     {row("img_001", "x", "未找到")},
+     counts(0, 1) + kDetails + "未找到：img_001"},
+    {"the same missing name is counted twice and listed once",
+     {},
+     {{"gone", "x"}, {" gone ", "y"}},
+     {},
+     {row("gone", "x", "未找到"), row("gone", "y", "未找到")},
+     counts(0, 2) + kDetails + "未找到：gone"},
+    {"names that are not plain entry names are not found",
+     {"sub/a.txt"},
+     {{"..", "x"}, {"sub/a.txt", "b"}},
+     {"sub/"},
+     {row("..", "x", "未找到"), row("sub/a.txt", "b", "未找到")},
      counts(0, 2) + kDetails + "未找到：..\n未找到：sub/a.txt"},
-    {"two rules resolving to one entry both show the name it got", {"IMG_001.jpg"}, {{"IMG", "x"}, {"IMG_0", "y"}},
-     {"x.jpg:IMG_001.jpg"}, {row("IMG", "x.jpg", "成功"), row("IMG_0", "x.jpg", "成功")}, counts(1, 1)},
-    {"two rules resolving to one failed entry list its lines once", {"a.txt", "b.txt"},
+    {"two rules resolving to one entry both show the name it got",
+     {"IMG_001.jpg"},
+     {{"IMG", "x"}, {"IMG_0", "y"}},
+     {"x.jpg:IMG_001.jpg"},
+     {row("IMG", "x.jpg", "成功"), row("IMG_0", "x.jpg", "成功")},
+     counts(1, 1)},
+    {"two rules resolving to one failed entry list its lines once",
+     {"a.txt", "b.txt"},
      {{"a.txt", "b.txt"}, {"a", "c"}},
-     {"a.txt:a.txt", "b.txt:b.txt"}, {row("a.txt", "b.txt", "失败"), row("a", "c.txt", "失败")},
+     {"a.txt:a.txt", "b.txt:b.txt"},
+     {row("a.txt", "b.txt", "失败"), row("a", "c.txt", "失败")},
      counts(0, 2) + kDetails + "a.txt：原名称重复出现在任务中\na.txt -> b.txt：目标已存在"},
-    {"a new name that an entry outside the rules has is refused", {"a.txt", "b.txt"}, {{"a.txt", "b.txt"}},
-     {"a.txt:a.txt", "b.txt:b.txt"}, {row("a.txt", "b.txt", "失败")},
+    {"a new name that an entry outside the rules has is refused",
+     {"a.txt", "b.txt"},
+     {{"a.txt", "b.txt"}},
+     {"a.txt:a.txt", "b.txt:b.txt"},
+     {row("a.txt", "b.txt", "失败")},
      counts(0, 1) + kDetails + "a.txt -> b.txt：目标已存在"},
-    {"an invalid new name is refused by the engine", {"a.txt"}, {{"a.txt", "a:b"}},
-     {"a.txt:a.txt"}, {row("a.txt", "a:b", "失败")}, counts(0, 1) + kDetails + "a.txt -> a:b：名称包含非法字符：:"},
-    {"an empty new name is refused rather than becoming a bare extension", {"IMG_001.jpg"}, {{"IMG_001", " "}},
-     {"IMG_001.jpg:IMG_001.jpg"}, {row("IMG_001", "", "失败")}, counts(0, 1) + kDetails + "IMG_001.jpg -> ：名称不能为空"},
-    {"an entry whose name holds the arrow fails as unknown", {"x -> y.txt"}, {{"x -> y.txt", "bad|name"}},
-     {"x -> y.txt:x -> y.txt"}, {row("x -> y.txt", "bad|name", "失败")},
+    {"an invalid new name is refused by the engine",
+     {"a.txt"},
+     {{"a.txt", "a:b"}},
+     {"a.txt:a.txt"},
+     {row("a.txt", "a:b", "失败")},
+     counts(0, 1) + kDetails + "a.txt -> a:b：名称包含非法字符：:"},
+    {"an empty new name is refused rather than becoming a bare extension",
+     {"IMG_001.jpg"},
+     {{"IMG_001", " "}},
+     {"IMG_001.jpg:IMG_001.jpg"},
+     {row("IMG_001", "", "失败")},
+     counts(0, 1) + kDetails + "IMG_001.jpg -> ：名称不能为空"},
+    {"an entry whose name holds the arrow fails as unknown",
+     {"x -> y.txt"},
+     {{"x -> y.txt", "bad|name"}},
+     {"x -> y.txt:x -> y.txt"},
+     {row("x -> y.txt", "bad|name", "失败")},
      counts(0, 1) + kDetails + "x -> y.txt -> bad|name：未知错误"},
 };
 
@@ -157,8 +221,8 @@ TEST_F(WorkbookPageTest, AFolderThatDoesNotExistLeavesEveryRuleNotFound) {
 
     click("开始重命名");
     EXPECT_EQ(table(), (std::vector<std::vector<QString>>{row("a.txt", "b.txt", "未找到"), row("c", "d", "未找到")}));
-    EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果",
-                                                 counts(0, 2) + kDetails + "未找到：a.txt\n未找到：c")}));
+    EXPECT_EQ(boxes(),
+              (std::vector<QString>{box("information", "结果", counts(0, 2) + kDetails + "未找到：a.txt\n未找到：c")}));
     EXPECT_EQ(page->success(), 0);
     EXPECT_EQ(page->fail(), 2);
     EXPECT_EQ(page->failed_list(), (std::vector<std::string>{"未找到：a.txt", "未找到：c"}));
@@ -179,8 +243,8 @@ TEST_F(WorkbookPageTest, DetailsShowTheFirstTenDistinctFailuresAndCountTheRest) 
     forget_boxes();
 
     click("开始重命名");
-    EXPECT_EQ(boxes(), (std::vector<QString>{box("information", "结果",
-                                                 counts(1, 13) + kDetails + details + "\n... 还有 2 条未显示")}));
+    EXPECT_EQ(boxes(), (std::vector<QString>{
+                           box("information", "结果", counts(1, 13) + kDetails + details + "\n... 还有 2 条未显示")}));
     EXPECT_EQ(page->failed_list().size(), 13u);
     save_screenshot("workbook_page_after_run");
 }
@@ -243,7 +307,9 @@ TEST_F(WorkbookPageTest, AFailedRowCarriesItsReasonAsTheStatusTooltip) {
     page->set_folder(path_text(folder.path()));
     click("开始重命名");
     const auto* model = tree()->model();
-    const auto tooltip = [&](int row, int column) { return model->index(row, column).data(Qt::ToolTipRole).toString(); };
+    const auto tooltip = [&](int row, int column) {
+        return model->index(row, column).data(Qt::ToolTipRole).toString();
+    };
     EXPECT_EQ(tooltip(0, 2), QStringLiteral("a.txt -> taken.txt：目标已存在"));
     EXPECT_EQ(tooltip(1, 2), QStringLiteral("未找到：missing"));
     EXPECT_EQ(tooltip(2, 2), QString()) << "a row that succeeded has nothing to explain";

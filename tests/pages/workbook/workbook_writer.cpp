@@ -56,6 +56,7 @@ void write_workbook(const std::filesystem::path& path, const WorkbookRows& rows,
     python.closeWriteChannel();
     python.waitForFinished(-1);
     if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        throw std::runtime_error("writing " + path.string() + " failed: " + python.readAllStandardError().toStdString());
+        throw std::runtime_error("writing " + path.string() +
+                                 " failed: " + python.readAllStandardError().toStdString());
     }
 }

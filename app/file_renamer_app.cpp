@@ -13,6 +13,7 @@
 #include "gui/background_work.h"
 #include "gui/journal_folder.h"
 #include "gui/page_runs.h"
+#include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
 #include "pages/name_list/name_list_page.h"
@@ -102,29 +103,28 @@ void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) {
 }
 
 void FileRenamerApp::offer_recovery() {
+    engine::remove_journal_leftovers(journal_folder_);
     for (const engine::JournalRecord& record : engine::list_journals(journal_folder_)) {
-        if (record.damaged) {
-            dialogs_->warning(QStringLiteral("警告"), qstring_from_utf8(damaged_journal_message(record.file)));
-            // Set aside under another name, so that it is reported once and never read as a journal again.
-            std::error_code ec;
-            std::filesystem::rename(record.file, std::filesystem::path(record.file).concat(".damaged"), ec);
-        } else if (!record.finished && !record.undone && !record.in_use) {
-            offer_restore(record.file, record.folder, record.items);
-        }
+        if (!record.damaged) continue;
+        dialogs_->warning(QStringLiteral("警告"), qstring_from_utf8(damaged_journal_message(record.file)));
+        // Set aside under another name, so that it is reported once and never read as a journal again.
+        std::error_code ec;
+        std::filesystem::rename(record.file, std::filesystem::path(record.file).concat(".damaged"), ec);
     }
+    for (const engine::PendingRun& pending : engine::pending_runs(journal_folder_)) offer_restore(pending);
 }
 
-void FileRenamerApp::offer_restore(const std::filesystem::path& journal, const std::string& folder, std::size_t items) {
-    const std::optional<int> choice =
-        dialogs_->ask(QStringLiteral("上次重命名未完成"), qstring_from_utf8(unfinished_run_question(folder, items)),
-                      {QStringLiteral("恢复原名称"), QStringLiteral("稍后")});
-    if (choice != 0) return;
-    const engine::RenameResult result = run_in_background<engine::RenameResult>(
-        root, PageRuns::renaming_text(), true,
-        [&](WorkProgress& progress) { return engine::restore_unfinished(journal, progress.run_options({})); });
-    if (result.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
+void FileRenamerApp::offer_restore(const engine::PendingRun& pending) {
+    const engine::Survey survey = engine::survey_run(pending.run.file);
+    const QString question = qstring_from_utf8(unfinished_run_question(pending, survey));
+    const QString title = QStringLiteral("上次重命名未完成");
+    if (survey.folder == engine::FolderState::missing || survey.folder == engine::FolderState::other) {
+        const std::optional<int> choice =
+            dialogs_->ask(title, question, {QStringLiteral("稍后"), QStringLiteral("不再恢复")});
+        if (choice == 1) engine::give_up_restoring(pending.run.file);
         return;
     }
-    dialogs_->information(QStringLiteral("完成"), qstring_from_utf8(restore_summary(result)));
+    const std::optional<int> choice =
+        dialogs_->ask(title, question, {QStringLiteral("恢复原名称"), QStringLiteral("稍后")});
+    if (choice == 0) restore_pending(root, *dialogs_, pending);
 }

@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 
+#include "engine/journal.h"
 #include "gui/dialogs.h"
 
 class NameListPage;
@@ -43,7 +44,7 @@ public:
     QTabWidget* nb = nullptr;
 
 private:
-    void offer_restore(const std::filesystem::path& journal, const std::string& folder, std::size_t items);
+    void offer_restore(const engine::PendingRun& pending);
 
     std::unique_ptr<Dialogs> dialogs_;
     std::filesystem::path journal_folder_;

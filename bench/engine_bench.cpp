@@ -16,6 +16,7 @@
 #include "bench/bench_folder.h"
 #include "bench/engine_floors.h"
 #include "engine/name_rules.h"
+#include "engine/outcome_text.h"
 #include "engine/rename_engine.h"
 
 namespace {
@@ -141,7 +142,7 @@ void bench_renames(std::size_t n, const BenchFolder& folder) {
                                                       options);
         });
         if (result.ok != static_cast<int>(n))
-            throw std::runtime_error("the engine failed items: " + result.errors.front());
+            throw std::runtime_error("the engine failed items: " + engine::failure_lines(pairs, result).front());
         current = targets;
         return s;
     };

@@ -52,23 +52,75 @@ bool try_lock(HANDLE file, DWORD flags) {
 
 }  // namespace
 
+std::string partial_name_of(const std::string& name) { return "." + name + ".partial"; }
+
 // Windows offers no flush of a folder's entries to an ordinary program; NTFS journals the rename itself.
-std::error_code create_file_durably(const std::filesystem::path& folder, const std::string& name,
-                                    std::string_view bytes) {
-    const std::string partial = "." + name + ".partial";
-    std::error_code ec;
-    {
-        const Handle file = open_file(folder / path_from_utf8(partial), GENERIC_WRITE, CREATE_NEW, ec);
-        if (!file) return ec;
-        ec = write_and_flush(file.get(), bytes);
+std::optional<DurableLog> DurableLog::create(const std::filesystem::path& folder, const std::string& name,
+                                             const std::function<std::error_code(const Sink&)>& fill,
+                                             std::error_code& error) {
+    const std::string partial = partial_name_of(name);
+    error.clear();
+    Handle file = open_file(folder / path_from_utf8(partial), GENERIC_WRITE, CREATE_NEW, error);
+    if (!file) return std::nullopt;
+    // Locked before the name is visible, so that no other instance ever sees the journal of a living run
+    // unlocked and takes it for an interrupted one.
+    if (!try_lock(file.get(), LOCKFILE_EXCLUSIVE_LOCK)) error = last_windows_error();
+    std::string buffer;
+    if (!error) {
+        constexpr std::size_t flush_at = 1 << 20;
+        error = fill([&](std::string_view bytes) -> std::error_code {
+            buffer.append(bytes);
+            if (buffer.size() < flush_at) return {};
+            const std::error_code written = write_all(file.get(), buffer);
+            buffer.clear();
+            return written;
+        });
     }
-    FolderAccess access(folder);
-    if (!ec) ec = access.rename_no_replace(partial, name);
-    if (ec) {
+    if (!error) error = write_and_flush(file.get(), buffer);
+    if (!error) {
+        FolderAccess access(folder);
+        error = access.rename_no_replace(partial, name);
+    }
+    if (error) {
+        file = Handle();
         if (const std::optional<std::wstring> path = long_path(folder / path_from_utf8(partial)))
             DeleteFileW(path->c_str());
+        return std::nullopt;
     }
-    return ec;
+    return DurableLog(file.release(), folder / path_from_utf8(name));
+}
+
+DurableLog::DurableLog(DurableLog&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)), file_(std::move(other.file_)) {}
+
+DurableLog& DurableLog::operator=(DurableLog&& other) noexcept {
+    if (this != &other) {
+        Handle closing(handle_);
+        handle_ = std::exchange(other.handle_, nullptr);
+        file_ = std::move(other.file_);
+    }
+    return *this;
+}
+
+DurableLog::~DurableLog() { Handle closing(handle_); }
+
+std::error_code DurableLog::append(std::string_view bytes) {
+    if (!handle_) return std::make_error_code(std::errc::bad_file_descriptor);
+    return write_and_flush(handle_, bytes);
+}
+
+void remove_abandoned_partials(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = utf8_from_path(entry.path().filename());
+        if (!name.starts_with('.') || !name.ends_with(".partial")) continue;
+        std::error_code open_error;
+        Handle handle = open_file(entry.path(), GENERIC_READ | DELETE, OPEN_EXISTING, open_error);
+        // Only a partial no writer holds is left over; a run being planned right now holds its own.
+        if (!handle || !try_lock(handle.get(), LOCKFILE_EXCLUSIVE_LOCK)) continue;
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition, sizeof disposition);
+    }
 }
 
 std::error_code append_durably(const std::filesystem::path& file, std::string_view bytes) {
@@ -93,6 +145,34 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& file) {
         content.append(buffer, got);
     }
     return content;
+}
+
+std::optional<FileEnds> read_file_ends(const std::filesystem::path& file, std::size_t head, std::size_t tail) {
+    std::error_code ec;
+    const Handle handle = open_file(file, GENERIC_READ, OPEN_EXISTING, ec);
+    if (!handle) return std::nullopt;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(handle.get(), &size)) return std::nullopt;
+    FileEnds ends;
+    ends.size = static_cast<std::uint64_t>(size.QuadPart);
+    auto read_at = [&](std::string& out, std::size_t count, std::uint64_t offset) {
+        out.resize(count);
+        std::size_t got = 0;
+        while (got < count) {
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>((offset + got) & 0xFFFFFFFFu);
+            at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+            DWORD n = 0;
+            if (!ReadFile(handle.get(), out.data() + got, static_cast<DWORD>(count - got), &n, &at) || n == 0)
+                return false;
+            got += n;
+        }
+        return true;
+    };
+    const std::size_t head_size = static_cast<std::size_t>(std::min<std::uint64_t>(head, ends.size));
+    const std::size_t tail_size = static_cast<std::size_t>(std::min<std::uint64_t>(tail, ends.size));
+    if (!read_at(ends.head, head_size, 0) || !read_at(ends.tail, tail_size, ends.size - tail_size)) return std::nullopt;
+    return ends;
 }
 
 std::optional<FileLock> FileLock::acquire(const std::filesystem::path& file) {

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/file_identity.h"
+
 // The platform's file-system services as the rename rules need them. Every lookup follows links.
 namespace engine::fs {
 
@@ -77,6 +79,9 @@ public:
     // True where a name that is not listed cannot name an entry: the file system compares names byte for
     // byte (ext2/3/4, btrfs, xfs, tmpfs, f2fs) and the folder does not carry the case-folding attribute.
     bool compares_names_exactly() const;
+    // The folder's own identity, which tells it from another folder later put at the same path; nothing
+    // when the folder could not be opened.
+    std::optional<FileIdentity> identity() const;
     // The longest entry name the folder's file system takes, counted as name_length counts; nothing when it
     // does not say.
     std::optional<std::size_t> name_max() const;

@@ -237,6 +237,12 @@ bool FolderAccess::compares_names_exactly() const {
 #endif
 }
 
+std::optional<FileIdentity> FolderAccess::identity() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 std::optional<std::size_t> FolderAccess::name_max() const {
     if (fd_ < 0) return std::nullopt;
     errno = 0;

@@ -226,6 +226,13 @@ bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
 // NTFS and FAT ignore letter case, so a name that is not listed may still name an entry.
 bool FolderAccess::compares_names_exactly() const { return false; }
 
+std::optional<FileIdentity> FolderAccess::identity() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!handle_ || !GetFileInformationByHandle(handle_, &info)) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 std::optional<std::size_t> FolderAccess::name_max() const {
     DWORD longest = 0;
     if (!handle_ || !GetVolumeInformationByHandleW(handle_, nullptr, 0, nullptr, &longest, nullptr, nullptr, 0) ||

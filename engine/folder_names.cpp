@@ -41,9 +41,9 @@ std::optional<fs::EntryKind> FolderNames::source_kind(const std::string& name) c
     return folder_.lookup(name);
 }
 
-std::uint64_t FolderNames::inode_of(const std::string& name) const {
+std::uint64_t FolderNames::inode_of(std::string_view name) const {
     if (const std::optional<std::uint32_t> at = by_name_.find(name)) return listed_[*at].inode;
-    return folder_.inode_of(name).value_or(0);
+    return folder_.inode_of(std::string(name)).value_or(0);
 }
 
 bool FolderNames::holds(const std::string& name) const {

@@ -37,7 +37,7 @@ public:
     std::string_view spelling_of(const std::string& name) const;
     // The file system's number for the entry an item's spelling names (from the listing where it has the
     // name); 0 when unknown.
-    std::uint64_t inode_of(const std::string& spelling) const;
+    std::uint64_t inode_of(std::string_view spelling) const;
 
 private:
     struct Listed {

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "engine/durable_file.h"
 #include "engine/file_system.h"
+#include "engine/item_location.h"
+#include "engine/journal_files.h"
 #include "engine/journal_format.h"
 #include "engine/path_text.h"
+#include "engine/rename_work.h"
+#include "engine/temporary_names.h"
 
 namespace engine {
 namespace {
@@ -19,143 +24,249 @@ std::optional<journal::Content> read_journal(const std_fs::path& file) {
     return journal::parse(*bytes);
 }
 
-RenameResult refusal(std::string line) {
-    RenameResult result;
-    result.fail = 1;
-    result.errors.push_back(std::move(line));
-    return result;
+std::chrono::system_clock::time_point time_of(std::int64_t ns) {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(ns)));
 }
 
-void mark_undone(const std_fs::path& file) {
-    std::string bytes;
-    journal::RecordWriter(bytes, 'U').finish();
-    (void)fs::append_durably(file, bytes);
+JournalRecord record_of(const std_fs::path& file, const std::optional<journal::Summary>& summary) {
+    JournalRecord record;
+    record.file = file;
+    if (!summary) {
+        record.damaged = true;
+        return record;
+    }
+    const journal::Header& header = summary->header;
+    record.kind = header.kind;
+    record.folder = header.folder;
+    record.started = time_of(header.started_ns);
+    record.items = header.items;
+    record.finished = summary->done.has_value();
+    record.renamed = summary->done ? summary->done->renamed : 0;
+    record.failed = summary->done ? summary->done->failed : 0;
+    record.undone = summary->undone;
+    record.in_use = !record.finished && !record.undone && fs::is_locked(file);
+    if (!header.takes_back.empty()) record.takes_back = file.parent_path() / path_from_utf8(header.takes_back);
+    record.superseded = !record.finished && !record.undone && has_ended(file.parent_path(), *summary);
+    // A journal that may be acted on is read whole once, so that damage behind its header is known before
+    // anyone relies on it. Such journals are few: most runs end.
+    if (record.unfinished() && !read_journal(file)) record.damaged = true;
+    return record;
 }
 
-// The names an item may be under after a crash, most recent first.
-std::vector<std::string> possible_names(const journal::Content& content, std::uint32_t i) {
+// The absolute, lexically normal form of a path, to compare folders given in different spellings.
+std_fs::path normal_form(const std_fs::path& path) {
+    std::error_code ec;
+    const std_fs::path absolute = std_fs::absolute(path, ec);
+    std_fs::path normal = (ec ? path : absolute).lexically_normal();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path())
+        normal = normal.parent_path();
+    return normal;
+}
+
+bool lies_inside(const std_fs::path& inner, const std_fs::path& outer) {
+    const auto [end, at] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    return end == outer.end() && at != inner.end();
+}
+
+// Where an item of a run is to go back to: its old name, or, for an interrupted restore or undo whose own
+// run is gone, the name the restore was giving it.
+const std::string& target_of(const journal::Content& content, std::uint32_t i) {
     const journal::PlannedItem& item = content.items[i];
-    std::vector<std::string> names;
-    if (const auto it = content.returned.find(i); it != content.returned.end()) names.push_back(it->second);
-    names.push_back(item.temp_name);
-    if (content.final_pass_begun && content.enters_final_pass[i]) names.push_back(item.final_name);
-    names.push_back(item.old_name);
-    return names;
+    return takes_back(content.header.kind) ? item.final_name : item.old_name;
 }
 
-// Where each item is now: found by its file number where the file system keeps them; where none of the
-// items is found that way (the numbers changed, as on a volume mounted again), by what the journal says
-// happened last. Nothing for an item that is nowhere it could be.
-std::vector<std::optional<std::string>> locate_items(const fs::FolderAccess& folder, const journal::Content& content) {
-    const std::size_t count = content.items.size();
-    std::vector<std::optional<std::string>> by_number(count);
-    bool numbers_agree = false;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint64_t inode = content.items[i].inode;
-        if (inode == 0) continue;
-        for (auto& name : possible_names(content, i)) {
-            if (folder.inode_of(name) == inode) {
-                by_number[i] = std::move(name);
-                numbers_agree = true;
-                break;
+// Whether an item stands where a finished run left it (or under the temporary name of an undo of it that
+// was interrupted), so that taking it back undoes that run and nothing done since.
+bool stands_where_left(const journal::Content& content, std::uint32_t i, const std::string& name) {
+    if (is_temporary_name(name)) return true;
+    if (const auto it = content.returned.find(i); it != content.returned.end()) return it->second == name;
+    const journal::PlannedItem& item = content.items[i];
+    return content.final_pass_begun && content.enters_final_pass[i] && item.final_name == name;
+}
+
+enum class Way { restore, undo };
+
+TakeBack refused(TakeBack::Refusal refusal, std::string folder = {}) {
+    TakeBack back;
+    back.refusal = refusal;
+    back.folder = std::move(folder);
+    return back;
+}
+
+// Adds to `back` an item that cannot be taken back, with its reason.
+void add_unmoved(TakeBack& back, std::string current, std::string old_name, Reason reason) {
+    back.pairs.push_back({std::move(current), std::move(old_name)});
+    ItemRecord& record = back.result.items.emplace_back();
+    record.reason = reason;
+    ++back.result.fail;
+    back.result.failures.push_back(static_cast<std::uint32_t>(back.pairs.size() - 1));
+}
+
+TakeBack take_back(const std_fs::path& journal_file, Way way, const RunOptions& options) {
+    // Held for the whole take-back: a second restore, or the run itself still going on, is refused.
+    const std::optional<fs::FileLock> lock = fs::FileLock::acquire(journal_file);
+    const std::optional<journal::Content> content = read_journal(journal_file);
+    if (!content) return refused(TakeBack::Refusal::damaged, utf8_from_path(journal_file.filename()));
+    const std::string& folder_text = content->header.folder;
+    if (!lock) return refused(TakeBack::Refusal::in_use, folder_text);
+    if (way == Way::restore && (content->done || content->undone))
+        return refused(TakeBack::Refusal::already_ended, folder_text);
+    if (way == Way::undo && !content->done) return refused(TakeBack::Refusal::not_finished, folder_text);
+    if (way == Way::undo && content->undone) return refused(TakeBack::Refusal::already_undone, folder_text);
+
+    const std_fs::path folder = path_from_utf8(folder_text);
+    TakeBack back;
+    back.folder = folder_text;
+    back.journal = journal_file;
+    run::Policy policy;
+    policy.kind = way == Way::undo ? RunKind::undo : RunKind::restore;
+    policy.takes_back = utf8_from_path(journal_file.filename());
+    policy.names_existed = true;
+    std::vector<RenamePair> moving;
+    std::vector<std::pair<RenamePair, Reason>> unmoved;
+    {
+        const fs::FolderAccess access(folder);
+        const Located located = locate_items(access, *content);
+        if (located.match == FolderMatch::missing) return refused(TakeBack::Refusal::folder_missing, folder_text);
+        if (located.match == FolderMatch::other) return refused(TakeBack::Refusal::other_folder, folder_text);
+        for (std::uint32_t i = 0; i < content->items.size(); ++i) {
+            const std::string& target = target_of(*content, i);
+            const std::optional<std::string>& now = located.names[i];
+            if (!now) {
+                unmoved.push_back({{target, target}, Reason::not_found});
+            } else if (*now == target) {
+                continue;
+            } else if (way == Way::undo && !stands_where_left(*content, i, *now)) {
+                unmoved.push_back({{*now, target}, Reason::changed_since});
+            } else {
+                moving.push_back({*now, target});
+                policy.surfacing.push_back(is_temporary_name(*now));
             }
         }
     }
-    std::vector<std::optional<std::string>> located(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (numbers_agree && content.items[i].inode != 0) {
-            located[i] = std::move(by_number[i]);
-            continue;
-        }
-        for (auto& name : possible_names(content, i)) {
-            if (folder.holds(name)) {
-                located[i] = std::move(name);
-                break;
-            }
-        }
+    RunOptions journaled = options;
+    journaled.journal_dir = journal_file.parent_path();
+    journaled.kind = policy.kind;
+    back.result = run::execute(folder, moving, ConflictMode::strict, AutoSuffixMode::space_paren, journaled, policy);
+    back.pairs = std::move(moving);
+    for (auto& [pair, reason] : unmoved) add_unmoved(back, std::move(pair.old_name), std::move(pair.new_name), reason);
+    if (back.result.cancelled || back.result.journal_error) return back;
+
+    bool hidden = false;
+    bool moves_failed = false;
+    for (std::size_t i = 0; i < back.pairs.size(); ++i) {
+        const ItemRecord& r = back.result.items[i];
+        if (r.reason == Reason::not_found || r.reason == Reason::changed_since) continue;
+        hidden = hidden || is_temporary_name(rest_name_of(back.pairs, back.result, i));
+        moves_failed = moves_failed || r.failed();
     }
-    return located;
+    // A restore is over once nothing is hidden; an undo that could not move an item can be tried again.
+    const bool over = way == Way::restore ? !hidden : !hidden && !moves_failed;
+    if (over) (void)fs::append_durably(journal_file, journal::undone_record());
+    return back;
+}
+
+// The run an interrupted journal stands for: itself, or, for a restore or an undo, the run it took back.
+std::optional<PendingRun> pending_of(const JournalRecord& record) {
+    if (!record.unfinished()) return std::nullopt;
+    if (record.takes_back.empty()) return PendingRun{record, false};
+    const JournalRecord taken_back = describe_journal(record.takes_back);
+    if (taken_back.damaged) return PendingRun{record, false};
+    if (taken_back.undone || taken_back.in_use) return std::nullopt;
+    return PendingRun{taken_back, taken_back.finished};
 }
 
 }  // namespace
 
 JournalRecord describe_journal(const std_fs::path& journal_file) {
-    JournalRecord record;
-    record.file = journal_file;
-    const std::optional<journal::Content> content = read_journal(journal_file);
-    if (!content) {
-        record.damaged = true;
-        return record;
-    }
-    record.folder = content->folder;
-    record.started = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(content->started_ns)));
-    record.items = content->items.size();
-    record.finished = content->renamed.has_value();
-    record.renamed = content->renamed.value_or(0);
-    record.undone = content->undone;
-    record.in_use = !record.finished && fs::is_locked(journal_file);
-    return record;
+    return record_of(journal_file, summary_of(journal_file));
 }
 
 std::vector<JournalRecord> list_journals(const std_fs::path& journal_dir) {
     std::vector<JournalRecord> records;
-    std::error_code ec;
-    for (const auto& entry : std_fs::directory_iterator(journal_dir, ec)) {
-        if (entry.path().extension() == ".journal") records.push_back(describe_journal(entry.path()));
-    }
-    // Names begin with the start time, so a damaged journal still sorts where its run began.
-    std::sort(records.begin(), records.end(),
-              [](const JournalRecord& a, const JournalRecord& b) { return a.file.filename() > b.file.filename(); });
+    const std::vector<std_fs::path> files = journal_files(journal_dir);
+    records.reserve(files.size());
+    for (auto it = files.rbegin(); it != files.rend(); ++it) records.push_back(describe_journal(*it));
     return records;
 }
 
-RenameResult restore_unfinished(const std_fs::path& journal_file, const RunOptions& options) {
+void remove_journal_leftovers(const std_fs::path& journal_dir) { fs::remove_abandoned_partials(journal_dir); }
+
+Survey survey_run(const std_fs::path& journal_file) {
+    Survey survey;
     const std::optional<journal::Content> content = read_journal(journal_file);
-    if (!content) return refusal("恢复日志已损坏，无法使用：" + utf8_from_path(journal_file.filename()));
-    if (content->renamed || content->undone) return refusal("这次重命名已经结束，无需恢复：" + content->folder);
-    if (fs::is_locked(journal_file)) return refusal("这次重命名仍在另一个窗口中进行：" + content->folder);
-    const std_fs::path folder = path_from_utf8(content->folder);
-    std::vector<RenamePair> pairs;
-    RenameResult missing;
-    {
-        const fs::FolderAccess access(folder);
-        const std::vector<std::optional<std::string>> located = locate_items(access, *content);
-        for (std::uint32_t i = 0; i < content->items.size(); ++i) {
-            const std::string& old_name = content->items[i].old_name;
-            if (!located[i]) {
-                ++missing.fail;
-                missing.errors.push_back(old_name + "：找不到该项目，可能已被其他程序移动或删除");
-            } else if (*located[i] != old_name) {
-                pairs.push_back({*located[i], old_name});
-            }
+    if (!content) return survey;
+    const fs::FolderAccess access(path_from_utf8(content->header.folder));
+    const Located located = locate_items(access, *content);
+    switch (located.match) {
+        case FolderMatch::same: survey.folder = FolderState::same; break;
+        case FolderMatch::renumbered: survey.folder = FolderState::renumbered; break;
+        case FolderMatch::missing: survey.folder = FolderState::missing; return survey;
+        case FolderMatch::other: survey.folder = FolderState::other; return survey;
+    }
+    for (std::uint32_t i = 0; i < content->items.size(); ++i) {
+        const std::optional<std::string>& now = located.names[i];
+        const journal::PlannedItem& item = content->items[i];
+        if (!now) {
+            ++survey.not_found;
+        } else if (is_temporary_name(*now)) {
+            ++survey.under_temporary;
+        } else if (*now == target_of(*content, i)) {
+            ++survey.under_old;
+        } else if (*now == item.final_name || *now == item.old_name) {
+            ++survey.under_new;
+        } else {
+            ++survey.elsewhere;
         }
     }
-    RunOptions unjournaled = options;
-    unjournaled.journal_dir.clear();
-    RenameResult result =
-        execute_two_phase_rename(folder, pairs, ConflictMode::strict, AutoSuffixMode::space_paren, unjournaled);
-    if (result.cancelled) return result;
-    result.fail += missing.fail;
-    result.errors.insert(result.errors.end(), missing.errors.begin(), missing.errors.end());
-    mark_undone(journal_file);
-    return result;
+    return survey;
 }
 
-RenameResult undo_run(const std_fs::path& journal_file, const RunOptions& options) {
-    const std::optional<journal::Content> content = read_journal(journal_file);
-    if (!content) return refusal("恢复日志已损坏，无法使用：" + utf8_from_path(journal_file.filename()));
-    if (!content->renamed) return refusal("这次重命名没有完成，无法撤销：" + content->folder);
-    if (content->undone) return refusal("这次重命名已经撤销：" + content->folder);
-    std::vector<RenamePair> pairs;
-    for (std::uint32_t i = 0; i < content->items.size(); ++i) {
-        if (!content->final_pass_begun || !content->enters_final_pass[i] || content->returned.contains(i)) continue;
-        pairs.push_back({content->items[i].final_name, content->items[i].old_name});
+std::vector<PendingRun> pending_runs(const std_fs::path& journal_dir) {
+    std::vector<PendingRun> pending;
+    std::set<std_fs::path> offered;
+    for (const JournalRecord& record : list_journals(journal_dir)) {
+        std::optional<PendingRun> run = pending_of(record);
+        if (run && offered.insert(run->run.file).second) pending.push_back(std::move(*run));
     }
-    RenameResult result = execute_two_phase_rename(path_from_utf8(content->folder), pairs, ConflictMode::strict,
-                                                   AutoSuffixMode::space_paren, options);
-    if (!result.cancelled) mark_undone(journal_file);
-    return result;
+    return pending;
+}
+
+std::optional<PendingRun> pending_run_on(const std_fs::path& journal_dir, const std_fs::path& folder) {
+    const std_fs::path wanted = normal_form(folder);
+    const std::optional<fs::FileIdentity> wanted_identity = fs::FolderAccess(folder).identity();
+    for (PendingRun& run : pending_runs(journal_dir)) {
+        const std::optional<journal::Summary> summary = summary_of(run.run.file);
+        const std_fs::path run_folder = normal_form(path_from_utf8(run.run.folder));
+        const bool same_folder =
+            summary && summary->header.folder_identity.known() && wanted_identity
+                ? summary->header.folder_identity == *wanted_identity ||
+                      (run_folder == wanted && survey_run(run.run.file).folder != FolderState::other)
+                : run_folder == wanted;
+        if (same_folder || lies_inside(wanted, run_folder) || run_folder.parent_path() == wanted) return std::move(run);
+    }
+    return std::nullopt;
+}
+
+TakeBack restore_unfinished(const std_fs::path& journal_file, const RunOptions& options) {
+    // An interrupted restore or undo is finished by taking back the run it was taking back.
+    const JournalRecord record = describe_journal(journal_file);
+    if (!record.takes_back.empty() && !record.finished && !record.undone) {
+        const JournalRecord taken_back = describe_journal(record.takes_back);
+        if (!taken_back.damaged) {
+            return take_back(record.takes_back, taken_back.finished ? Way::undo : Way::restore, options);
+        }
+    }
+    return take_back(journal_file, Way::restore, options);
+}
+
+TakeBack undo_run(const std_fs::path& journal_file, const RunOptions& options) {
+    return take_back(journal_file, Way::undo, options);
+}
+
+void give_up_restoring(const std_fs::path& journal_file) {
+    (void)fs::append_durably(journal_file, journal::undone_record());
 }
 
 }  // namespace engine

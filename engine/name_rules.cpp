@@ -63,14 +63,19 @@ Verdict is_valid_name(std::optional<std::string_view> name) {
     return {true, ""};
 }
 
-std::pair<std::string, std::string> split_extension(std::string_view name_or_path) {
+std::size_t extension_size(std::string_view name_or_path) {
     const std::size_t sep = name_or_path.find_last_of("/\\");
     const std::size_t name_start = sep == std::string_view::npos ? 0 : sep + 1;
     const std::size_t dot = name_or_path.rfind('.');
-    if (dot == std::string_view::npos || dot < name_start) return {std::string(name_or_path), ""};
+    if (dot == std::string_view::npos || dot < name_start) return 0;
     const std::string_view before = name_or_path.substr(name_start, dot - name_start);
-    if (before.find_first_not_of('.') == std::string_view::npos) return {std::string(name_or_path), ""};
-    return {std::string(name_or_path.substr(0, dot)), std::string(name_or_path.substr(dot))};
+    if (before.find_first_not_of('.') == std::string_view::npos) return 0;
+    return name_or_path.size() - dot;
+}
+
+std::pair<std::string, std::string> split_extension(std::string_view name_or_path) {
+    const std::size_t base = name_or_path.size() - extension_size(name_or_path);
+    return {std::string(name_or_path.substr(0, base)), std::string(name_or_path.substr(base))};
 }
 
 std::string name_key(std::string_view name) {

@@ -11,22 +11,19 @@ constexpr int last_number = 9999;
 
 }  // namespace
 
-PutBack put_back(fs::FolderAccess& folder, const std::string& temp_name, const std::string& old_name, bool is_file,
-                 const std::function<bool(std::string_view key)>& key_in_batch) {
-    if (!folder.rename_no_replace(temp_name, old_name)) return {old_name, {}};
-    const auto [base, ext] = is_file ? split_extension(old_name) : std::pair<std::string, std::string>{old_name, ""};
+PutBack put_back(fs::FolderAccess& folder, const std::string& temp_name, const std::string& home,
+                 const std::string& stem, bool is_file, const std::function<bool(std::string_view key)>& key_in_batch) {
+    if (!home.empty() && !folder.rename_no_replace(temp_name, home)) return {home, Rest::old_name};
+    const auto [base, ext] = is_file ? split_extension(stem) : std::pair<std::string, std::string>{stem, ""};
     for (int n = 1; n <= last_number; ++n) {
         std::string candidate = base + " (" + std::to_string(n) + ")" + ext;
         if (key_in_batch(name_key(candidate)) || folder.holds(candidate)) continue;
         const std::error_code ec = folder.rename_no_replace(temp_name, candidate);
-        if (!ec) {
-            std::string note = "（已改名为 " + candidate + "）";
-            return {std::move(candidate), std::move(note)};
-        }
+        if (!ec) return {std::move(candidate), Rest::other_name};
         // Only a name taken meanwhile is worth another number; any other refusal meets every number alike.
         if (ec != std::errc::file_exists) break;
     }
-    return {temp_name, "（仍在临时名称 " + temp_name + "）", true};
+    return {temp_name, Rest::temporary_name};
 }
 
 }  // namespace engine

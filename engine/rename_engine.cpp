@@ -1,14 +1,13 @@
 #include "engine/rename_engine.h"
 
+#include <cassert>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/file_system.h"
 #include "engine/folder_names.h"
 #include "engine/name_rules.h"
 #include "engine/name_table.h"
-#include "engine/path_text.h"
 #include "engine/rename_work.h"
 #include "engine/temporary_names.h"
 #include "engine/unicode_text.h"
@@ -23,120 +22,170 @@ const std::string& WorkItem::old_key() const {
 }
 
 std::string WorkItem::temp_name() const {
-    return temporary_name(temp_hex, src_is_file ? split_extension(*old_name).second : std::string());
+    const std::string_view old = *old_name;
+    const std::string_view ext = src_is_file ? old.substr(old.size() - extension_size(old)) : std::string_view();
+    return temporary_name(temp_hex, ext.substr(0, temp_suffix));
 }
 
-void Run::fail(std::string line) {
+void Run::fail(std::uint32_t pair, Reason reason, fs::StoredError error, Rest rest, std::string rest_name) {
+    assert(pair < result.items.size() && reason != Reason::none);
+    ItemRecord& record = result.items[pair];
+    record.reason = reason;
+    record.error = error;
+    record.rest = rest;
+    if (!rest_name.empty()) {
+        result.texts.push_back(std::move(rest_name));
+        record.rest_text = static_cast<std::uint32_t>(result.texts.size());
+    }
     ++result.fail;
-    result.errors.push_back(std::move(line));
+    result.failures.push_back(pair);
+}
+
+void Run::set_final_text(std::uint32_t pair, std::string final_name) {
+    result.texts.push_back(std::move(final_name));
+    result.items[pair].final_text = static_cast<std::uint32_t>(result.texts.size());
+}
+
+void Run::succeed(std::uint32_t pair) {
+    result.items[pair].rest = Rest::final_name;
+    ++result.ok;
 }
 
 void Run::report(RunPhase phase, std::size_t done, std::size_t total) const {
     if (options.on_progress) options.on_progress({phase, done, total});
 }
 
-std::string pair_line(std::string_view old_name, std::string_view new_name, std::string_view reason) {
-    std::string line;
-    line.reserve(old_name.size() + new_name.size() + reason.size() + 8);
-    line.append(old_name).append(" -> ").append(new_name).append("：").append(reason);
-    return line;
-}
-
-}  // namespace run
-
 namespace {
-
-namespace std_fs = std::filesystem;
-using run::Run;
-using run::WorkItem;
 
 constexpr std::size_t progress_step = 1000;
 
-std::string name_line(std::string_view old_name, std::string_view reason) {
-    std::string line;
-    line.reserve(old_name.size() + reason.size() + 4);
-    line.append(old_name).append("：").append(reason);
-    return line;
-}
+}  // namespace
 
-// The accepted pairs as working records, or nothing when the caller cancelled meanwhile.
-std::optional<std::vector<WorkItem>> check_pass(Run& run, const std::vector<RenamePair>& pairs, ConflictMode mode) {
-    std::vector<WorkItem> accepted;
+bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
+    const std::vector<RenamePair>& pairs = run.pairs;
     // Reserved up front: the index of planned keys reads them inside the accepted records, which must not move.
     accepted.reserve(pairs.size());
     NameIndex seen_old([&](std::uint32_t i) -> std::string_view { return pairs[i].old_name; }, pairs.size());
     NameIndex planned_keys([&](std::uint32_t i) -> std::string_view { return accepted[i].key; }, pairs.size());
     const std::optional<std::size_t> name_max = run.folder.name_max();
     run.report(RunPhase::checking, 0, pairs.size());
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
+    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::checking, i, pairs.size());
-        if (run.cancel_requested()) return std::nullopt;
+        if (run.cancel_requested()) return false;
         const std::string& old_name = pairs[i].old_name;
-        if (seen_old.insert(static_cast<std::uint32_t>(i))) {
-            run.fail(name_line(old_name, "原名称重复出现在任务中"));
+        if (seen_old.insert(i)) {
+            run.fail(i, Reason::repeated_source);
             continue;
         }
-        std::string new_name = text::trim(pairs[i].new_name);
-        if (const Verdict v = is_valid_name(new_name); !v.valid) {
-            run.fail(run::pair_line(old_name, new_name, v.message));
-            continue;
-        }
-        // Known before anything moves: a name the file system cannot hold would otherwise fail only at
-        // the final rename, after other items had taken this item's old name.
-        if (!platform_can_hold(new_name)) {
-            run.fail(run::pair_line(old_name, new_name, kWindowsCannotHoldText));
-            continue;
-        }
-        if (name_max && fs::name_length(new_name) > *name_max) {
-            run.fail(run::pair_line(old_name, new_name, "名称过长"));
-            continue;
+        // A name the item had before existed on this very file system: it is given back byte for byte.
+        std::string new_name = run.policy.names_existed ? pairs[i].new_name : text::trim(pairs[i].new_name);
+        const bool has_new_name = !run.policy.dealt;
+        if (has_new_name && !run.policy.names_existed) {
+            if (!is_valid_name(new_name).valid) {
+                run.fail(i, Reason::invalid_name);
+                continue;
+            }
+            // Known before anything moves: a name the file system cannot hold would otherwise fail only at
+            // the final rename, after other items had taken this item's old name.
+            if (!platform_can_hold(new_name)) {
+                run.fail(i, Reason::windows_cannot_hold);
+                continue;
+            }
+            if (name_max && fs::name_length(new_name) > *name_max) {
+                run.fail(i, Reason::name_too_long);
+                continue;
+            }
         }
         const std::optional<fs::EntryKind> kind = run.names.source_kind(old_name);
         if (!kind) {
-            run.fail(name_line(old_name, "源对象不存在"));
+            run.fail(i, Reason::source_missing);
             continue;
         }
+        // A name given back keeps the blanks around it, which the trimmed form the records assume would drop.
+        if (run.policy.names_existed && new_name != text::trim_view(new_name)) run.set_final_text(i, new_name);
         WorkItem& w = accepted.emplace_back();
-        w.key = name_key(new_name);
-        if (mode == ConflictMode::strict && planned_keys.insert(static_cast<std::uint32_t>(accepted.size() - 1))) {
-            run.fail(run::pair_line(old_name, new_name, "目标名称重复"));
+        if (has_new_name) w.key = name_key(new_name);
+        if (has_new_name && mode == ConflictMode::strict &&
+            planned_keys.insert(static_cast<std::uint32_t>(accepted.size() - 1))) {
+            run.fail(i, Reason::repeated_target);
             accepted.pop_back();
             continue;
         }
         w.old_name = &old_name;
+        w.pair = i;
         w.name = std::move(new_name);
         w.spelling = run.names.spelling_of(old_name);
         w.src_is_file = *kind == fs::EntryKind::regular_file;
+        w.surfacing = !run.policy.surfacing.empty() && run.policy.surfacing[i];
+        const std::size_t ext = w.src_is_file ? extension_size(old_name) : 0;
+        w.temp_suffix = static_cast<std::uint16_t>(
+            temporary_suffix_length(std::string_view(old_name).substr(old_name.size() - ext), name_max));
     }
-    return accepted;
+    return true;
 }
 
-}  // namespace
+bool plan(Run& run, ConflictMode mode, AutoSuffixMode form, std::vector<WorkItem>& items) {
+    if (!check_pass(run, mode, items)) return false;
+    if (run.policy.dealt) return true;
+    if (mode == ConflictMode::strict) existing_target_pass(run, items);
+    final_name_pass(run, items, mode, form);
+    return true;
+}
 
-RenameResult execute_two_phase_rename(const std_fs::path& folder, const std::vector<RenamePair>& rename_pairs,
-                                      ConflictMode conflict_mode, AutoSuffixMode auto_suffix_mode,
-                                      const RunOptions& options) {
+RenameResult execute(const std::filesystem::path& folder, const std::vector<RenamePair>& pairs, ConflictMode mode,
+                     AutoSuffixMode form, const RunOptions& options, const Policy& policy) {
     RenameResult result;
-    if (rename_pairs.empty()) return result;
+    result.items.resize(pairs.size());
+    if (pairs.empty()) return result;
     fs::FolderAccess access(folder);
     const FolderNames names(access);
-    Run run{folder, access, names, options, result};
-    std::optional<std::vector<WorkItem>> items = check_pass(run, rename_pairs, conflict_mode);
-    if (items && conflict_mode == ConflictMode::strict) run::existing_target_pass(run, *items);
-    if (items && conflict_mode == ConflictMode::auto_suffix) run::final_name_pass(run, *items, auto_suffix_mode);
-    if (!items || !run::move_items(run, *items)) result.cancelled = true;
+    Run run{folder, access, names, pairs, options, policy, result};
+    std::vector<WorkItem> items;
+    if (!plan(run, mode, form, items) || !move_items(run, items)) result.cancelled = true;
     return result;
 }
 
-std_fs::path build_unique_temp_path(const std_fs::path& folder, std::string_view suffix) {
-    TemporaryNames temporary;
-    while (true) {
-        // Joined as text so that the temporary name always lies directly in the folder.
-        std_fs::path candidate = folder;
-        if (candidate.has_filename()) candidate += std_fs::path::preferred_separator;
-        candidate += path_from_utf8(temporary.draw(suffix));
-        if (!fs::exists(candidate)) return candidate;
+}  // namespace run
+
+std::string final_name_of(const std::vector<RenamePair>& pairs, const RenameResult& result, std::size_t i) {
+    const ItemRecord& record = result.items[i];
+    if (record.final_text != 0) return result.texts[record.final_text - 1];
+    return text::trim(pairs[i].new_name);
+}
+
+std::string rest_name_of(const std::vector<RenamePair>& pairs, const RenameResult& result, std::size_t i) {
+    const ItemRecord& record = result.items[i];
+    switch (record.rest) {
+        case Rest::old_name: return pairs[i].old_name;
+        case Rest::final_name: return final_name_of(pairs, result, i);
+        case Rest::other_name:
+        case Rest::temporary_name: return result.texts[record.rest_text - 1];
     }
+    return pairs[i].old_name;
+}
+
+RenameResult plan_two_phase_rename(const std::filesystem::path& folder, const std::vector<RenamePair>& rename_pairs,
+                                   ConflictMode conflict_mode, AutoSuffixMode auto_suffix_mode) {
+    RenameResult result;
+    result.items.resize(rename_pairs.size());
+    if (rename_pairs.empty()) return result;
+    fs::FolderAccess access(folder);
+    const FolderNames names(access);
+    const RunOptions options;
+    const run::Policy policy;
+    run::Run run{folder, access, names, rename_pairs, options, policy, result};
+    std::vector<run::WorkItem> items;
+    run::plan(run, conflict_mode, auto_suffix_mode, items);
+    for (const run::WorkItem& w : items) run.succeed(w.pair);
+    return result;
+}
+
+RenameResult execute_two_phase_rename(const std::filesystem::path& folder, const std::vector<RenamePair>& rename_pairs,
+                                      ConflictMode conflict_mode, AutoSuffixMode auto_suffix_mode,
+                                      const RunOptions& options) {
+    run::Policy policy;
+    policy.kind = options.kind;
+    return run::execute(folder, rename_pairs, conflict_mode, auto_suffix_mode, options, policy);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/rename_work.h"
 #include "engine/run_journal.h"
 #include "engine/temporary_names.h"
+#include "engine/unicode_text.h"
 
 namespace engine::run {
 namespace {
@@ -59,13 +60,20 @@ struct MoveContext {
 
     std::uint32_t index_of(const WorkItem& w) const { return static_cast<std::uint32_t>(&w - items.data()); }
 
-    // Sends an item from its temporary name back home (or as near as it can), and journals where it went
-    // unless that is its own name.
+    // Sends an item from its temporary name back home (or as near as it can: a surfacing item never goes
+    // back under the temporary name it came from), and journals where it went unless that is its home.
     PutBack return_item(const WorkItem& w) {
-        PutBack back = put_back(run.folder, w.temp_name(), *w.old_name, w.src_is_file,
+        const std::string home = w.surfacing ? std::string() : *w.old_name;
+        const std::string& stem = w.surfacing ? run.pairs[w.pair].new_name : *w.old_name;
+        PutBack back = put_back(run.folder, w.temp_name(), home, stem, w.src_is_file,
                                 [&](std::string_view key) { return batch_keys.contains(key); });
-        if (!back.note.empty()) journal.returned(index_of(w), back.name);
+        if (back.rest != Rest::old_name) journal.returned(index_of(w), back.name);
         return back;
+    }
+
+    // Fails an item that went back instead of reaching its final name, resting where it went.
+    void fail_returned(const WorkItem& w, Reason reason, const PutBack& back, fs::StoredError error = {}) {
+        run.fail(w.pair, reason, error, back.rest, back.rest == Rest::old_name ? std::string() : back.name);
     }
 };
 
@@ -81,15 +89,14 @@ bool temporary_pass(MoveContext& context, std::vector<WorkItem>& items, Moves& m
         if (run.cancel_requested()) {
             for (const WorkItem* w : moves.moved) {
                 const PutBack back = context.return_item(*w);
-                if (!back.note.empty()) run.fail(pair_line(*w->old_name, w->name, "取消后未能恢复原名称" + back.note));
+                if (back.rest != Rest::old_name) context.fail_returned(*w, Reason::cancelled, back);
             }
-            context.journal.finished(0);
             return false;
         }
         WorkItem& w = items[i];
         // A temporary name found taken was made by someone on purpose: 122 random bits do not repeat.
         if (const auto ec = run.folder.rename_no_replace(*w.old_name, w.temp_name())) {
-            run.fail(pair_line(*w.old_name, w.name, "临时改名失败：" + ec.message()));
+            run.fail(w.pair, Reason::temporary_move_failed, fs::store_error(ec));
             stayed.push_back(&w);
             continue;
         }
@@ -123,11 +130,11 @@ void release_held_names(MoveContext& context, const std::vector<const WorkItem*>
         const auto it = by_final.find(name);
         if (it == by_final.end() || moves.returned.contains(it->second)) continue;
         const PutBack& back = moves.returned.emplace(it->second, context.return_item(*it->second)).first->second;
-        if (!back.left_under_temporary) pending.push_back(held_form(run, back.name, name_key(back.name)));
+        if (back.rest != Rest::temporary_name) pending.push_back(held_form(run, back.name, name_key(back.name)));
     }
     for (const WorkItem* w : moves.moved) {
         const auto it = moves.returned.find(w);
-        if (it != moves.returned.end()) run.fail(pair_line(*w->old_name, w->name, "目标已存在" + it->second.note));
+        if (it != moves.returned.end()) context.fail_returned(*w, Reason::target_exists, it->second);
     }
 }
 
@@ -135,22 +142,30 @@ void final_pass(MoveContext& context, Moves& moves) {
     Run& run = context.run;
     const std::size_t total = moves.moved.size();
     run.report(RunPhase::moving_to_final, 0, total);
-    run.result.applied_pairs.reserve(total - moves.returned.size());
     for (std::size_t i = 0; i < total; ++i) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::moving_to_final, i, total);
         WorkItem& w = *moves.moved[i];
         if (moves.returned.contains(&w)) continue;
         if (const auto ec = run.folder.rename_no_replace(w.temp_name(), w.name)) {
             const PutBack back = context.return_item(w);
-            // Journaled even when it found its own name: the journal must not place it at its final name.
-            if (back.note.empty()) context.journal.returned(context.index_of(w), back.name);
-            run.fail(pair_line(*w.old_name, w.name, "最终改名失败：" + ec.message() + back.note));
+            // Journaled even when it found its home: the journal must not place it at its final name.
+            if (back.rest == Rest::old_name) context.journal.returned(context.index_of(w), back.name);
+            context.fail_returned(w, Reason::final_move_failed, back, fs::store_error(ec));
             continue;
         }
-        ++run.result.ok;
-        run.result.applied_pairs.emplace_back(*w.old_name, std::move(w.name));
+        run.succeed(w.pair);
     }
     run.report(RunPhase::moving_to_final, total, total);
+}
+
+// Once the journal cannot be written, no item may take its final name: every moved item goes back.
+void stop_for_journal(MoveContext& context, Moves& moves) {
+    const fs::StoredError error = fs::store_error(context.journal.error());
+    for (const WorkItem* w : moves.moved) {
+        const auto it = moves.returned.find(w);
+        if (it != moves.returned.end()) continue;
+        context.fail_returned(*w, Reason::journal_unwritable, context.return_item(*w), error);
+    }
 }
 
 // The items that stay out of the final pass: those that never left their names, and those sent back.
@@ -165,7 +180,37 @@ std::vector<std::uint32_t> staying_items(const MoveContext& context, const std::
 
 // Without a plan on disk nothing may move: every item fails, untouched.
 void refuse_all(Run& run, const std::vector<WorkItem>& items, const std::error_code& ec) {
-    for (const auto& w : items) run.fail(pair_line(*w.old_name, w.name, "无法写入恢复日志：" + ec.message()));
+    for (const auto& w : items) run.fail(w.pair, Reason::journal_unwritable, fs::store_error(ec));
+}
+
+// Whether an entry of the run is left under a temporary name: one of its own, or, when it takes back an
+// earlier run, one it found an item under and could not move it from.
+bool leaves_something_hidden(const Run& run) {
+    for (std::uint32_t i = 0; i < run.result.items.size(); ++i) {
+        const ItemRecord& r = run.result.items[i];
+        if (r.rest == Rest::temporary_name) return true;
+        if (r.rest == Rest::old_name && !run.policy.surfacing.empty() && run.policy.surfacing[i]) return true;
+    }
+    return false;
+}
+
+std::vector<journal::Failure> journal_failures(const Run& run) {
+    std::vector<journal::Failure> failures;
+    failures.reserve(run.result.failures.size());
+    for (const std::uint32_t i : run.result.failures) {
+        const ItemRecord& r = run.result.items[i];
+        failures.push_back({static_cast<std::uint8_t>(r.reason), static_cast<std::uint8_t>(r.rest), r.error,
+                            run.pairs[i].old_name, final_name_of(run.pairs, run.result, i),
+                            r.rest_text != 0 ? run.result.texts[r.rest_text - 1] : std::string()});
+    }
+    return failures;
+}
+
+void end_journal(Run& run, RunJournal& journal) {
+    journal.end(journal_failures(run),
+                {static_cast<std::uint32_t>(run.result.ok), static_cast<std::uint32_t>(run.result.fail)},
+                !leaves_something_hidden(run));
+    if (journal.error()) run.result.journal_error = journal.error();
 }
 
 }  // namespace
@@ -173,16 +218,16 @@ void refuse_all(Run& run, const std::vector<WorkItem>& items, const std::error_c
 bool move_items(Run& run, std::vector<WorkItem>& items) {
     TemporaryNames temporary;
     for (auto& w : items) w.temp_hex = temporary.draw_hex();
-    RunJournal journal(run.options.journal_dir, run.folder_path);
+    RunJournal journal(run.options.journal_dir, run.folder_path, run.policy.kind, run.policy.takes_back);
     if (journal.enabled()) {
-        std::string temp_name;
         const std::error_code ec = journal.begin(items.size(), [&](std::size_t i) {
-            temp_name = items[i].temp_name();
-            return PlannedItemView{*items[i].old_name, temp_name, items[i].name,
-                                   run.names.inode_of(std::string(items[i].spelling))};
+            const WorkItem& w = items[i];
+            return journal::ItemView{*w.old_name, std::string_view(w.temp_hex.data(), w.temp_hex.size()), w.temp_suffix,
+                                     w.name, run.names.inode_of(w.spelling)};
         });
         if (ec) {
             refuse_all(run, items, ec);
+            run.result.journal_error = ec;
             return true;
         }
         run.result.journal_file = journal.file();
@@ -190,12 +235,23 @@ bool move_items(Run& run, std::vector<WorkItem>& items) {
     MoveContext context{run, items, journal, BatchKeys(items)};
     Moves moves;
     std::vector<const WorkItem*> stayed;
-    if (!temporary_pass(context, items, moves, stayed)) return false;
-    release_held_names(context, stayed, moves);
-    journal.final_pass_begins(staying_items(context, stayed, moves));
-    final_pass(context, moves);
-    journal.finished(static_cast<std::uint32_t>(run.result.ok));
-    return true;
+    const bool went_on = temporary_pass(context, items, moves, stayed);
+    if (went_on) {
+        std::vector<std::pair<std::uint32_t, std::string_view>> dealt;
+        if (run.policy.dealt) {
+            dealt = deal_numbers(run, items, moves.moved);
+        } else {
+            release_held_names(context, stayed, moves);
+        }
+        journal.final_pass_begins(staying_items(context, stayed, moves), dealt);
+        if (journal.error()) {
+            stop_for_journal(context, moves);
+        } else {
+            final_pass(context, moves);
+        }
+    }
+    end_journal(run, journal);
+    return went_on;
 }
 
 }  // namespace engine::run

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -89,12 +90,24 @@ std::string suffixed(const std::string& base, const std::string& ext, int idx, A
     return form == AutoSuffixMode::space_paren ? base + " (" + number + ")" + ext : base + "(" + number + ")" + ext;
 }
 
+// The base and extension the numbered forms of a name keep. A surfacing item is numbered as an item put
+// back is (see put_back.h): a folder's name stays whole.
+std::pair<std::string, std::string> numbered_parts(const WorkItem& w) {
+    if (w.numbered && !w.src_is_file) return {w.name, ""};
+    return split_extension(w.name);
+}
+
 }  // namespace
 
 void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
     Targets targets(run.names, items);
     std::vector<WorkItem*> newly_blocked;
+    // A surfacing item still leaves its current name, so it takes a numbered form and blocks no one.
     auto block = [&](WorkItem& w) {
+        if (w.surfacing) {
+            w.numbered = true;
+            return;
+        }
         if (w.blocked) return;
         w.blocked = true;
         newly_blocked.push_back(&w);
@@ -118,14 +131,23 @@ void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
         });
     }
     for (const auto& w : items) {
-        if (w.blocked) run.fail(pair_line(*w.old_name, w.name, "目标已存在"));
+        if (w.blocked) run.fail(w.pair, Reason::target_exists);
     }
     std::erase_if(items, [](const WorkItem& w) { return w.blocked; });
 }
 
-void final_name_pass(const Run& run, std::vector<WorkItem>& items, AutoSuffixMode form) {
+void final_name_pass(Run& run, std::vector<WorkItem>& items, ConflictMode mode, AutoSuffixMode form) {
+    const bool numbers_all = mode == ConflictMode::auto_suffix;
+    if (!numbers_all && std::none_of(items.begin(), items.end(), [](const WorkItem& w) { return w.numbered; })) return;
     Targets targets(run.names, items);
+    // With `auto_suffix` earlier items come first; in `strict` mode every item that keeps its exact name
+    // does, and the numbered ones take what is left.
     NameIndex reserved([&](std::uint32_t i) -> std::string_view { return items[i].key; }, items.size());
+    if (!numbers_all) {
+        for (std::uint32_t i = 0; i < items.size(); ++i) {
+            if (!items[i].numbered) reserved.insert(i);
+        }
+    }
     auto occupied = [&](const std::string& name, const std::string& key) {
         if (reserved.contains(key)) return true;
         const Targets::Holder holder = targets.of(name, key);
@@ -133,14 +155,17 @@ void final_name_pass(const Run& run, std::vector<WorkItem>& items, AutoSuffixMod
     };
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         WorkItem& w = items[i];
-        if (occupied(w.name, w.key)) {
+        if (!numbers_all && !w.numbered) continue;
+        if (w.numbered || occupied(w.name, w.key)) {
             // Base and extension always come from the new name itself, so numbers never stack up.
-            const auto [base, ext] = split_extension(w.name);
+            const auto [base, ext] = numbered_parts(w);
+            const AutoSuffixMode numbered_form = w.numbered ? AutoSuffixMode::space_paren : form;
             for (int idx = 1;; ++idx) {
-                w.name = suffixed(base, ext, idx, form);
+                w.name = suffixed(base, ext, idx, numbered_form);
                 w.key = name_key(w.name);
                 if (!occupied(w.name, w.key)) break;
             }
+            run.set_final_text(w.pair, w.name);
         }
         reserved.insert(i);
     }

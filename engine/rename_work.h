@@ -1,18 +1,38 @@
 #pragma once
 
 // The working records of one two-phase run and the passes that plan and move them; private to the engine.
-// A record is kept small: a run of 100,000 items pays for every page of fresh memory it touches.
+// A record is kept small: a run of a million items pays for every page of fresh memory it touches.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/file_system.h"
 #include "engine/folder_names.h"
+#include "engine/name_rules.h"
 #include "engine/rename_engine.h"
+#include "engine/run_kind.h"
+#include "engine/temporary_names.h"
 
 namespace engine::run {
+
+// How a run treats its pairs beyond the caller's options. A restore or an undo gives items back names
+// they had: those names are used byte for byte, without the rules a new name must pass, and an item now
+// under a temporary name must come out under a visible name, never stay hidden.
+struct Policy {
+    RunKind kind = RunKind::rename;
+    // The journal file name of the run being taken back; empty for an ordinary run.
+    std::string takes_back;
+    bool names_existed = false;
+    // Per pair: the item is under a temporary name now and must surface (see above). Empty: none must.
+    std::vector<bool> surfacing;
+    // Random renaming: the new names are dealt once every item has left its name (see dealt_numbering.h),
+    // so the pairs carry none.
+    bool dealt = false;
+    TargetKind dealt_target = TargetKind::file;
+};
 
 // One pair that passed the check pass. Items are addressed by name relative to the folder.
 struct WorkItem {
@@ -23,45 +43,74 @@ struct WorkItem {
     std::string name;
     std::string key;
     // The 32 hex digits of the temporary name, drawn before anything moves.
-    std::array<char, 32> temp_hex{};
+    std::array<char, temp_hex_digits> temp_hex{};
+    std::uint32_t pair = 0;
+    // How many bytes of the old name's extension the temporary name carries.
+    std::uint16_t temp_suffix = 0;
     // Taken from the check pass: within one run only the item itself moves its entry.
     bool src_is_file = false;
     bool blocked = false;
+    bool surfacing = false;
+    // A surfacing item whose name is held: it takes a numbered form of that name instead of failing.
+    bool numbered = false;
 
     // The key of the current name, which its spelling shares; made when first asked for, since only
     // conflicts need it.
     const std::string& old_key() const;
-    // ".__tmp_renamer__" + the hex digits + the current name's extension for a file.
+    // ".__tmp_renamer__" + the hex digits + (part of) the current name's extension for a file.
     std::string temp_name() const;
 
 private:
     mutable std::string old_key_;
 };
 
-// What every pass needs: the folder, what it held at the start, the caller's options and the result.
+// What every pass needs: the folder, what it held at the start, the caller's pairs and options, and the
+// result the passes fill in.
 struct Run {
     const std::filesystem::path& folder_path;
     fs::FolderAccess& folder;
     const FolderNames& names;
+    const std::vector<RenamePair>& pairs;
     const RunOptions& options;
+    const Policy& policy;
     RenameResult& result;
 
-    void fail(std::string line);
+    // Records pair `pair` as failed for `reason`, resting where `rest` says (a name of its own unless
+    // `rest_name` is given).
+    void fail(std::uint32_t pair, Reason reason, fs::StoredError error = {}, Rest rest = Rest::old_name,
+              std::string rest_name = {});
+    // Records that pair `pair` is to receive `final_name`, when that is not its trimmed new name.
+    void set_final_text(std::uint32_t pair, std::string final_name);
+    void succeed(std::uint32_t pair);
     void report(RunPhase phase, std::size_t done, std::size_t total) const;
     bool cancel_requested() const { return options.cancel_requested && options.cancel_requested(); }
 };
 
-std::string pair_line(std::string_view old_name, std::string_view new_name, std::string_view reason);
-
+// Plans a run: which pairs go ahead and under which final names (the passes below, in order). False when
+// the caller cancelled.
+bool plan(Run& run, ConflictMode mode, AutoSuffixMode form, std::vector<WorkItem>& items);
+// The accepted pairs as working records in pair order, or false when the caller cancelled meanwhile.
+bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted);
 // With `strict`: to a fixed point, an item is blocked when an entry holds its new name and no item still
-// moving vacates that name; blocked items fail with "目标已存在" and are dropped.
+// moving vacates that name; blocked items fail with "目标已存在" and are dropped, except surfacing items,
+// which are numbered instead.
 void existing_target_pass(Run& run, std::vector<WorkItem>& items);
-// Fixes each item's final name; with `auto_suffix` a taken name gets the first free numbered form.
-void final_name_pass(const Run& run, std::vector<WorkItem>& items, AutoSuffixMode form);
+// Fixes each item's final name; with `auto_suffix` (and for numbered surfacing items) a taken name gets
+// the first free numbered form.
+void final_name_pass(Run& run, std::vector<WorkItem>& items, ConflictMode mode, AutoSuffixMode form);
 
 // The moves: every item to its temporary name, back again where its final name stays held, then every
 // moved item to its final name. Returns false when the caller cancelled before the final pass; then every
 // moved item has been put back.
 bool move_items(Run& run, std::vector<WorkItem>& items);
+
+// Random renaming: gives every moved item, in order, the next number (or its first free numbered form).
+// Returns the final names the plan did not know, for the journal.
+std::vector<std::pair<std::uint32_t, std::string_view>> deal_numbers(Run& run, const std::vector<WorkItem>& items,
+                                                                     const std::vector<WorkItem*>& moved);
+
+// The planning and moving of a run, shared by execute_two_phase_rename and the take-backs of journal.h.
+RenameResult execute(const std::filesystem::path& folder, const std::vector<RenamePair>& pairs, ConflictMode mode,
+                     AutoSuffixMode form, const RunOptions& options, const Policy& policy);
 
 }  // namespace engine::run

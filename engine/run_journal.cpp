@@ -4,17 +4,14 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/durable_file.h"
 #include "engine/file_system.h"
-#include "engine/journal_format.h"
+#include "engine/journal_files.h"
 #include "engine/path_text.h"
 
 namespace engine {
 namespace {
 
 namespace std_fs = std::filesystem;
-
-constexpr std::string_view journal_extension = ".journal";
 
 // Zero-padded start time first, so that the names sort in the order the runs began.
 std::string journal_name(std::int64_t started_ns) {
@@ -23,83 +20,72 @@ std::string journal_name(std::int64_t started_ns) {
     return number + fs::random_uuid_hex().substr(0, 8) + std::string(journal_extension);
 }
 
-// Keeps the newest journals; an older one is kept too while it still holds the only way back from a crash.
-void drop_old_journals(const std_fs::path& dir) {
-    std::vector<std_fs::path> journals;
+// The folder as an absolute path, so that a restore started from anywhere finds the same folder.
+std::string absolute_folder(const std_fs::path& folder) {
     std::error_code ec;
-    for (const auto& entry : std_fs::directory_iterator(dir, ec)) {
-        if (entry.path().extension() == journal_extension) journals.push_back(entry.path());
-    }
-    if (journals.size() < journals_kept) return;
-    std::sort(journals.begin(), journals.end());
-    const std::size_t to_drop = journals.size() - (journals_kept - 1);
-    for (std::size_t i = 0; i < to_drop; ++i) {
-        const std::optional<std::string> bytes = fs::read_whole_file(journals[i]);
-        const std::optional<journal::Content> content = bytes ? journal::parse(*bytes) : std::nullopt;
-        if (content && !content->renamed && !content->undone) continue;
-        std_fs::remove(journals[i], ec);
-    }
+    const std_fs::path absolute = std_fs::absolute(folder, ec);
+    return utf8_from_path(ec ? folder : absolute.lexically_normal());
 }
 
 }  // namespace
 
-RunJournal::RunJournal(std_fs::path journal_dir, const std_fs::path& folder)
-    : dir_(std::move(journal_dir)), folder_(utf8_from_path(folder)) {}
+RunJournal::RunJournal(std_fs::path journal_dir, const std_fs::path& folder, RunKind kind, std::string takes_back)
+    : dir_(std::move(journal_dir)) {
+    if (!enabled()) return;
+    header_.kind = kind;
+    header_.folder = absolute_folder(folder);
+    header_.folder_identity = fs::FolderAccess(folder).identity().value_or(fs::FileIdentity{});
+    header_.takes_back = std::move(takes_back);
+}
 
-std::error_code RunJournal::begin(std::size_t count, const std::function<PlannedItemView(std::size_t)>& item_at) {
+std::error_code RunJournal::begin(std::size_t count, const std::function<journal::ItemView(std::size_t)>& item_at) {
     std::error_code ec;
     std_fs::create_directories(dir_, ec);
     if (ec) return ec;
     drop_old_journals(dir_);
-    const std::int64_t started_ns =
+    header_.started_ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    std::string bytes(journal::magic);
-    // Enough for names of usual length, so that the plan is written into one allocation.
-    bytes.reserve(64 + folder_.size() + count * 128);
-    journal::RecordWriter plan(bytes, 'P');
-    plan.u64(static_cast<std::uint64_t>(started_ns)).bytes(folder_).u32(static_cast<std::uint32_t>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        const PlannedItemView item = item_at(i);
-        plan.bytes(item.old_name).bytes(item.temp_name).bytes(item.final_name).u64(item.inode);
-    }
-    plan.finish();
-    const std::string name = journal_name(started_ns);
-    if ((ec = fs::create_file_durably(dir_, name, bytes))) return ec;
-    file_ = dir_ / name;
-    lock_ = fs::FileLock::acquire(file_);
+    header_.items = static_cast<std::uint32_t>(count);
+    const std::string name = journal_name(header_.started_ns);
+    log_ = fs::DurableLog::create(
+        dir_, name,
+        [&](const fs::DurableLog::Sink& sink) -> std::error_code {
+            if (auto e = sink(journal::magic)) return e;
+            if (auto e = sink(journal::header_record(header_))) return e;
+            std::string record;
+            for (std::size_t first = 0; first < count; first += journal::items_per_record) {
+                const std::size_t in_record = std::min<std::size_t>(journal::items_per_record, count - first);
+                record.clear();
+                journal::append_items_record(record, in_record, [&](std::size_t i) { return item_at(first + i); });
+                if (auto e = sink(record)) return e;
+            }
+            return {};
+        },
+        ec);
+    if (ec) return ec;
+    file_ = log_->file();
     return {};
 }
 
 void RunJournal::final_pass_begins(const std::vector<std::uint32_t>& staying,
                                    const std::vector<std::pair<std::uint32_t, std::string_view>>& finals) {
-    std::string bytes;
-    journal::RecordWriter record(bytes, 'F');
-    record.u32(static_cast<std::uint32_t>(staying.size()));
-    for (const std::uint32_t index : staying) record.u32(index);
-    record.u32(static_cast<std::uint32_t>(finals.size()));
-    for (const auto& [index, name] : finals) record.u32(index).bytes(name);
-    record.finish();
-    append(bytes);
+    append(journal::final_pass_record(staying, finals));
 }
 
-void RunJournal::returned(std::uint32_t index, std::string_view name) {
-    std::string bytes;
-    journal::RecordWriter(bytes, 'R').u32(index).bytes(name).finish();
-    append(bytes);
+void RunJournal::returned(std::uint32_t index, std::string_view name) { append(journal::returned_record(index, name)); }
+
+void RunJournal::end(const std::vector<journal::Failure>& failures, journal::Counts counts, bool nothing_hidden) {
+    if (!failures.empty()) append(journal::failures_record(failures));
+    if (nothing_hidden) append(journal::done_record(counts));
+    log_.reset();
 }
 
-void RunJournal::finished(std::uint32_t renamed) {
-    std::string bytes;
-    journal::RecordWriter(bytes, 'D').u32(renamed).finish();
-    append(bytes);
-    lock_.reset();
-}
-
-// Once the plan is on disk, a record that cannot be added leaves the journal saying less than happened;
-// the run goes on, and a restore still finds each item by its file number wherever it is.
+// After a failed append nothing more is written: a record torn by a full disk is read as the cut-short end
+// a crash leaves, but a whole record behind it would make the file read as damaged.
 void RunJournal::append(const std::string& record) {
-    if (!file_.empty()) (void)fs::append_durably(file_, record);
+    if (!log_ || error_) return;
+    error_ = log_->append(record);
 }
 
 }  // namespace engine

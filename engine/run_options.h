@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/run_kind.h"
+
 namespace engine {
 
 enum class RunPhase { checking, moving_to_temporary, moving_to_final };
@@ -18,6 +20,8 @@ struct RunProgress {
 struct RunOptions {
     // Where the run keeps its journal; empty: no journal.
     std::filesystem::path journal_dir;
+    // What the journal says the run was.
+    RunKind kind = RunKind::rename;
     // Called on the running thread at every phase change and at most every 1,000 items.
     std::function<void(const RunProgress&)> on_progress;
     // Polled between items; honoured until the final pass begins.

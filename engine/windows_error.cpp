@@ -47,6 +47,8 @@ public:
             case ERROR_REQUEST_ABORTED:
             case ERROR_OPERATION_ABORTED: return std::errc::operation_canceled;
             case ERROR_FILENAME_EXCED_RANGE: return std::errc::filename_too_long;
+            case ERROR_WRITE_PROTECT: return std::errc::read_only_file_system;
+            case ERROR_NOT_SAME_DEVICE: return std::errc::cross_device_link;
             default: return {code, *this};
         }
     }

@@ -11,9 +11,9 @@ bool PageRuns::can_undo() const {
     return !record.damaged && record.finished && !record.undone && record.renamed > 0;
 }
 
-engine::RenameResult PageRuns::undo() {
+engine::TakeBack PageRuns::undo() {
     const std::filesystem::path journal = last_journal_;
-    return run_in_background<engine::RenameResult>(page_, renaming_text(), true, [&](WorkProgress& progress) {
-        return engine::undo_run(journal, progress.run_options(journal_folder_));
+    return run_in_background<engine::TakeBack>(page_, renaming_text(), true, [&](WorkProgress& progress) {
+        return engine::undo_run(journal, progress.run_options({}));
     });
 }

@@ -16,14 +16,18 @@ public:
     PageRuns(QWidget* page, std::filesystem::path journal_folder);
 
     void set_journal_folder(std::filesystem::path folder) { journal_folder_ = std::move(folder); }
+    const std::filesystem::path& journal_folder() const { return journal_folder_; }
 
     // Runs `rename`, handing it options that report to the progress dialog, honour its cancel button and
-    // journal the run. `Result` carries the run's `journal_file`.
-    template <typename Result>
-    Result run(const std::function<Result(const engine::RunOptions&)>& rename) {
-        Result result = run_in_background<Result>(page_, renaming_text(), true, [&](WorkProgress& progress) {
-            return rename(progress.run_options(journal_folder_));
-        });
+    // journal the run as a run of `kind`.
+    engine::RenameResult run(engine::RunKind kind,
+                             const std::function<engine::RenameResult(const engine::RunOptions&)>& rename) {
+        engine::RenameResult result =
+            run_in_background<engine::RenameResult>(page_, renaming_text(), true, [&](WorkProgress& progress) {
+                engine::RunOptions options = progress.run_options(journal_folder_);
+                options.kind = kind;
+                return rename(options);
+            });
         last_journal_ = result.journal_file;
         return result;
     }
@@ -31,7 +35,7 @@ public:
     // Whether the last run renamed something and has not been taken back.
     bool can_undo() const;
     // Renames the last run's items back, off the GUI thread, as a journaled run of its own.
-    engine::RenameResult undo();
+    engine::TakeBack undo();
 
     static QString renaming_text();
 

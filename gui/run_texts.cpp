@@ -1,28 +1,56 @@
 #include "gui/run_texts.h"
 
-#include "engine/failure_details.h"
+#include "engine/outcome_text.h"
 #include "engine/path_text.h"
 
 namespace {
 
-std::string counted(std::string_view lead, const engine::RenameResult& result) {
-    return std::string(lead) + "成功 " + std::to_string(result.ok) + " 个，失败 " + std::to_string(result.fail) +
-           " 个。" + engine::failure_details_block(result.errors);
+std::string counted(std::string_view lead, const engine::TakeBack& back) {
+    if (back.refusal != engine::TakeBack::Refusal::none) return engine::refusal_text(back);
+    return std::string(lead) + "成功 " + std::to_string(back.result.ok) + " 个，失败 " +
+           std::to_string(back.result.fail) + " 个。" + journal_broke_note(back.result) +
+           engine::failure_details_block(engine::failure_lines(back));
 }
+
+std::string count_of(std::size_t n, std::string_view what) { return std::to_string(n) + " 个项目" + std::string(what); }
 
 }  // namespace
 
-std::string undo_summary(const engine::RenameResult& result) { return counted("已撤销：", result); }
+std::string undo_summary(const engine::TakeBack& back) { return counted("已撤销：", back); }
 
-std::string restore_summary(const engine::RenameResult& result) { return counted("已恢复：", result); }
+std::string restore_summary(const engine::TakeBack& back) { return counted("已恢复：", back); }
 
 std::string journal_refused_message(std::string_view reason) {
     return "无法写入恢复日志，没有任何项目被改名：" + std::string(reason);
 }
 
-std::string unfinished_run_question(std::string_view folder, std::size_t items) {
-    return "上次在下面这个文件夹中的重命名没有完成，其中 " + std::to_string(items) + " 个项目可能仍在临时名称下：\n" +
-           std::string(folder) + "\n\n“恢复原名称”把它们改回重命名前的名称；“稍后”在下次启动时再问。";
+std::string journal_broke_note(const engine::RenameResult& result) {
+    if (!result.journal_error || result.journal_file.empty()) return {};
+    return "\n恢复日志未能写完（" + engine::system_error_text(result.journal_error) +
+           "），尚未移动的项目已改回原名称；下次启动时会提示检查这个文件夹。";
+}
+
+std::string unfinished_run_question(const engine::PendingRun& pending, const engine::Survey& survey) {
+    const std::string folder = engine::shown_name(pending.run.folder);
+    const std::string what =
+        pending.undo ? "上次在下面这个文件夹中的撤销没有完成" : "上次在下面这个文件夹中的重命名没有完成";
+    switch (survey.folder) {
+        case engine::FolderState::missing:
+            return what + "，但这个文件夹现在不存在或无法访问（例如移动硬盘没有连接）：\n" + folder +
+                   "\n\n恢复日志已保留。“稍后”在下次启动时再问；“不再恢复”放弃这次恢复。";
+        case engine::FolderState::other:
+            return what + "，但这个位置现在是另一个文件夹，不是当时重命名的那个：\n" + folder +
+                   "\n\n没有改动任何项目。“稍后”在下次启动时再问；“不再恢复”放弃这次恢复。";
+        case engine::FolderState::same:
+        case engine::FolderState::renumbered: break;
+    }
+    std::string found = "其中 " + count_of(survey.under_temporary, "仍在临时名称下") + "，" +
+                        count_of(survey.under_new, "已是新名称") + "，" + count_of(survey.under_old, "已是原名称");
+    if (survey.elsewhere > 0) found += "，" + count_of(survey.elsewhere, "已被改为其他名称");
+    if (survey.not_found > 0) found += "，" + count_of(survey.not_found, "找不到");
+    const std::string action =
+        pending.undo ? "“恢复原名称”把它们都改回重命名前的名称（完成撤销）" : "“恢复原名称”把它们改回重命名前的名称";
+    return what + "，" + found + "：\n" + folder + "\n\n" + action + "；“稍后”在下次启动时再问。";
 }
 
 std::string damaged_journal_message(const std::filesystem::path& journal) {

@@ -5,20 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "engine/journal.h"
 #include "engine/rename_engine.h"
 
 // The texts in which the pages and the shell report in-place runs that were cancelled, undone or restored.
 
 inline constexpr std::string_view cancelled_message = "已取消：没有任何项目被改名。";
 inline constexpr std::string_view undo_button_text = "撤销上次重命名";
+inline constexpr std::string_view pending_run_message = "该文件夹有一次未完成的重命名，请先恢复原名称。";
+inline constexpr std::string_view restore_now_text = "立即恢复";
 
-// "已撤销：成功 {ok} 个，失败 {fail} 个。" and the failure-details block.
-std::string undo_summary(const engine::RenameResult& result);
-// "已恢复：成功 {ok} 个，失败 {fail} 个。" and the failure-details block.
-std::string restore_summary(const engine::RenameResult& result);
+// "已撤销：成功 {ok} 个，失败 {fail} 个。" and the failure-details block, or why nothing was undone.
+std::string undo_summary(const engine::TakeBack& back);
+// "已恢复：成功 {ok} 个，失败 {fail} 个。" and the failure-details block, or why nothing was restored.
+std::string restore_summary(const engine::TakeBack& back);
 // The error box text when a run could not write its journal, so that nothing was renamed.
 std::string journal_refused_message(std::string_view reason);
-// The question at start about a run a crash interrupted, naming its folder and its item count.
-std::string unfinished_run_question(std::string_view folder, std::size_t items);
+// What a summary adds when the journal stopped being written during the run.
+std::string journal_broke_note(const engine::RenameResult& result);
+// The question at start about a run a crash interrupted: its folder and what is where now.
+std::string unfinished_run_question(const engine::PendingRun& pending, const engine::Survey& survey);
 // The warning at start about a journal that cannot be read.
 std::string damaged_journal_message(const std::filesystem::path& journal);

@@ -1,6 +1,6 @@
 #include "pages/name_list/pass_summary.h"
 
-#include "engine/failure_details.h"
+#include "engine/outcome_text.h"
 #include "engine/path_text.h"
 
 namespace name_list {

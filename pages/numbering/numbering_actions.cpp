@@ -12,15 +12,17 @@
 #include <QString>
 #include <QTimer>
 
+#include "engine/dealt_numbering.h"
+#include "engine/outcome_text.h"
 #include "engine/rename_engine.h"
 #include "engine/unicode_text.h"
 #include "gui/dialogs.h"
+#include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_rules.h"
 #include "pages/numbering/page_listing.h"
-#include "pages/numbering/random_rename.h"
 
 namespace {
 
@@ -43,9 +45,15 @@ bool removal_text_given(const NumberingPage& page) {
 }
 
 // The checks that the rename action and random renaming share. Gives the listing when there is something
-// to rename; otherwise shows the box that says why and gives nothing.
-std::optional<numbering::PageListing> listing_to_rename(const NumberingPage& page, Dialogs& dialogs) {
+// to rename; otherwise shows the box that says why and gives nothing. A folder an interrupted run holds is
+// refused before its listing is looked at: its items may all be under temporary names, which are not listed.
+std::optional<numbering::PageListing> listing_to_rename(NumberingPage& page, Dialogs& dialogs,
+                                                        const std::filesystem::path& journal_folder) {
     numbering::PageListing listing = list_for(page);
+    if (listing.outcome != numbering::ListingOutcome::no_folder &&
+        !may_run_on(&page, dialogs, journal_folder, listing.folder)) {
+        return std::nullopt;
+    }
     switch (listing.outcome) {
         case numbering::ListingOutcome::no_folder:
             dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::no_folder_message));
@@ -103,7 +111,7 @@ void NumberingPage::refresh() {
 }
 
 void NumberingPage::rename() {
-    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_);
+    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_, runs_.journal_folder());
     if (!listing) return;
     if (remove_enable()) {
         rename_removing_text(listing->folder, listing->items);
@@ -133,11 +141,12 @@ void NumberingPage::rename_removing_text(const std::filesystem::path& folder, co
         dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_to_change_message));
         return;
     }
-    const engine::RenameResult result = runs_.run<engine::RenameResult>([&](const engine::RunOptions& options) {
-        return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::auto_suffix,
-                                                engine::AutoSuffixMode::space_paren, options);
-    });
-    report_run(result, numbering::removal_summary(result, unchanged));
+    const engine::RenameResult result =
+        runs_.run(engine::RunKind::text_removal, [&](const engine::RunOptions& options) {
+            return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::auto_suffix,
+                                                    engine::AutoSuffixMode::space_paren, options);
+        });
+    report_run(result, numbering::removal_summary(rename_pairs, result, unchanged));
 }
 
 void NumberingPage::rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items) {
@@ -153,37 +162,40 @@ void NumberingPage::rename_numbering(const std::filesystem::path& folder, const 
     for (std::size_t i = 0; i < items.size(); ++i) {
         rename_pairs.push_back({items[i], numbering::numbered_new_name(items[i], i + 1, settings)});
     }
-    const engine::RenameResult result = runs_.run<engine::RenameResult>([&](const engine::RunOptions& options) {
+    const engine::RenameResult result = runs_.run(engine::RunKind::numbering, [&](const engine::RunOptions& options) {
         return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::strict,
                                                 engine::AutoSuffixMode::space_paren, options);
     });
-    report_run(result, numbering::numbering_summary(result));
+    report_run(result, numbering::numbering_summary(rename_pairs, result));
 }
 
 void NumberingPage::report_run(const engine::RenameResult& result, const std::string& summary) {
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
-    if (result.cancelled) {
+    if (result.journal_error && result.journal_file.empty()) {
+        dialogs_->error(qstring_from_utf8(error_title),
+                        qstring_from_utf8(journal_refused_message(engine::system_error_text(result.journal_error))));
+    } else if (result.cancelled) {
         dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
-        return;
+    } else {
+        dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(summary + journal_broke_note(result)));
     }
-    dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(summary));
 }
 
 void NumberingPage::undo_last_run() {
     if (!runs_.can_undo()) return;
-    const engine::RenameResult result = runs_.undo();
+    const engine::TakeBack back = runs_.undo();
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
-    if (result.cancelled) {
+    if (back.result.cancelled) {
         dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
         return;
     }
-    dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(undo_summary(result)));
+    dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(undo_summary(back)));
 }
 
 void NumberingPage::random_start() {
-    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_);
+    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_, runs_.journal_folder());
     if (!listing) return;
     std::vector<std::string> shuffled = listing->items;
     std::random_device entropy;
@@ -191,19 +203,8 @@ void NumberingPage::random_start() {
     std::mt19937_64 generator(seed);
     std::shuffle(shuffled.begin(), shuffled.end(), generator);
     const engine::TargetKind target = target_of(*this);
-    const numbering::RandomRenameCounts counts =
-        runs_.run<numbering::RandomRenameCounts>([&](const engine::RunOptions& options) {
-            return numbering::random_rename(listing->folder, shuffled, target, options);
-        });
-    refresh();
-    undo_button_->setEnabled(runs_.can_undo());
-    if (counts.journal_error) {
-        dialogs_->error(qstring_from_utf8(error_title),
-                        qstring_from_utf8(journal_refused_message(*counts.journal_error)));
-    } else if (counts.cancelled) {
-        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
-    } else {
-        dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(numbering::random_summary(
-                                                                 counts.ok, counts.fail, counts.left_under_temporary)));
-    }
+    const engine::RenameResult result = runs_.run(engine::RunKind::random, [&](const engine::RunOptions& options) {
+        return engine::execute_dealt_numbering(listing->folder, shuffled, target, options);
+    });
+    report_run(result, numbering::random_summary(result));
 }

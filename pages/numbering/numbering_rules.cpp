@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/failure_details.h"
+#include "engine/outcome_text.h"
 #include "engine/unicode_text.h"
 
 namespace numbering {
@@ -132,17 +132,21 @@ std::vector<std::string> removal_preview_lines(const std::vector<std::string>& i
     return lines;
 }
 
-std::string numbering_summary(const engine::RenameResult& result) {
-    return counts_text("处理完成：", result.ok, result.fail) + "。" + engine::failure_details_block(result.errors);
+std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result) {
+    return counts_text("处理完成：", result.ok, result.fail) + "。" +
+           engine::failure_details_block(engine::failure_lines(pairs, result));
 }
 
-std::string removal_summary(const engine::RenameResult& result, int unchanged) {
+std::string removal_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
+                            int unchanged) {
     return counts_text("已完成“去除标题中的内容”：", result.ok, result.fail) + "，未变化 " + std::to_string(unchanged) +
-           " 个。" + engine::failure_details_block(result.errors);
+           " 个。" + engine::failure_details_block(engine::failure_lines(pairs, result));
 }
 
-std::string random_summary(int ok, int fail, int left_under_temporary) {
-    std::string text = counts_text("随机重命名完成：", ok, fail) + "。";
+std::string random_summary(const engine::RenameResult& result) {
+    const auto left_under_temporary = std::count_if(
+        result.items.begin(), result.items.end(), [](const auto& r) { return r.rest == engine::Rest::temporary_name; });
+    std::string text = counts_text("随机重命名完成：", result.ok, result.fail) + "。";
     if (left_under_temporary > 0) {
         text += "\n其中 " + std::to_string(left_under_temporary) +
                 " 个项目未能恢复原名称，仍在以 .__tmp_renamer__ 开头的临时名称下。";

@@ -69,9 +69,11 @@ std::vector<std::string> numbering_preview_lines(const std::vector<std::string>&
 std::vector<std::string> removal_preview_lines(const std::vector<std::string>& items, engine::TargetKind target,
                                                const std::vector<std::string>& patterns);
 
-std::string numbering_summary(const engine::RenameResult& result);
-std::string removal_summary(const engine::RenameResult& result, int unchanged);
-// The summary of random renaming; items it had to leave under temporary names are named by their count.
-std::string random_summary(int ok, int fail, int left_under_temporary = 0);
+std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result);
+std::string removal_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
+                            int unchanged);
+// The summary of random renaming, which counts its failures without details; items it had to leave under
+// temporary names are named by their count.
+std::string random_summary(const engine::RenameResult& result);
 
 }  // namespace numbering

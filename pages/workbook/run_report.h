@@ -16,12 +16,8 @@ struct RunReport {
     std::vector<std::string> failed_list;
 };
 
-// The entry name an engine error line is about: the text before its first " -> ", or, in a line without
-// one, before its first "：". Empty when the line has neither.
-std::string_view error_line_key(std::string_view line);
-
-// Matches the engine's outcome to the rows by the entry names handed to it: an applied name makes its row
-// a success, lines about a name make its row a failure, and a row with neither is an unknown failure.
+// Each resolved rule's row takes the record of its own pair: renamed makes it a success with the name its
+// entry got, a failure makes it a failure with its line.
 RunReport report_run(const RulePlan& plan, const engine::RenameResult& result);
 
 // "重命名完成！…" with the counts and, when there are failures, the details of the distinct lines.

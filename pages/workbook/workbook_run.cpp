@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 
+#include "engine/outcome_text.h"
 #include "engine/rename_engine.h"
 #include "gui/dialogs.h"
+#include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
 #include "pages/workbook/rule_resolution.h"
@@ -30,12 +32,18 @@ void WorkbookPage::start() {
 
     // A folder that does not exist is not refused here: every rule then ends as not found.
     const auto target_folder = path_from_qstring(folder());
+    if (!may_run_on(this, *dialogs_, runs_.journal_folder(), target_folder)) return;
     const RulePlan plan = resolve_rules(target_folder, *rules_);
-    const engine::RenameResult result = runs_.run<engine::RenameResult>([&](const engine::RunOptions& options) {
+    const engine::RenameResult result = runs_.run(engine::RunKind::workbook, [&](const engine::RunOptions& options) {
         return engine::execute_two_phase_rename(target_folder, plan.rename_pairs, engine::ConflictMode::strict,
                                                 engine::AutoSuffixMode::space_paren, options);
     });
     undo_button_->setEnabled(runs_.can_undo());
+    if (result.journal_error && result.journal_file.empty()) {
+        dialogs_->error(QStringLiteral("错误"),
+                        qstring_from_utf8(journal_refused_message(engine::system_error_text(result.journal_error))));
+        return;
+    }
     if (result.cancelled) {
         dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
         return;
@@ -47,18 +55,18 @@ void WorkbookPage::start() {
     success_ = report.success;
     fail_ = report.fail;
     failed_list_ = std::move(report.failed_list);
-    dialogs_->information(QStringLiteral("结果"),
-                          qstring_from_utf8(compose_run_summary(success_, fail_, failed_list_)));
+    dialogs_->information(QStringLiteral("结果"), qstring_from_utf8(compose_run_summary(success_, fail_, failed_list_) +
+                                                                    journal_broke_note(result)));
 }
 
 void WorkbookPage::undo_last_run() {
     if (!runs_.can_undo()) return;
-    const engine::RenameResult result = runs_.undo();
+    const engine::TakeBack back = runs_.undo();
     undo_button_->setEnabled(runs_.can_undo());
-    if (result.cancelled) {
+    if (back.result.cancelled) {
         dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
         return;
     }
     if (rules_ && rules_ == last_run_rules_) rows_->set_rules(rules_);
-    dialogs_->information(QStringLiteral("完成"), qstring_from_utf8(undo_summary(result)));
+    dialogs_->information(QStringLiteral("完成"), qstring_from_utf8(undo_summary(back)));
 }

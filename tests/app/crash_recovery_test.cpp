@@ -81,7 +81,10 @@ TEST(CrashRecovery, AnInterruptedRunIsOfferedAtStartAndRestoringBringsEveryNameB
         EXPECT_EQ(later.dialogs->boxes[0].kind, "question");
         EXPECT_EQ(later.dialogs->boxes[0].title, "上次重命名未完成");
         EXPECT_TRUE(later.dialogs->boxes[0].text.contains(QString::fromStdString(run.dir.path().string())));
-        EXPECT_TRUE(later.dialogs->boxes[0].text.contains("2502 个项目"));
+        // What is where now, found by the files' own numbers: the first thousand of the final pass had their
+        // new names when the run was killed.
+        EXPECT_TRUE(later.dialogs->boxes[0].text.contains("1502 个项目仍在临时名称下，1000 个项目已是新名称"))
+            << later.dialogs->boxes[0].text.toStdString();
     }
     StartedProgram program(run.journals.path());
     program.dialogs->choices.push_back(0);  // "恢复原名称"

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/rename_engine.h"
+#include "engine/temporary_names.h"
 #include "tests/support/temp_folder.h"
 
 using namespace engine;
@@ -154,17 +156,43 @@ TEST(RandomUuids, AreVersionFourHexAndFresh) {
     EXPECT_FALSE(seen.contains(first_of_other));
 }
 
-TEST(BuildUniqueTempPath, AFreeNameDirectlyInTheFolder) {
-    TempFolder dir({"a.txt"});
-    const std::regex shape(R"(\.__tmp_renamer__[0-9a-f]{32}(\.txt)?)");
-    for (const std::string suffix : {"", ".txt"}) {
-        SCOPED_TRACE(suffix);
-        const std_fs::path temp = build_unique_temp_path(dir.path(), suffix);
-        EXPECT_EQ(temp.parent_path(), dir.path());
-        EXPECT_TRUE(std::regex_match(temp.filename().string(), shape)) << temp;
-        EXPECT_TRUE(temp.filename().string().ends_with(suffix));
-        EXPECT_FALSE(std_fs::exists(temp));
-        EXPECT_NE(build_unique_temp_path(dir.path(), suffix), temp);
+TEST(TemporaryNames, OnlyThePrefixWithThirtyTwoHexDigitsIsARunsOwn) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool temporary;
+    };
+    const std::string hex(32, 'a');
+    const Case cases[] = {
+        {"a file's", ".__tmp_renamer__" + hex + ".jpg", true},
+        {"a folder's", ".__tmp_renamer__0123456789abcdef0123456789abcdef", true},
+        {"the prefix alone", ".__tmp_renamer__", false},
+        {"someone's notes", ".__tmp_renamer__notes.txt", false},
+        {"upper-case digits", ".__tmp_renamer__" + std::string(32, 'A'), false},
+        {"one digit short", ".__tmp_renamer__" + std::string(31, 'a'), false},
+        {"an ordinary name", "IMG_0001.JPG", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_temporary_name(c.text), c.temporary) << c.name;
+}
+
+TEST(TemporaryNames, ALongExtensionIsShortenedToFitWhereACharacterBegins) {
+    struct Case {
+        const char* name;
+        std::string extension;
+        std::optional<std::size_t> name_max;
+        std::size_t carried;
+    };
+    const std::string long_ascii = "." + std::string(300, 'x');
+    // 16 + 32 = 48 bytes of prefix and digits leave 207 for the extension under a 255-byte limit.
+    std::string chinese = ".";
+    for (int i = 0; i < 80; ++i) chinese += "照";
+    const Case cases[] = {
+        {"a usual extension", ".jpg", 255, 4}, {"no limit known", long_ascii, std::nullopt, long_ascii.size()},
+        {"too long", long_ascii, 255, 207},    {"cut before a three-byte character", chinese, 255, 205},
+        {"no room at all", ".jpg", 40, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(temporary_suffix_length(c.extension, c.name_max), c.carried);
     }
-    EXPECT_EQ(build_unique_temp_path(dir.path().string() + "/", ".x").parent_path(), dir.path());
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/crc32.h"
+#include "engine/outcome_text.h"
 #include "engine/rename_engine.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
@@ -112,13 +113,14 @@ TEST(Journal, AKilledRunIsRestoredExactlyFromEveryPoint) {
         EXPECT_EQ(journals[0].items, batch.pairs.size());
         EXPECT_EQ(journals[0].folder, batch.dir.path().string());
 
-        const RenameResult restored = restore_unfinished(journals[0].file);
-        EXPECT_TRUE(restored.errors.empty()) << restored.errors.front();
+        const TakeBack restored = restore_unfinished(journals[0].file);
+        EXPECT_EQ(restored.refusal, TakeBack::Refusal::none);
+        EXPECT_EQ(failure_lines(restored), Lines{});
         EXPECT_EQ(batch.dir.snapshot(), before);
         EXPECT_FALSE(has_temporary_names(batch.dir));
-        EXPECT_TRUE(list_journals(batch.journals.path())[0].undone);
+        EXPECT_TRUE(describe_journal(journals[0].file).undone);
         // A second restore has nothing to do and touches nothing.
-        EXPECT_EQ(restore_unfinished(journals[0].file).fail, 1);
+        EXPECT_EQ(restore_unfinished(journals[0].file).refusal, TakeBack::Refusal::already_ended);
         EXPECT_EQ(batch.dir.snapshot(), before);
     }
 }
@@ -141,18 +143,26 @@ TEST(Journal, UndoBringsBackAFinishedRunAndReportsWhatChangedSince) {
     const std::vector<JournalRecord> listed = list_journals(journals.path());
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_TRUE(listed[0].finished);
-    const RenameResult undone = undo_run(listed[0].file, options);
-    expect_invariants(undone, 5);
-    EXPECT_EQ(undone.errors, (Lines{"y.txt：源对象不存在", "z.txt -> e.txt：目标已存在"}));
+    const TakeBack undone = undo_run(listed[0].file, options);
+    expect_invariants(undone.result, undone.pairs.size());
+    // The item renamed since is left where it is, and the old name another entry took is not taken back.
+    EXPECT_EQ(failure_lines(undone),
+              (Lines{"z.txt -> e.txt：目标已存在", "elsewhere.txt -> d.txt：这次重命名之后已被再次改名，未撤销"}));
     EXPECT_EQ(dir.snapshot(), (Lines{"a.txt:a.txt", "b.txt:b.txt", "c.txt:c.txt", "e.txt:new e", "elsewhere.txt:d.txt",
                                      "z.txt:e.txt"}));
-    // The undo is a run of its own, journaled beside the first, which now counts as undone.
+    // The undo is a run of its own, journaled beside the first. An item it could not move (its old name
+    // taken) keeps the first run undoable, so that the undo can be tried again once the name is free.
     const std::vector<JournalRecord> after = list_journals(journals.path());
     ASSERT_EQ(after.size(), 2u);
     EXPECT_TRUE(after[0].finished);
-    EXPECT_FALSE(after[0].undone);
-    EXPECT_TRUE(after[1].undone);
-    EXPECT_EQ(undo_run(after[1].file).fail, 1);
+    EXPECT_EQ(after[0].kind, RunKind::undo);
+    EXPECT_EQ(after[0].takes_back, after[1].file);
+    EXPECT_FALSE(after[1].undone);
+    std_fs::remove(dir / "e.txt");
+    EXPECT_EQ(failure_lines(undo_run(after[1].file)),
+              Lines{"elsewhere.txt -> d.txt：这次重命名之后已被再次改名，未撤销"});
+    EXPECT_TRUE(describe_journal(after[1].file).undone);
+    EXPECT_EQ(undo_run(after[1].file).refusal, TakeBack::Refusal::already_undone);
 }
 
 TEST(Journal, ACancelledRunRenamesNothingInEitherPhaseBeforeTheFinalPass) {
@@ -184,7 +194,7 @@ TEST(Journal, ACancelledRunRenamesNothingInEitherPhaseBeforeTheFinalPass) {
         EXPECT_FALSE(has_temporary_names(batch.dir));
         if (c.honoured) {
             EXPECT_EQ(result.ok, 0);
-            EXPECT_TRUE(result.errors.empty());
+            EXPECT_TRUE(result.failures.empty());
             EXPECT_EQ(batch.dir.snapshot(), before);
         } else {
             EXPECT_EQ(result.ok, static_cast<int>(batch.pairs.size()));
@@ -247,8 +257,8 @@ TEST(Journal, AJournalThatIsNotWholeIsListedAsDamagedAndChangesNothing) {
         const std::vector<JournalRecord> listed = list_journals(batch.journals.path());
         ASSERT_EQ(listed.size(), 1u);
         EXPECT_TRUE(listed[0].damaged);
-        EXPECT_EQ(restore_unfinished(journal).ok, 0);
-        EXPECT_EQ(undo_run(journal).ok, 0);
+        EXPECT_EQ(restore_unfinished(journal).refusal, TakeBack::Refusal::damaged);
+        EXPECT_EQ(undo_run(journal).refusal, TakeBack::Refusal::damaged);
         EXPECT_EQ(batch.dir.snapshot(), after_kill);
     }
 }
@@ -296,7 +306,7 @@ TEST(Journal, ARunStillGoingOnIsInUseAndIsNeverRestored) {
         ASSERT_EQ(listed.size(), 1u);
         EXPECT_TRUE(listed[0].in_use);
         EXPECT_FALSE(listed[0].finished);
-        EXPECT_EQ(restore_unfinished(listed[0].file).ok, 0);
+        EXPECT_EQ(restore_unfinished(listed[0].file).refusal, TakeBack::Refusal::in_use);
         checked = true;
     };
     const RenameResult result = execute_two_phase_rename(batch.dir.path(), batch.pairs, ConflictMode::strict,

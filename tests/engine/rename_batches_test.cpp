@@ -72,7 +72,7 @@ TEST(RenameBatches, EveryEntryEndsUnderItsOldOrItsFinalNameAndNothingIsHidden) {
         }
         const auto mode = random() % 2 == 0 ? ConflictMode::strict : ConflictMode::auto_suffix;
         const auto before = locations(dir);
-        const RenameResult result = execute_two_phase_rename(dir.path(), pairs, mode);
+        const Worded result = worded_rename(dir.path(), pairs, mode);
         expect_invariants(result, pairs.size());
 
         std::map<std::string, std::string> expected = before;
@@ -84,7 +84,10 @@ TEST(RenameBatches, EveryEntryEndsUnderItsOldOrItsFinalNameAndNothingIsHidden) {
         EXPECT_EQ(locations(dir), expected);
         for (const auto& name : dir.names()) EXPECT_FALSE(name.starts_with(".__tmp_renamer__")) << name;
         // An undisturbed batch never needs a name other than the old or the final one.
-        for (const auto& line : result.errors) EXPECT_EQ(line.find("（"), std::string::npos) << line;
+        for (const auto& line : result.errors) {
+            EXPECT_EQ(line.find("（已改名为"), std::string::npos) << line;
+            EXPECT_EQ(line.find("（仍在临时名称"), std::string::npos) << line;
+        }
     }
     if (!immutable_seen) std::cout << "note: no entry could be made immutable here; those batches ran without one\n";
 }

@@ -69,7 +69,7 @@ TEST_F(OnExfat, AChangeOfLetterCaseAloneSucceedsInBothModes) {
         const std::string dir_from = first ? "Dir" : "dir";
         const std::string dir_to = first ? "dir" : "DIR";
         const std::vector<RenamePair> pairs = {{photo_from, photo_to}, {dir_from, dir_to}};
-        const RenameResult result = execute_two_phase_rename(folder_, pairs, mode);
+        const Worded result = worded_rename(folder_, pairs, mode);
         expect_invariants(result, pairs.size());
         EXPECT_TRUE(result.errors.empty());
         EXPECT_EQ(result.applied_pairs, (Applied{{photo_from, photo_to}, {dir_from, dir_to}}));
@@ -81,7 +81,7 @@ TEST_F(OnExfat, AChangeOfLetterCaseAloneSucceedsInBothModes) {
 
 TEST_F(OnExfat, TwoCurrentNamesForOneEntry) {
     make({"A.txt"});
-    const RenameResult result = execute_two_phase_rename(folder_, {{"A.txt", "b.txt"}, {"a.txt", "c.txt"}});
+    const Worded result = worded_rename(folder_, {{"A.txt", "b.txt"}, {"a.txt", "c.txt"}});
     expect_invariants(result, 2);
     EXPECT_EQ(result.errors,
               Lines{"a.txt -> c.txt：临时改名失败：" + message_of(std::errc::no_such_file_or_directory)});
@@ -91,13 +91,13 @@ TEST_F(OnExfat, TwoCurrentNamesForOneEntry) {
 
 TEST_F(OnExfat, NewNamesDifferingInCase) {
     make({"a", "b"});
-    const RenameResult strict = execute_two_phase_rename(folder_, {{"a", "Photo.jpg"}, {"b", "photo.JPG"}});
+    const Worded strict = worded_rename(folder_, {{"a", "Photo.jpg"}, {"b", "photo.JPG"}});
     expect_invariants(strict, 2);
     EXPECT_EQ(strict.errors, Lines{"b -> photo.JPG：目标名称重复"});
     EXPECT_EQ(snapshot(), (Lines{"Photo.jpg:a", "b:b"}));
 
-    const RenameResult suffixed =
-        execute_two_phase_rename(folder_, {{"b", "PHOTO.jpg"}}, ConflictMode::auto_suffix, AutoSuffixMode::plain_paren);
+    const Worded suffixed =
+        worded_rename(folder_, {{"b", "PHOTO.jpg"}}, ConflictMode::auto_suffix, AutoSuffixMode::plain_paren);
     expect_invariants(suffixed, 1);
     EXPECT_EQ(suffixed.applied_pairs, (Applied{{"b", "PHOTO(1).jpg"}}));
     EXPECT_EQ(snapshot(), (Lines{"PHOTO(1).jpg:b", "Photo.jpg:a"}));
@@ -107,14 +107,13 @@ TEST_F(OnExfat, ANewNameHeldByTheItemItselfOrByAnother) {
     make({"report.txt", "Data.csv", "other.csv", "x.txt"});
     // The entry under report.txt's new name is report.txt itself: no conflict. The one under X.TXT is
     // another entry, found whatever its letter case.
-    const RenameResult strict =
-        execute_two_phase_rename(folder_, {{"report.txt", "REPORT.txt"}, {"other.csv", "X.TXT"}});
+    const Worded strict = worded_rename(folder_, {{"report.txt", "REPORT.txt"}, {"other.csv", "X.TXT"}});
     expect_invariants(strict, 2);
     EXPECT_EQ(strict.errors, Lines{"other.csv -> X.TXT：目标已存在"});
     EXPECT_EQ(strict.applied_pairs, (Applied{{"report.txt", "REPORT.txt"}}));
 
-    const RenameResult suffixed = execute_two_phase_rename(folder_, {{"Data.csv", "data.CSV"}, {"other.csv", "X.TXT"}},
-                                                           ConflictMode::auto_suffix);
+    const Worded suffixed =
+        worded_rename(folder_, {{"Data.csv", "data.CSV"}, {"other.csv", "X.TXT"}}, ConflictMode::auto_suffix);
     expect_invariants(suffixed, 2);
     EXPECT_EQ(suffixed.applied_pairs, (Applied{{"Data.csv", "data.CSV"}, {"other.csv", "X (1).TXT"}}));
     EXPECT_EQ(snapshot(), (Lines{"REPORT.txt:report.txt", "X (1).TXT:other.csv", "data.CSV:Data.csv", "x.txt:x.txt"}));
@@ -124,7 +123,7 @@ TEST_F(OnExfat, ExchangesAndCyclesThroughTheFallback) {
     make({"a.txt", "b.txt", "x", "y", "z", "d1/", "d2/"});
     const std::vector<RenamePair> pairs = {{"a.txt", "B.txt"}, {"b.txt", "A.txt"}, {"x", "y"},  {"y", "z"},
                                            {"z", "x"},         {"d1", "d2"},       {"d2", "d1"}};
-    const RenameResult result = execute_two_phase_rename(folder_, pairs);
+    const Worded result = worded_rename(folder_, pairs);
     expect_invariants(result, pairs.size());
     EXPECT_EQ(result.errors, Lines{});
     EXPECT_EQ(snapshot(), (Lines{"A.txt:b.txt", "B.txt:a.txt", "d1/", "d2/", "x:z", "y:x", "z:y"}));
@@ -148,7 +147,7 @@ TEST_F(OnExfat, TheFallbackNeverReplaces) {
         EXPECT_EQ(fs::rename_no_replace(folder_ / c.from, folder_ / c.to), std::errc::file_exists);
     }
     // Through the engine: y keeps its name because z is taken, so x, bound for y, does not move either.
-    const RenameResult result = execute_two_phase_rename(folder_, {{"x", "y"}, {"y", "z"}});
+    const Worded result = worded_rename(folder_, {{"x", "y"}, {"y", "z"}});
     expect_invariants(result, 2);
     EXPECT_EQ(result.errors, (Lines{"x -> y：目标已存在", "y -> z：目标已存在"}));
     EXPECT_EQ(snapshot(), (Lines{"a.txt:a.txt", "b.txt:b.txt", "d/", "x:x", "y:y", "z:z"}));
@@ -159,7 +158,7 @@ TEST_F(OnExfat, AChainThroughANameGivenInAnotherCase) {
     // The folder spells the first item Photo.jpg; the second is bound for that name in other letters, and
     // the third for a name that an entry outside the batch holds in other letters.
     const std::vector<RenamePair> pairs = {{"PHOTO.JPG", "y.jpg"}, {"x.jpg", "photo.JPG"}, {"y.jpg", "KEEP.TXT"}};
-    const RenameResult result = execute_two_phase_rename(folder_, pairs);
+    const Worded result = worded_rename(folder_, pairs);
     expect_invariants(result, pairs.size());
     EXPECT_EQ(result.errors, Lines{"y.jpg：源对象不存在"});
     EXPECT_EQ(result.applied_pairs, (Applied{{"PHOTO.JPG", "y.jpg"}, {"x.jpg", "photo.JPG"}}));

@@ -45,7 +45,7 @@ void run(const Scenario& s) {
     SCOPED_TRACE(s.name);
     TempFolder dir;
     for (const auto& entry : s.layout) dir.add(entry);
-    const RenameResult result = execute_two_phase_rename(dir.path(), s.pairs, s.mode, s.form);
+    const Worded result = worded_rename(dir.path(), s.pairs, s.mode, s.form);
     expect_invariants(result, s.pairs.size());
     EXPECT_EQ(result.errors, s.errors);
     EXPECT_EQ(result.applied_pairs, s.applied);
@@ -565,13 +565,16 @@ TEST(TwoPhaseRename, UnsafeNamesNeverReachOtherEntries) {
 #endif
     const std::string with_nul("a.txt\0b", 7);
     const std::string new_with_nul("b\0.txt", 6);
+    // As the lines show them: the NUL as its visible symbol.
+    const std::string shown_with_nul = "a.txt\u2400b";
+    const std::string shown_new_with_nul = "b\u2400.txt";
     const Scenario scenarios[] = {
         {"a current name with a NUL names nothing",
          {"a.txt"},
          {{with_nul, "c.txt"}},
          strict,
          space,
-         {with_nul + "：源对象不存在"},
+         {shown_with_nul + "：源对象不存在"},
          {},
          {"a.txt:a.txt"}},
 #if defined(_WIN32)
@@ -582,7 +585,7 @@ TEST(TwoPhaseRename, UnsafeNamesNeverReachOtherEntries) {
          {{"a.txt", new_with_nul}},
          strict,
          space,
-         {"a.txt -> " + new_with_nul + "：名称在 Windows 上不可用"},
+         {"a.txt -> " + shown_new_with_nul + "：名称在 Windows 上不可用"},
          {},
          {"a.txt:a.txt"}},
         {"the folder itself is never moved",
@@ -599,7 +602,7 @@ TEST(TwoPhaseRename, UnsafeNamesNeverReachOtherEntries) {
          {{"a.txt", new_with_nul}},
          strict,
          space,
-         {"a.txt -> " + new_with_nul + "：最终改名失败：" + invalid},
+         {"a.txt -> " + shown_new_with_nul + "：最终改名失败：" + invalid},
          {},
          {"a.txt:a.txt"}},
         {"the folder itself is never moved",
@@ -619,7 +622,7 @@ TEST(TwoPhaseRename, AnAbsoluteCurrentNameStaysInsideTheFolder) {
     TempFolder dir;
     TempFolder elsewhere({"victim.txt"});
     const std::string absolute = (elsewhere / "victim.txt").string();
-    const RenameResult result = execute_two_phase_rename(dir.path(), {{absolute, "stolen.txt"}});
+    const Worded result = worded_rename(dir.path(), {{absolute, "stolen.txt"}});
     EXPECT_EQ(result.errors, Lines{absolute + "：源对象不存在"});
     EXPECT_EQ(elsewhere.snapshot(), Snapshot{"victim.txt:victim.txt"});
     EXPECT_TRUE(dir.snapshot().empty());
@@ -629,7 +632,7 @@ TEST(TwoPhaseRename, AFolderThatDoesNotExist) {
     TempFolder dir;
     const std::vector<RenamePair> pairs = {{"a", "b"}, {"a", "c"}, {"c", "  "}, {"d", "e"}};
     for (const auto mode : {strict, auto_suffix}) {
-        const RenameResult result = execute_two_phase_rename(dir / "missing", pairs, mode);
+        const Worded result = worded_rename(dir / "missing", pairs, mode);
         expect_invariants(result, pairs.size());
         EXPECT_EQ(result.errors,
                   (Lines{"a：源对象不存在", "a：原名称重复出现在任务中", "c -> ：名称不能为空", "d：源对象不存在"}));
@@ -646,10 +649,10 @@ TEST(TwoPhaseRename, LinksAreRenamedNotTheirTargets) {
     std_fs::create_symlink("target.txt", dir / "link.txt");
     std_fs::create_symlink("target.txt", dir / "second_link.txt");
     std_fs::create_symlink("nowhere", dir / "dangling");
-    const RenameResult result = execute_two_phase_rename(dir.path(), {{"link.txt", "renamed_link.txt"},
-                                                                      {"dangling", "x"},
-                                                                      {"other.txt", "second_link.txt"},
-                                                                      {"target.txt", "dangling"}});
+    const Worded result = worded_rename(dir.path(), {{"link.txt", "renamed_link.txt"},
+                                                     {"dangling", "x"},
+                                                     {"other.txt", "second_link.txt"},
+                                                     {"target.txt", "dangling"}});
     expect_invariants(result, 4);
     // A lookup that follows a dangling link finds nothing to rename, yet the link holds its name.
     EXPECT_EQ(result.errors, (Lines{"dangling：源对象不存在", "other.txt -> second_link.txt：目标已存在",

@@ -61,7 +61,7 @@ TEST(RenameFaults, AnEntryTheKernelRefusesToMoveKeepsItsNameAndEveryItemBoundFor
             if (c.pairs.size() == 4) dir.add("b.txt");
             const ImmutableEntry locked(dir / "locked.txt");
             if (!locked.applied()) GTEST_SKIP() << "cannot make an entry immutable here: " << locked.why_not();
-            const RenameResult result = execute_two_phase_rename(dir.path(), c.pairs, mode);
+            const Worded result = worded_rename(dir.path(), c.pairs, mode);
             expect_invariants(result, c.pairs.size());
             EXPECT_EQ(result.errors, c.errors);
             EXPECT_EQ(result.applied_pairs, (Applied{{"c.txt", "d.txt"}}));
@@ -74,7 +74,7 @@ TEST(RenameFaults, AFolderTheKernelRefusesToChangeKeepsEveryItem) {
     TempFolder dir({"locked/a.txt", "locked/b.txt"});
     const ImmutableEntry locked(dir / "locked");
     if (!locked.applied()) GTEST_SKIP() << "cannot make a folder immutable here: " << locked.why_not();
-    const RenameResult result = execute_two_phase_rename(dir / "locked", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}});
+    const Worded result = worded_rename(dir / "locked", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}});
     expect_invariants(result, 2);
     const std::string refused = message_of(std::errc::operation_not_permitted);
     EXPECT_EQ(result.errors,
@@ -87,7 +87,7 @@ TEST(RenameFaults, ANameTooLongForTheFileSystemFailsBeforeAnythingMoves) {
     // b.txt is bound for a.txt's name, which a.txt cannot leave: it may not go before a.txt is known to move.
     TempFolder dir({"a.txt", "b.txt", "d/", "e.txt"});
     const std::string limit_exactly = std::string(251, 'z') + ".txt";
-    const RenameResult result = execute_two_phase_rename(
+    const Worded result = worded_rename(
         dir.path(), {{"b.txt", "a.txt"}, {"a.txt", too_long('x')}, {"d", too_long('y')}, {"e.txt", limit_exactly}});
     expect_invariants(result, 4);
     EXPECT_EQ(result.errors, (Lines{"a.txt -> " + too_long('x') + "：名称过长", "d -> " + too_long('y') + "：名称过长",
@@ -118,9 +118,8 @@ TEST(RenameFaults, ANameTakenBetweenThePassesSendsTheItemBackWhereItsLineSays) {
         SCOPED_TRACE(c.name);
         TempFolder dir({"a.txt", "x.txt"});
         const std::vector<RenamePair> pairs = {{"a.txt", "b.txt"}, {"x.txt", "c.txt"}};
-        const RenameResult result =
-            execute_two_phase_rename(dir.path(), pairs, ConflictMode::strict, AutoSuffixMode::space_paren,
-                                     creating_before_final_pass(dir, c.intruders));
+        const Worded result = worded_rename(dir.path(), pairs, ConflictMode::strict, AutoSuffixMode::space_paren,
+                                            creating_before_final_pass(dir, c.intruders));
         expect_invariants(result, pairs.size());
         EXPECT_EQ(result.errors, c.errors);
         EXPECT_EQ(dir.snapshot(), c.after);
@@ -150,9 +149,8 @@ TEST(RenameFaults, TwelveFailuresAreListedPhaseByPhase) {
         {"ok6.txt", "DONE1.TXT"},
         {"long.txt", too_long('x')},
     };
-    const RenameResult result =
-        execute_two_phase_rename(dir.path(), pairs, ConflictMode::strict, AutoSuffixMode::space_paren,
-                                 creating_before_final_pass(dir, {"taken1.txt", "taken2.txt"}));
+    const Worded result = worded_rename(dir.path(), pairs, ConflictMode::strict, AutoSuffixMode::space_paren,
+                                        creating_before_final_pass(dir, {"taken1.txt", "taken2.txt"}));
     expect_invariants(result, pairs.size());
     const std::string busy = message_of(std::errc::device_or_resource_busy);
     const std::string exists = message_of(std::errc::file_exists);

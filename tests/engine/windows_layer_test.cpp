@@ -57,7 +57,7 @@ TEST(WindowsLayer, AnEmbeddedNulNamesNothing) {
     EXPECT_EQ(access.rename_no_replace(std::string("a.txt\0b", 7), "c.txt"), std::errc::invalid_argument);
     EXPECT_EQ(access.rename_no_replace("a.txt", std::string("b\0.txt", 6)), std::errc::invalid_argument);
     EXPECT_EQ(listed(dir), Names{"a.txt"});
-    const RenameResult result = execute_two_phase_rename(dir.path(), {{std::string("a.txt\0b", 7), "x.txt"}});
+    const Worded result = worded_rename(dir.path(), {{std::string("a.txt\0b", 7), "x.txt"}});
     EXPECT_EQ(result.fail, 1);
     EXPECT_EQ(listed(dir), Names{"a.txt"});
 }
@@ -83,7 +83,7 @@ TEST(WindowsLayer, LookupsAndRenamesIgnoreLetterCase) {
     fs::FolderAccess access(dir.path());
     EXPECT_EQ(access.lookup("photo.jpg"), fs::EntryKind::regular_file);
     EXPECT_EQ(access.rename_no_replace("a.txt", "PHOTO.jpg"), std::errc::no_such_file_or_directory);
-    const RenameResult result = execute_two_phase_rename(dir.path(), {{"Photo.JPG", "photo.jpg"}});
+    const Worded result = worded_rename(dir.path(), {{"Photo.JPG", "photo.jpg"}});
     EXPECT_EQ(result.ok, 1) << (result.errors.empty() ? "" : result.errors.front());
     EXPECT_EQ(listed(dir), Names{"photo.jpg"});
 }
@@ -101,7 +101,7 @@ TEST(WindowsLayer, PathsLongerThan260CharactersWork) {
     ASSERT_FALSE(fs::create_file_durably(std_fs::path(*long_deep), "第一.txt", "x"));
     EXPECT_EQ(fs::lookup(deep / L"第一.txt"), fs::EntryKind::regular_file);
     EXPECT_EQ(list_items(deep), Names{"第一.txt"});
-    const RenameResult result = execute_two_phase_rename(deep, {{"第一.txt", "第二.txt"}});
+    const Worded result = worded_rename(deep, {{"第一.txt", "第二.txt"}});
     EXPECT_EQ(result.ok, 1) << (result.errors.empty() ? "" : result.errors.front());
     EXPECT_EQ(list_items(deep), Names{"第二.txt"});
 }
@@ -115,7 +115,7 @@ TEST(WindowsLayer, TheNameLengthLimitCountsUtf16Units) {
     longest += ".txt";
     EXPECT_EQ(fs::name_length(longest), 255u);
     const std::string one_more = "文" + longest;
-    const RenameResult result = execute_two_phase_rename(dir.path(), {{"b.txt", one_more}});
+    const Worded result = worded_rename(dir.path(), {{"b.txt", one_more}});
     EXPECT_EQ(result.errors, Names{"b.txt -> " + one_more + "：名称过长"});
     EXPECT_EQ(listed(dir), Names{"b.txt"});
 }
@@ -128,7 +128,7 @@ TEST(WindowsLayer, ANameWithALoneSurrogateIsListedAndRenamed) {
         GTEST_SKIP() << "this file system holds no name with a lone surrogate";
     }
     EXPECT_EQ(list_items(dir.path()), (Names{lone, "b.txt"}));
-    const RenameResult result = execute_two_phase_rename(dir.path(), {{lone, "ok.txt"}, {"b.txt", lone}});
+    const Worded result = worded_rename(dir.path(), {{lone, "ok.txt"}, {"b.txt", lone}});
     EXPECT_EQ(result.ok, 2) << (result.errors.empty() ? "" : result.errors.front());
     EXPECT_EQ(content_of(dir, "ok.txt"), lone);
     EXPECT_EQ(content_of(dir, lone), "b.txt");
@@ -170,7 +170,7 @@ TEST(WindowsLayer, ErrorTextsAreUtf8WithoutTheLineBreak) {
     EXPECT_FALSE(text.empty());
     EXPECT_TRUE(wtf8::to_utf16(text)) << "not UTF-8: " << text;
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
-    const RenameResult result = execute_two_phase_rename(dir.path(), {{"a.txt", "b.txt"}});
+    const Worded result = worded_rename(dir.path(), {{"a.txt", "b.txt"}});
     EXPECT_EQ(result.errors, (Names{"a.txt -> b.txt：目标已存在"}));
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/failure_details.h"
+#include "engine/outcome_text.h"
 #include "engine/path_text.h"
 #include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/pass_summary.h"

@@ -169,14 +169,28 @@ TEST(Preview, NumberingAndRemovalLines) {
 }
 
 TEST(Summaries, CountsAndFailureDetails) {
+    std::vector<engine::RenamePair> pairs = {{"x", "1"}, {"y", "2"}, {"z", "3"}};
     engine::RenameResult result;
+    result.items.resize(3);
     result.ok = 3;
-    EXPECT_EQ(numbering_summary(result), "处理完成：成功 3 个，失败 0 个。");
-    EXPECT_EQ(removal_summary(result, 2), "已完成“去除标题中的内容”：成功 3 个，失败 0 个，未变化 2 个。");
-    EXPECT_EQ(random_summary(4, 1), "随机重命名完成：成功 4 个，失败 1 个。");
+    EXPECT_EQ(numbering_summary(pairs, result), "处理完成：成功 3 个，失败 0 个。");
+    EXPECT_EQ(removal_summary(pairs, result, 2), "已完成“去除标题中的内容”：成功 3 个，失败 0 个，未变化 2 个。");
+    EXPECT_EQ(random_summary(result), "随机重命名完成：成功 3 个，失败 0 个。");
 
+    pairs.push_back({"a", "x"});
+    pairs.push_back({"b", "c"});
+    result.items.resize(5);
+    result.items[3].reason = engine::Reason::source_missing;
+    result.items[4].reason = engine::Reason::target_exists;
+    result.items[4].rest = engine::Rest::temporary_name;
+    result.texts.push_back(".__tmp_renamer__x");
+    result.items[4].rest_text = 1;
+    result.failures = {3, 4};
     result.fail = 2;
-    result.errors = {"a：源对象不存在", "b -> c：目标已存在"};
-    EXPECT_EQ(numbering_summary(result),
-              "处理完成：成功 3 个，失败 2 个。\n\n失败详情（部分）：\na：源对象不存在\nb -> c：目标已存在");
+    EXPECT_EQ(numbering_summary(pairs, result),
+              "处理完成：成功 3 个，失败 2 个。\n\n失败详情（部分）：\na：源对象不存在\n"
+              "b -> c：目标已存在（仍在临时名称 .__tmp_renamer__x）");
+    EXPECT_EQ(random_summary(result),
+              "随机重命名完成：成功 3 个，失败 2 个。\n其中 1 个项目未能恢复原名称，仍在以 "
+              ".__tmp_renamer__ 开头的临时名称下。");
 }

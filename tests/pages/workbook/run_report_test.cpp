@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/rename_engine.h"
+#include "pages/workbook/rule_resolution.h"
 #include "tests/pages/workbook/case_name.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -25,10 +28,11 @@ std::vector<std::string> describe_rows(const RunReport& report) {
     return out;
 }
 
+// Rules over a real folder, resolved and run as the page runs them.
 struct ReportCase {
     const char* name;
-    RulePlan plan;
-    engine::RenameResult result;
+    std::vector<std::string> layout;
+    std::vector<std::pair<std::string, std::string>> rules;
     std::vector<std::string> rows;
     std::vector<std::string> failed_list;
     int success;
@@ -39,61 +43,43 @@ void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
 const ReportCase kReportCases[] = {
     {"an applied entry shows the name the engine gave it",
-     {{{"a.txt", "b"}}, {{0, "a", "b", "a.txt"}}, {}},
-     {1, 0, {}, {{"a.txt", "b"}}},
-     {"0: a | b | 成功"},
+     {"a.txt"},
+     {{"a.txt", "b"}},
+     {"0: a.txt | b | 成功"},
      {},
      1,
      0},
-    {"a line goes to the row of the name before its arrow",
-     {{{"a.txt", "b.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}}, {}},
-     {0, 1, {"a.txt -> b.txt：目标已存在"}, {}},
+    {"a prefix match shows the name with the entry's extension",
+     {"IMG_0403.JPG"},
+     {{"IMG_0403", "甲"}},
+     {"0: IMG_0403 | 甲.JPG | 成功"},
+     {},
+     1,
+     0},
+    {"two rules for one entry: each row shows its own outcome",
+     {"IMG_0403.JPG"},
+     {{"IMG_0403", "甲"}, {"IMG_0403", "乙"}},
+     {"0: IMG_0403 | 甲.JPG | 成功", "1: IMG_0403 | 乙.JPG | 失败 | IMG_0403.JPG：原名称重复出现在任务中"},
+     {"IMG_0403.JPG：原名称重复出现在任务中"},
+     1,
+     1},
+    {"a held target fails its own row",
+     {"a.txt", "b.txt"},
+     {{"a.txt", "b.txt"}},
      {"0: a.txt | b.txt | 失败 | a.txt -> b.txt：目标已存在"},
      {"a.txt -> b.txt：目标已存在"},
      0,
      1},
-    {"a line without an arrow goes to the name before its colon",
-     {{{"a.txt", "b.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}}, {}},
-     {0, 1, {"a.txt：源对象不存在"}, {}},
-     {"0: a.txt | b.txt | 失败 | a.txt：源对象不存在"},
-     {"a.txt：源对象不存在"},
-     0,
-     1},
-    {"every row resolved to a failed entry lists all of its lines",
-     {{{"a.txt", "b.txt"}, {"a.txt", "c.txt"}}, {{0, "a.txt", "b.txt", "a.txt"}, {1, "a", "c.txt", "a.txt"}}, {}},
-     {0, 2, {"a.txt：原名称重复出现在任务中", "a.txt -> b.txt：目标已存在"}, {}},
-     {"0: a.txt | b.txt | 失败 | a.txt：原名称重复出现在任务中\na.txt -> b.txt：目标已存在",
-      "1: a | c.txt | 失败 | a.txt：原名称重复出现在任务中\na.txt -> b.txt：目标已存在"},
-     {"a.txt：原名称重复出现在任务中", "a.txt -> b.txt：目标已存在", "a.txt：原名称重复出现在任务中",
-      "a.txt -> b.txt：目标已存在"},
-     0,
-     2},
-    {"rows resolved to one applied entry all show its final name and the rejection adds no line",
-     {{{"IMG_001.jpg", "x.jpg"}, {"IMG_001.jpg", "y.jpg"}},
-      {{0, "IMG", "x.jpg", "IMG_001.jpg"}, {1, "IMG_0", "y.jpg", "IMG_001.jpg"}},
-      {}},
-     {1, 1, {"IMG_001.jpg：原名称重复出现在任务中"}, {{"IMG_001.jpg", "x.jpg"}}},
-     {"0: IMG | x.jpg | 成功", "1: IMG_0 | x.jpg | 成功"},
-     {},
-     1,
-     1},
-    {"a name holding the arrow never receives its line and fails as unknown",
-     {{{"x -> y.txt", "bad/n"}}, {{0, "x -> y.txt", "bad/n", "x -> y.txt"}}, {}},
-     {0, 1, {"x -> y.txt -> bad/n：名称包含非法字符：/"}, {}},
-     {"0: x -> y.txt | bad/n | 失败 | x -> y.txt -> bad/n：未知错误"},
-     {"x -> y.txt -> bad/n：未知错误"},
-     0,
-     1},
-    {"a row that is neither applied nor named by a line fails as unknown",
-     {{{"a", "b"}}, {{0, "a ", "b", "a"}}, {}},
-     {0, 1, {"other：源对象不存在"}, {}},
-     {"0: a  | b | 失败 | a  -> b：未知错误"},
-     {"a  -> b：未知错误"},
+    {"a name holding the arrow and the colon still gets its own line",
+     {"x -> y：z.txt"},
+     {{"x -> y：z.txt", "bad/n"}},
+     {"0: x -> y：z.txt | bad/n | 失败 | x -> y：z.txt -> bad/n：名称包含非法字符：/"},
+     {"x -> y：z.txt -> bad/n：名称包含非法字符：/"},
      0,
      1},
     {"rules not found come first in the failure list, and count",
-     {{{"a", "b"}}, {{0, "a", "b", "a"}}, {{1, "m", "n"}, {2, "m", ""}}},
-     {0, 1, {"a -> b：目标已存在"}, {}},
+     {"a", "b"},
+     {{"a", "b"}, {"m", "n"}, {"m", ""}},
      {"0: a | b | 失败 | a -> b：目标已存在", "1: m | n | 未找到 | 未找到：m", "2: m |  | 未找到 | 未找到：m"},
      {"未找到：m", "未找到：m", "a -> b：目标已存在"},
      0,
@@ -102,35 +88,27 @@ const ReportCase kReportCases[] = {
 
 class ReportRun : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(ReportRun, MatchesTheEnginesOutcomeToTheRows) {
+TEST_P(ReportRun, EveryRowShowsTheOutcomeOfItsOwnRule) {
     const auto& c = GetParam();
-    const RunReport report = report_run(c.plan, c.result);
+    TempFolder dir;
+    for (const auto& entry : c.layout) dir.add(entry);
+    std::vector<RenameRule> rules;
+    for (const auto& [original, new_name] : c.rules) rules.push_back({original, new_name});
+    const RulePlan plan = resolve_rules(dir.path(), rules);
+    const engine::RenameResult result = engine::execute_two_phase_rename(dir.path(), plan.rename_pairs);
+    const RunReport report = report_run(plan, result);
     EXPECT_EQ(describe_rows(report), c.rows);
     EXPECT_EQ(report.failed_list, c.failed_list);
     EXPECT_EQ(report.success, c.success);
     EXPECT_EQ(report.fail, c.fail);
+    // The table's counts are the summary's.
+    const auto failed_rows = std::count_if(report.rows.begin(), report.rows.end(),
+                                           [](const RowRewrite& r) { return r.cells.status != status_success; });
+    EXPECT_EQ(failed_rows, report.fail);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportRun, ::testing::ValuesIn(kReportCases),
                          [](const auto& info) { return case_name(info.param.name); });
-
-TEST(ErrorLineKey, IsTheTextBeforeTheFirstArrowOrElseBeforeTheFirstColon) {
-    struct Case {
-        const char* line;
-        const char* key;
-    };
-    const Case cases[] = {
-        {"a.txt -> b：目标已存在", "a.txt"},
-        {"a.txt：源对象不存在", "a.txt"},
-        {"a：b -> c：x", "a：b"},
-        {"x -> y -> z：w", "x"},
-        {"no separator at all", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(error_line_key(c.line), c.key);
-    }
-}
 
 std::vector<std::string> numbered_lines(int count) {
     std::vector<std::string> lines;

@@ -1,0 +1,87 @@
+#include "engine/dealt_numbering.h"
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/folder_names.h"
+#include "engine/name_table.h"
+#include "engine/rename_work.h"
+
+namespace engine {
+namespace run {
+namespace {
+
+std::string number_name(std::size_t number, std::string_view extension) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < dealt_number_width) digits.insert(0, dealt_number_width - digits.size(), '0');
+    return digits.append(extension);
+}
+
+// Whether an entry holds `name` once every moved item is under its temporary name: a name listed at the
+// start that no moved item had, or (where the listing cannot tell) one the file system finds. A link whose
+// target is gone counts, since the rename onto it would fail.
+class HeldAfterMoving {
+public:
+    HeldAfterMoving(const FolderNames& names, const std::vector<WorkItem*>& moved)
+        : names_(names),
+          moved_([&moved](std::uint32_t i) -> std::string_view { return moved[i]->spelling; }, moved.size()) {
+        for (std::uint32_t i = 0; i < moved.size(); ++i) moved_.insert(i);
+    }
+
+    bool operator()(const std::string& name) const {
+        if (names_.is_listed(name)) return !moved_.contains(name);
+        return names_.unlisted_may_exist(name) && names_.holds(name);
+    }
+
+private:
+    const FolderNames& names_;
+    NameIndex<std::function<std::string_view(std::uint32_t)>> moved_;
+};
+
+// The number name itself, else "{stem}(1){ext}", "{stem}(2){ext}", ...: the first that no entry holds.
+// The items' own number names all differ, so what one item takes never blocks another's.
+std::string free_candidate(const HeldAfterMoving& held, std::string new_name) {
+    if (!held(new_name)) return new_name;
+    const auto [stem, ext] = split_extension(new_name);
+    for (std::size_t k = 1;; ++k) {
+        std::string candidate = stem + "(" + std::to_string(k) + ")" + ext;
+        if (!held(candidate)) return candidate;
+    }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::uint32_t, std::string_view>> deal_numbers(Run& run, const std::vector<WorkItem>& items,
+                                                                     const std::vector<WorkItem*>& moved) {
+    const HeldAfterMoving held(run.names, moved);
+    std::vector<std::pair<std::uint32_t, std::string_view>> finals;
+    finals.reserve(moved.size());
+    std::size_t number = 1;
+    for (WorkItem* w : moved) {
+        const std::string_view old = *w->old_name;
+        const std::string_view extension = run.policy.dealt_target == TargetKind::file
+                                               ? old.substr(old.size() - extension_size(old))
+                                               : std::string_view();
+        w->name = free_candidate(held, number_name(number++, extension));
+        w->key = name_key(w->name);
+        run.set_final_text(w->pair, w->name);
+        finals.emplace_back(static_cast<std::uint32_t>(w - items.data()), w->name);
+    }
+    return finals;
+}
+
+}  // namespace run
+
+RenameResult execute_dealt_numbering(const std::filesystem::path& folder, const std::vector<std::string>& ordered,
+                                     TargetKind target, const RunOptions& options) {
+    std::vector<RenamePair> pairs;
+    pairs.reserve(ordered.size());
+    for (const auto& name : ordered) pairs.push_back({name, {}});
+    run::Policy policy;
+    policy.kind = RunKind::random;
+    policy.dealt = true;
+    policy.dealt_target = target;
+    return run::execute(folder, pairs, ConflictMode::strict, AutoSuffixMode::space_paren, options, policy);
+}
+
+}  // namespace engine

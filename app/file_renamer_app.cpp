@@ -68,7 +68,7 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
 
     numbering_page_ = new NumberingPage(*dialogs_, journal_folder_, nb);
     nb->addTab(numbering_page_, QStringLiteral("按前缀+数字重命名"));
-    name_list_page_ = new NameListPage(*dialogs_, nb);
+    name_list_page_ = new NameListPage(*dialogs_, journal_folder_, nb);
     nb->addTab(name_list_page_, QStringLiteral("自定义批量重命名"));
     workbook_page_ = new WorkbookPage(*dialogs_, journal_folder_, nb);
     nb->addTab(workbook_page_, QStringLiteral("Excel 批量重命名"));
@@ -92,6 +92,7 @@ FileRenamerApp::~FileRenamerApp() { QObject::disconnect(shown_page_changes_); }
 void FileRenamerApp::set_journal_folder(const std::filesystem::path& folder) {
     journal_folder_ = folder;
     numbering_page_->set_journal_folder(folder);
+    name_list_page_->set_journal_folder(folder);
     workbook_page_->set_journal_folder(folder);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/file_system.h"
 #include "engine/natural_sort_key.h"
+#include "engine/temporary_names.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
@@ -28,24 +29,34 @@ bool is_hidden(const fs::FolderEntry& entry) { return entry.name.starts_with('.'
 
 }  // namespace
 
-std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,
-                                    std::optional<std::string_view> ext_filter, HiddenEntries hidden) {
-    if (!fs::is_existing_folder(folder)) return {};
+ItemListing list_folder_items(const std::filesystem::path& folder, TargetKind target,
+                              std::optional<std::string_view> ext_filter, HiddenEntries hidden) {
+    ItemListing listing;
+    if (!fs::is_existing_folder(folder)) return listing;
     const std::optional<std::string> suffix = target == TargetKind::file ? filter_suffix(ext_filter) : std::nullopt;
     const fs::EntryKind wanted = target == TargetKind::file ? fs::EntryKind::regular_file : fs::EntryKind::folder;
 
     std::vector<std::string> names;
     for (auto& entry : fs::read_folder(folder)) {
-        if (entry.kind != wanted || !passes_filter(entry.name, suffix)) continue;
+        if (entry.kind != wanted) continue;
+        if (is_temporary_name(entry.name)) {
+            ++listing.temporary;
+            continue;
+        }
+        if (!passes_filter(entry.name, suffix)) continue;
         if (hidden == HiddenEntries::skipped && is_hidden(entry)) continue;
         names.push_back(std::move(entry.name));
     }
 
     const std::vector<std::size_t> order = natural_order(names);
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (std::size_t i : order) sorted.push_back(std::move(names[i]));
-    return sorted;
+    listing.names.reserve(names.size());
+    for (std::size_t i : order) listing.names.push_back(std::move(names[i]));
+    return listing;
+}
+
+std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,
+                                    std::optional<std::string_view> ext_filter, HiddenEntries hidden) {
+    return list_folder_items(folder, target, ext_filter, hidden).names;
 }
 
 Verdict is_valid_name(std::optional<std::string_view> name) {

@@ -16,6 +16,8 @@ std::string count_of(std::size_t n, std::string_view what) { return std::to_stri
 
 }  // namespace
 
+std::string unlisted_temporary_note(std::size_t n) { return "另有 " + std::to_string(n) + " 个临时名称的项目未列出"; }
+
 std::string undo_summary(const engine::TakeBack& back) { return counted("已撤销：", back); }
 
 std::string restore_summary(const engine::TakeBack& back) { return counted("已恢复：", back); }

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -18,6 +19,8 @@
 #include "engine/unicode_text.h"
 #include "gui/background_work.h"
 #include "gui/dialogs.h"
+#include "gui/pending_run_guard.h"
+#include "gui/run_texts.h"
 #include "gui/qt_text.h"
 #include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/listed_folder.h"
@@ -53,11 +56,14 @@ void NameListPage::browse_output() {
     if (folder) output_entry_->setText(*folder);
 }
 
-std_fs::path NameListPage::get_output_folder() {
+std_fs::path NameListPage::output_path() const {
     const std::string output = trimmed(output_folder());
-    const std_fs::path path = output.empty()
-                                  ? engine::path_from_utf8(trimmed(folder())) / engine::path_from_utf8("重命名结果")
-                                  : engine::path_from_utf8(output);
+    return output.empty() ? engine::path_from_utf8(trimmed(folder())) / engine::path_from_utf8("重命名结果")
+                          : engine::path_from_utf8(output);
+}
+
+std_fs::path NameListPage::get_output_folder() {
+    const std_fs::path path = output_path();
     std_fs::create_directories(path);
     return path;
 }
@@ -73,6 +79,7 @@ std::optional<QString> NameListPage::list_source() {
     old_names_.clear();
     listed_folder_.reset();
     list_model_->setStringList({});
+    temporary_note_->hide();
     const std_fs::path source_folder = engine::path_from_utf8(source);
     if (source.empty() || !engine::fs::is_existing_folder(source_folder)) return std::nullopt;
     try {
@@ -116,6 +123,11 @@ void NameListPage::apply() {
     // folder had been made in the wrong place.
     if (!name_list::is_listed_folder(listed_folder_, source_folder)) {
         dialogs_->error(error_title(), qstring_from_utf8(name_list::list_of_another_folder_message));
+        return;
+    }
+    // Copies written into a folder an interrupted run holds could take the names its items are to get back.
+    if (!may_run_on(this, *dialogs_, journal_folder_, source_folder) ||
+        !may_run_on(this, *dialogs_, journal_folder_, output_path())) {
         return;
     }
     std_fs::path output;

@@ -78,7 +78,8 @@ QHBoxLayout* add_row(QVBoxLayout* rows, int gap) {
 
 }  // namespace
 
-NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(&dialogs) {
+NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent)
+    : QWidget(parent), dialogs_(&dialogs), journal_folder_(std::move(journal_folder)) {
     setObjectName(QStringLiteral("tab2"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
@@ -189,6 +190,12 @@ NameListPage::NameListPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     auto* copy_old_button = make_button(QStringLiteral("复制原文件名"), "t2_copy_old", this);
     auto* apply_button = make_button(QStringLiteral("开始重命名"), "t2_apply", this);
     buttons->addWidget(copy_old_button);
+    temporary_note_ = new QLabel(this);
+    temporary_note_->setObjectName(QStringLiteral("t2_temporary_note"));
+    // The note takes what width the row leaves; it must never widen the page.
+    temporary_note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    temporary_note_->hide();
+    buttons->addWidget(temporary_note_, 1);
     buttons->addStretch(1);
     buttons->addWidget(apply_button);
     page->addLayout(buttons);

@@ -11,6 +11,7 @@
 class Dialogs;
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QMimeData;
@@ -29,9 +30,11 @@ class NameListPage final : public QWidget {
     Q_OBJECT
 
 public:
-    NameListPage(Dialogs& dialogs, QWidget* parent = nullptr);
+    NameListPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent = nullptr);
 
     void set_dialogs(Dialogs& dialogs);
+    // Where the journals of in-place runs are, whose interrupted runs hold their folders.
+    void set_journal_folder(std::filesystem::path folder) { journal_folder_ = std::move(folder); }
 
     // Picks the source folder and reloads the list.
     void browse();
@@ -56,9 +59,12 @@ private:
     // The listing behind load(). A folder that exists but cannot be read leaves the list empty and yields
     // the text that reports it, so that the end of a pass can show its summary first.
     std::optional<QString> list_source();
+    // The output folder the fields name: the output field, else "重命名结果" in the source folder.
+    std::filesystem::path output_path() const;
     void on_folder_drop(const QMimeData& data);
 
     Dialogs* dialogs_;
+    std::filesystem::path journal_folder_;
     QButtonGroup* target_ = nullptr;  // button ids are engine::TargetKind values
     QCheckBox* use_ext_filter_ = nullptr;
     QLineEdit* ext_ = nullptr;
@@ -70,6 +76,8 @@ private:
     QListView* list_ = nullptr;
     QStringListModel* list_model_ = nullptr;
     QPlainTextEdit* new_text_ = nullptr;
+    // Says how many entries under a run's temporary names the listing left out; hidden when none.
+    QLabel* temporary_note_ = nullptr;
     std::vector<std::string> old_names_;
     // The folder `old_names_` were listed from; none until a listing succeeds.
     std::optional<std::filesystem::path> listed_folder_;

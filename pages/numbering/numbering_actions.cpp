@@ -92,13 +92,20 @@ void NumberingPage::refresh() {
             return;
         case numbering::ListingOutcome::listed: break;
     }
+    // Entries under a run's temporary names are never items, and the preview says so.
+    const std::string note = listing.temporary > 0 ? unlisted_temporary_note(listing.temporary) : std::string();
     if (listing.items.empty()) {
-        preview_->set_plain_text(qstring_from_utf8(numbering::nothing_listed_preview));
+        const std::string text = std::string(numbering::nothing_listed_preview);
+        preview_->set_plain_text(qstring_from_utf8(note.empty() ? text : text + "\n" + note));
         return;
     }
+    const auto show = [&](std::vector<std::string> lines) {
+        if (!note.empty()) lines.insert(lines.begin(), note);
+        preview_->set_lines(std::move(lines));
+    };
     if (remove_enable() && removal_text_given(*this)) {
-        preview_->set_lines(numbering::removal_preview_lines(
-            listing.items, target_of(*this), numbering::removal_patterns(utf8_from_qstring(remove_text()))));
+        show(numbering::removal_preview_lines(listing.items, target_of(*this),
+                                              numbering::removal_patterns(utf8_from_qstring(remove_text()))));
         return;
     }
     const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(digits()));
@@ -107,7 +114,7 @@ void NumberingPage::refresh() {
         return;
     }
     const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
-    preview_->set_lines(numbering::numbering_preview_lines(listing.items, settings));
+    show(numbering::numbering_preview_lines(listing.items, settings));
 }
 
 void NumberingPage::rename() {

@@ -20,7 +20,9 @@ PageListing list_page_items(std::string_view folder_text, engine::TargetKind tar
     std::optional<std::string> filter;
     if (use_ext_filter && target == engine::TargetKind::file) filter = engine::text::to_lower(engine::text::trim(ext));
     try {
-        listing.items = engine::list_items(listing.folder, target, filter, hidden);
+        engine::ItemListing listed = engine::list_folder_items(listing.folder, target, filter, hidden);
+        listing.items = std::move(listed.names);
+        listing.temporary = listed.temporary;
     } catch (const std::filesystem::filesystem_error& e) {
         listing.outcome = ListingOutcome::unreadable;
         listing.unreadable_message = "无法读取目标文件夹：" + e.code().message();

@@ -17,6 +17,8 @@ struct PageListing {
     ListingOutcome outcome = ListingOutcome::no_folder;
     std::filesystem::path folder;
     std::vector<std::string> items;
+    // Entries under a run's temporary names, which are never items.
+    std::size_t temporary = 0;
     std::string unreadable_message;  // set when the folder exists but cannot be read
 };
 

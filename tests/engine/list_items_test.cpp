@@ -181,3 +181,15 @@ TEST(ListItems, AFolderThatCannotBeReadIsAnError) {
     EXPECT_THROW(list_items(dir / "locked"), std_fs::filesystem_error);
     EXPECT_THROW(list_items(dir / "locked", TargetKind::dir), std_fs::filesystem_error);
 }
+
+TEST(ListItems, TemporaryNamesOfARunAreNeverItemsButAreCounted) {
+    const std::string hex(32, 'c');
+    TempFolder dir({"a.jpg", ".__tmp_renamer__" + hex + ".jpg", ".__tmp_renamer__" + std::string(32, 'd') + "/",
+                    ".__tmp_renamer__notes.jpg"});
+    const ItemListing files = list_folder_items(dir.path(), TargetKind::file, "jpg");
+    EXPECT_EQ(files.names, (Names{".__tmp_renamer__notes.jpg", "a.jpg"}));
+    EXPECT_EQ(files.temporary, 1u);
+    const ItemListing folders = list_folder_items(dir.path(), TargetKind::dir);
+    EXPECT_EQ(folders.names, Names{});
+    EXPECT_EQ(folders.temporary, 1u);
+}

@@ -123,7 +123,9 @@ TEST_F(NameListPageTest, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
               (QStringList{"目标文件夹（可拖入）", "输出目录（留空时自动输出到源文件夹下的“重命名结果”）", "参数"}));
 
     QStringList labels;
-    for (auto* l : page->findChildren<QLabel*>()) labels << l->text();
+    for (auto* l : page->findChildren<QLabel*>()) {
+        if (!l->isHidden()) labels << l->text();
+    }
     EXPECT_EQ(labels,
               (QStringList{
                   "处理对象：", "后缀：", "示例：mp4 / mp3；*或留空=全部",

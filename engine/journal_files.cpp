@@ -6,7 +6,6 @@
 
 #include "engine/durable_file.h"
 #include "engine/path_text.h"
-#include "engine/run_journal.h"
 
 namespace engine {
 namespace {
@@ -47,7 +46,7 @@ bool has_ended(const std_fs::path& dir, const journal::Summary& summary) {
     return taken_back && taken_back->undone;
 }
 
-void drop_old_journals(const std_fs::path& dir) {
+void drop_old_journals(const std_fs::path& dir, JournalLimits limits) {
     std::vector<std_fs::path> files = journal_files(dir);
     std::vector<std::optional<journal::Summary>> summaries;
     summaries.reserve(files.size());
@@ -65,7 +64,7 @@ void drop_old_journals(const std_fs::path& dir) {
         const auto& s = summaries[i];
         const bool must_stay = s && (!has_ended(dir, *s) || needed.contains(utf8_from_path(files[i].filename())));
         const std::uint64_t size = std_fs::file_size(files[i], ec);
-        if (must_stay || (kept < journals_kept && bytes + size <= journal_bytes_kept)) {
+        if (must_stay || (kept < limits.count && bytes + size <= limits.bytes)) {
             ++kept;
             bytes += ec ? 0 : size;
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -24,8 +25,14 @@ std::optional<journal::Summary> summary_of(const std::filesystem::path& file);
 // back, or it is an interrupted restore or undo of a run that has since been taken back.
 bool has_ended(const std::filesystem::path& dir, const journal::Summary& summary);
 
-// Keeps the newest journals_kept journals and, of those, no more than journal_bytes_kept bytes; a journal
-// that has not ended, or that one which has not ended takes back, is kept whatever its age or size.
-void drop_old_journals(const std::filesystem::path& dir);
+struct JournalLimits {
+    std::size_t count;
+    std::uint64_t bytes;
+};
+
+// Keeps, beside the journal about to be written, the newest journals up to `limits` in number and in bytes;
+// a journal that has not ended, or that one which has not ended takes back, is kept whatever its age or
+// size.
+void drop_old_journals(const std::filesystem::path& dir, JournalLimits limits);
 
 }  // namespace engine

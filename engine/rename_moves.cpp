@@ -153,7 +153,11 @@ void final_pass(MoveContext& context, Moves& moves) {
             context.fail_returned(w, Reason::final_move_failed, back, fs::store_error(ec));
             continue;
         }
-        run.succeed(w.pair);
+        if (w.numbered) {
+            run.fail(w.pair, Reason::target_exists, {}, Rest::other_name, w.name);
+        } else {
+            run.succeed(w.pair);
+        }
     }
     run.report(RunPhase::moving_to_final, total, total);
 }

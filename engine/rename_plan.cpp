@@ -165,7 +165,8 @@ void final_name_pass(Run& run, std::vector<WorkItem>& items, ConflictMode mode, 
                 w.key = name_key(w.name);
                 if (!occupied(w.name, w.key)) break;
             }
-            run.set_final_text(w.pair, w.name);
+            // A numbered surfacing item still reports the name it was to get back; where it went is its rest.
+            if (!w.numbered) run.set_final_text(w.pair, w.name);
         }
         reserved.insert(i);
     }

@@ -42,7 +42,7 @@ std::error_code RunJournal::begin(std::size_t count, const std::function<journal
     std::error_code ec;
     std_fs::create_directories(dir_, ec);
     if (ec) return ec;
-    drop_old_journals(dir_);
+    drop_old_journals(dir_, {journals_kept, journal_bytes_kept});
     header_.started_ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -166,18 +167,80 @@ void bench_renames(std::size_t n, const BenchFolder& folder) {
     print(n, "  strict, journal + progress + cancel", journaled_samples, floor_samples);
 }
 
+// A /proc/self/status field in kB.
+long status_kb(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long value = -1;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, field, length) == 0) value = std::strtol(line + length + 1, nullptr, 10);
+    }
+    std::fclose(status);
+    return value;
+}
+
+// The whole journaled run at a million items, as a page hands it over (journal, progress, cancel check),
+// against the two renameat2 per item it cannot avoid, and the memory it takes beyond the caller's pairs:
+// the peak resident size is reset once the pairs are built, so the figure is the run's own.
+void bench_million(std::size_t n, const BenchFolder& folder) {
+    constexpr int million_rounds = 3;
+    std::vector<std::string> current = engine::list_items(folder.path());
+    const BenchFolder journals;
+    std::vector<Sample> run_samples, floor_samples;
+    long peak_kb = 0;
+    int generation = 0;
+    for (int r = 0; r < million_rounds; ++r) {
+        std::vector<std::string> targets = numbered(current, "编号" + std::to_string(++generation) + "_");
+        std::vector<engine::RenamePair> pairs;
+        pairs.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) pairs.push_back({current[i], targets[i]});
+        std::size_t reports = 0;
+        engine::RunOptions watched;
+        watched.journal_dir = journals.path();
+        watched.on_progress = [&](const engine::RunProgress&) { ++reports; };
+        watched.cancel_requested = [] { return false; };
+        if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", clear);
+            std::fclose(clear);
+        }
+        const long before_kb = status_kb("VmRSS:");
+        engine::RenameResult result;
+        run_samples.push_back(measure([&] {
+            result = engine::execute_two_phase_rename(folder.path(), pairs, engine::ConflictMode::strict,
+                                                      engine::AutoSuffixMode::space_paren, watched);
+        }));
+        peak_kb = std::max(peak_kb, status_kb("VmHWM:") - before_kb);
+        if (result.ok != static_cast<int>(n))
+            throw std::runtime_error("the engine failed items: " + engine::failure_lines(pairs, result).front());
+        current = targets;
+        targets = numbered(current, "编号" + std::to_string(++generation) + "_");
+        const std::vector<std::string> temporary = temporary_names_for(current);
+        floor_samples.push_back(measure([&] { rename_floor(folder.path(), current, temporary, targets); }));
+        current = targets;
+    }
+    print(n, "journaled run, progress + cancel", run_samples, floor_samples);
+    std::printf("%8zu  peak memory beyond the pairs: %.1f MB, %.0f bytes per item\n", n, static_cast<double>(peak_kb) / 1024,
+                static_cast<double>(peak_kb) * 1024 / static_cast<double>(n));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::size_t> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::strtoull(argv[i], nullptr, 10));
-    if (sizes.empty()) sizes = {10'000, 100'000};
+    if (sizes.empty()) sizes = {10'000, 100'000, 1'000'000};
     try {
         for (std::size_t n : sizes) {
             BenchFolder folder;
             folder.fill(initial_names(n));
             bench_listing(n, folder);
-            bench_renames(n, folder);
+            if (n >= 1'000'000) {
+                bench_million(n, folder);
+            } else {
+                bench_renames(n, folder);
+            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "engine_bench: %s\n", e.what());

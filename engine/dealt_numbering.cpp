@@ -22,9 +22,10 @@ std::string number_name(std::size_t number, std::string_view extension) {
 // target is gone counts, since the rename onto it would fail.
 class HeldAfterMoving {
 public:
-    HeldAfterMoving(const FolderNames& names, const std::vector<WorkItem*>& moved)
-        : names_(names),
-          moved_([&moved](std::uint32_t i) -> std::string_view { return moved[i]->spelling; }, moved.size()) {
+    HeldAfterMoving(const Run& run, const std::vector<WorkItem*>& moved)
+        : names_(run.names),
+          moved_([&run, &moved](std::uint32_t i) -> std::string_view { return run.spelling(*moved[i]); },
+                 moved.size()) {
         for (std::uint32_t i = 0; i < moved.size(); ++i) moved_.insert(i);
     }
 
@@ -53,7 +54,7 @@ std::string free_candidate(const HeldAfterMoving& held, std::string new_name) {
 
 std::vector<std::pair<std::uint32_t, std::string_view>> deal_numbers(Run& run, const std::vector<WorkItem>& items,
                                                                      const std::vector<WorkItem*>& moved) {
-    const HeldAfterMoving held(run.names, moved);
+    const HeldAfterMoving held(run, moved);
     std::vector<std::pair<std::uint32_t, std::string_view>> finals;
     finals.reserve(moved.size());
     std::size_t number = 1;
@@ -62,8 +63,7 @@ std::vector<std::pair<std::uint32_t, std::string_view>> deal_numbers(Run& run, c
         const std::string_view extension = run.policy.dealt_target == TargetKind::file
                                                ? old.substr(old.size() - extension_size(old))
                                                : std::string_view();
-        w->name = free_candidate(held, number_name(number++, extension));
-        w->key = name_key(w->name);
+        run.name_item(*w, free_candidate(held, number_name(number++, extension)));
         run.set_final_text(w->pair, w->name);
         finals.emplace_back(static_cast<std::uint32_t>(w - items.data()), w->name);
     }

@@ -27,18 +27,18 @@ FolderNames::FolderNames(const fs::FolderAccess& folder) : folder_(folder) {
     exact_ = folder.compares_names_exactly();
 }
 
-bool FolderNames::listing_decides(const std::string& name) const {
-    return exact_ && name != "." && name != ".." && name.find('/') == std::string::npos;
+bool FolderNames::listing_decides(std::string_view name) const {
+    return exact_ && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
-std::optional<fs::EntryKind> FolderNames::source_kind(const std::string& name) const {
+std::optional<fs::EntryKind> FolderNames::source_kind(std::string_view name) const {
     // A listed name is an entry on any file system; only a name not listed may need the platform to say.
     if (const std::optional<std::uint32_t> at = by_name_.find(name)) {
         if (listed_[*at].dangling) return std::nullopt;
         return listed_[*at].kind;
     }
     if (listing_decides(name)) return std::nullopt;
-    return folder_.lookup(name);
+    return folder_.lookup(std::string(name));
 }
 
 std::uint64_t FolderNames::inode_of(std::string_view name) const {
@@ -46,12 +46,12 @@ std::uint64_t FolderNames::inode_of(std::string_view name) const {
     return folder_.inode_of(std::string(name)).value_or(0);
 }
 
-bool FolderNames::holds(const std::string& name) const {
+bool FolderNames::holds(std::string_view name) const {
     if (is_listed(name)) return true;
-    return !listing_decides(name) && folder_.holds(name);
+    return !listing_decides(name) && folder_.holds(std::string(name));
 }
 
-std::string_view FolderNames::spelling_of(const std::string& name) const {
+std::string_view FolderNames::spelling_of(std::string_view name) const {
     if (is_listed(name)) return name;
     if (!unique_by_key_) {
         // A key two listed names share (a case-sensitive folder) spells no item: nothing marks it unique.
@@ -63,7 +63,7 @@ std::string_view FolderNames::spelling_of(const std::string& name) const {
         }
     }
     const auto it = unique_by_key_->find(name_key(name));
-    return it != unique_by_key_->end() && it->second ? *it->second : std::string_view(name);
+    return it != unique_by_key_->end() && it->second ? *it->second : name;
 }
 
 }  // namespace engine

@@ -27,14 +27,14 @@ public:
     bool compares_exactly() const { return exact_; }
     bool is_listed(std::string_view name) const { return by_name_.contains(name); }
     // The kind of the entry `name` addresses, links followed; nothing when no entry answers to it.
-    std::optional<fs::EntryKind> source_kind(const std::string& name) const;
+    std::optional<fs::EntryKind> source_kind(std::string_view name) const;
     // Whether an entry of any kind holds `name`; a dangling link counts, since a rename cannot replace it.
-    bool holds(const std::string& name) const;
+    bool holds(std::string_view name) const;
     // Whether a name the listing does not hold may still name an entry, so that only a lookup can tell.
-    bool unlisted_may_exist(const std::string& name) const { return !listing_decides(name); }
+    bool unlisted_may_exist(std::string_view name) const { return !listing_decides(name); }
     // How the folder spells an item's current name: the name itself when listed; otherwise the one listed
     // name with the same key, when exactly one has it; otherwise the name itself.
-    std::string_view spelling_of(const std::string& name) const;
+    std::string_view spelling_of(std::string_view name) const;
     // The file system's number for the entry an item's spelling names (from the listing where it has the
     // name); 0 when unknown.
     std::uint64_t inode_of(std::string_view spelling) const;
@@ -55,7 +55,7 @@ private:
     std::string_view name_at(std::uint32_t i) const { return {arena_.data() + listed_[i].offset, listed_[i].length}; }
     // Whether the listing speaks for a name it does not hold: on an exact file system, for entry names
     // proper (not "." or ".." or a path into a subfolder).
-    bool listing_decides(const std::string& name) const;
+    bool listing_decides(std::string_view name) const;
 
     const fs::FolderAccess& folder_;
     // Every listed name back to back, so that 100,000 names cost two allocations, not 100,000.

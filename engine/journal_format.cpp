@@ -1,5 +1,7 @@
 #include "engine/journal_format.h"
 
+#include <algorithm>
+
 #include "engine/crc32.h"
 #include "engine/name_rules.h"
 #include "engine/temporary_names.h"
@@ -10,8 +12,6 @@ namespace {
 void put_u32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));
 }
-
-constexpr char hex_digits[] = "0123456789abcdef";
 
 // Reads little-endian numbers and length-prefixed byte strings; any read past the end fails the reader.
 class Reader {
@@ -87,15 +87,12 @@ bool read_header(std::string_view payload, Header& header) {
     return true;
 }
 
-std::string temp_name_of(const std::string& old_name, std::string_view hex16, std::uint16_t suffix_length) {
-    std::array<char, 32> hex{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        const auto b = static_cast<unsigned char>(hex16[i]);
-        hex[2 * i] = hex_digits[b >> 4];
-        hex[2 * i + 1] = hex_digits[b & 0x0F];
-    }
-    const std::string ext = suffix_length == 0 ? std::string() : split_extension(old_name).second;
-    return temporary_name(hex, std::string_view(ext).substr(0, suffix_length));
+std::string temp_name_of(const std::string& old_name, std::string_view id_bytes, std::uint16_t suffix_length) {
+    TempId id{};
+    std::copy_n(id_bytes.begin(), id.size(), id.begin());
+    const std::string_view old = old_name;
+    const std::string_view ext = old.substr(old.size() - extension_size(old));
+    return temporary_name(id, ext.substr(0, suffix_length));
 }
 
 bool read_items(std::string_view payload, Content& content) {
@@ -300,12 +297,8 @@ void append_items_record(std::string& out, std::size_t count, const std::functio
     record.u32(static_cast<std::uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const ItemView item = item_at(i);
-        std::array<char, 16> identifier{};
-        for (std::size_t b = 0; b < 16; ++b) {
-            auto value = [](char c) { return static_cast<unsigned>(c <= '9' ? c - '0' : c - 'a' + 10); };
-            identifier[b] = static_cast<char>((value(item.temp_hex[2 * b]) << 4) | value(item.temp_hex[2 * b + 1]));
-        }
-        record.bytes(item.old_name).raw(std::string_view(identifier.data(), identifier.size()));
+        record.bytes(item.old_name)
+            .raw(std::string_view(reinterpret_cast<const char*>(item.temp_id.data()), item.temp_id.size()));
         out.push_back(static_cast<char>(item.temp_suffix_length & 0xFFu));
         out.push_back(static_cast<char>(item.temp_suffix_length >> 8));
         record.bytes(item.final_name).u64(item.inode);

@@ -33,6 +33,7 @@
 #include "engine/file_identity.h"
 #include "engine/run_kind.h"
 #include "engine/stored_error.h"
+#include "engine/temporary_names.h"
 
 namespace engine::journal {
 
@@ -108,7 +109,7 @@ std::string header_record(const Header& header);
 // An 'I' record for the items [first, first + count) that `item_at` gives.
 struct ItemView {
     std::string_view old_name;
-    std::string_view temp_hex;  // 32 lower-case hex digits
+    TempId temp_id;
     std::uint16_t temp_suffix_length = 0;
     std::string_view final_name;
     std::uint64_t inode = 0;

@@ -1,5 +1,6 @@
 #include "engine/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 
@@ -29,38 +30,46 @@ void fill_random(unsigned char* bytes, std::size_t count) {
     }
 }
 
-void append_uuid_hex(std::string& out, const unsigned char* random16) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::array<char, 32> digits{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        unsigned char b = random16[i];
-        // The version (4) and variant (10xx) bits of a version-4 UUID.
-        if (i == 6) b = static_cast<unsigned char>((b & 0x0F) | 0x40);
-        if (i == 8) b = static_cast<unsigned char>((b & 0x3F) | 0x80);
-        digits[2 * i] = hex[b >> 4];
-        digits[2 * i + 1] = hex[b & 0x0F];
-    }
-    out.append(digits.data(), digits.size());
+// The version (4) and variant (10xx) bits of a version-4 UUID.
+void mark_version_4(UuidSource::Bytes& bytes) {
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
 }
 
 }  // namespace
 
+void append_uuid_hex(std::string& out, const UuidSource::Bytes& bytes) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::array<char, 32> digits{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        digits[2 * i] = hex[bytes[i] >> 4];
+        digits[2 * i + 1] = hex[bytes[i] & 0x0F];
+    }
+    out.append(digits.data(), digits.size());
+}
+
 std::string random_uuid_hex() {
-    std::array<unsigned char, 16> bytes{};
+    UuidSource::Bytes bytes{};
     fill_random(bytes.data(), bytes.size());
+    mark_version_4(bytes);
     std::string hex;
     hex.reserve(32);
-    append_uuid_hex(hex, bytes.data());
+    append_uuid_hex(hex, bytes);
     return hex;
 }
 
-void UuidSource::append_hex(std::string& out) {
+UuidSource::Bytes UuidSource::next() {
     if (used_ + 16 > pool_.size()) {
         fill_random(pool_.data(), pool_.size());
         used_ = 0;
     }
-    append_uuid_hex(out, pool_.data() + used_);
+    Bytes bytes{};
+    std::copy_n(pool_.data() + used_, bytes.size(), bytes.begin());
     used_ += 16;
+    mark_version_4(bytes);
+    return bytes;
 }
+
+void UuidSource::append_hex(std::string& out) { append_uuid_hex(out, next()); }
 
 }  // namespace engine::fs

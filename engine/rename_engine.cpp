@@ -1,5 +1,6 @@
 #include "engine/rename_engine.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <string_view>
@@ -16,15 +17,40 @@
 namespace engine {
 namespace run {
 
-const std::string& WorkItem::old_key() const {
-    if (old_key_.empty()) old_key_ = name_key(*old_name);
-    return old_key_;
+std::string_view NameArena::keep(std::string_view text) {
+    constexpr std::size_t block_size = 1 << 20;
+    if (text.size() > left_) {
+        const std::size_t size = std::max(block_size, text.size());
+        blocks_.push_back(std::make_unique<char[]>(size));
+        next_ = blocks_.back().get();
+        left_ = size;
+    }
+    std::copy(text.begin(), text.end(), next_);
+    const std::string_view kept(next_, text.size());
+    next_ += text.size();
+    left_ -= text.size();
+    return kept;
 }
 
 std::string WorkItem::temp_name() const {
     const std::string_view old = *old_name;
     const std::string_view ext = src_is_file ? old.substr(old.size() - extension_size(old)) : std::string_view();
-    return temporary_name(temp_hex, ext.substr(0, temp_suffix));
+    return temporary_name(temp_id, ext.substr(0, temp_suffix));
+}
+
+void Run::name_item(WorkItem& w, std::string_view name) {
+    w.name = arena.keep(name);
+    const std::string key = name_key(name);
+    w.key = key == name ? w.name : arena.keep(key);
+}
+
+const std::string& Run::old_key(const WorkItem& w) {
+    // All at once, so that the keys never move while indexes view them.
+    if (old_keys.empty()) {
+        old_keys.reserve(pairs.size());
+        for (const RenamePair& pair : pairs) old_keys.push_back(name_key(pair.old_name));
+    }
+    return old_keys[w.pair];
 }
 
 void Run::fail(std::uint32_t pair, Reason reason, fs::StoredError error, Rest rest, std::string rest_name) {
@@ -41,8 +67,8 @@ void Run::fail(std::uint32_t pair, Reason reason, fs::StoredError error, Rest re
     result.failures.push_back(pair);
 }
 
-void Run::set_final_text(std::uint32_t pair, std::string final_name) {
-    result.texts.push_back(std::move(final_name));
+void Run::set_final_text(std::uint32_t pair, std::string_view final_name) {
+    result.texts.emplace_back(final_name);
     result.items[pair].final_text = static_cast<std::uint32_t>(result.texts.size());
 }
 
@@ -78,7 +104,8 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
             continue;
         }
         // A name the item had before existed on this very file system: it is given back byte for byte.
-        std::string new_name = run.policy.names_existed ? pairs[i].new_name : text::trim(pairs[i].new_name);
+        const std::string_view new_name =
+            run.policy.names_existed ? std::string_view(pairs[i].new_name) : text::trim_view(pairs[i].new_name);
         const bool has_new_name = !run.policy.dealt;
         if (has_new_name && !run.policy.names_existed) {
             if (!is_valid_name(new_name).valid) {
@@ -104,7 +131,7 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
         // A name given back keeps the blanks around it, which the trimmed form the records assume would drop.
         if (run.policy.names_existed && new_name != text::trim_view(new_name)) run.set_final_text(i, new_name);
         WorkItem& w = accepted.emplace_back();
-        if (has_new_name) w.key = name_key(new_name);
+        if (has_new_name) run.name_item(w, new_name);
         if (has_new_name && mode == ConflictMode::strict &&
             planned_keys.insert(static_cast<std::uint32_t>(accepted.size() - 1))) {
             run.fail(i, Reason::repeated_target);
@@ -113,8 +140,6 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
         }
         w.old_name = &old_name;
         w.pair = i;
-        w.name = std::move(new_name);
-        w.spelling = run.names.spelling_of(old_name);
         w.src_is_file = *kind == fs::EntryKind::regular_file;
         w.surfacing = !run.policy.surfacing.empty() && run.policy.surfacing[i];
         const std::size_t ext = w.src_is_file ? extension_size(old_name) : 0;

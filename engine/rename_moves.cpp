@@ -20,11 +20,12 @@ constexpr std::size_t progress_step = 1000;
 // an item cannot get its own name back, which no undisturbed batch meets.
 class BatchKeys {
 public:
-    explicit BatchKeys(const std::vector<WorkItem>& items) : items_(items) {}
+    BatchKeys(Run& run, const std::vector<WorkItem>& items) : run_(run), items_(items) {}
 
     bool contains(std::string_view key) {
         if (!keys_) {
-            keys_.emplace(KeyAt{&items_}, 2 * items_.size());
+            for (const WorkItem& w : items_) run_.old_key(w);
+            keys_.emplace(KeyAt{&run_, &items_}, 2 * items_.size());
             for (std::uint32_t i = 0; i < 2 * items_.size(); ++i) keys_->insert(i);
         }
         return keys_->contains(key);
@@ -33,13 +34,15 @@ public:
 private:
     // Position 2i is the current name of item i, 2i + 1 its final name.
     struct KeyAt {
+        Run* run;
         const std::vector<WorkItem>* items;
         std::string_view operator()(std::uint32_t i) const {
             const WorkItem& w = (*items)[i / 2];
-            return i % 2 == 0 ? std::string_view(w.old_key()) : std::string_view(w.key);
+            return i % 2 == 0 ? std::string_view(run->old_key(w)) : w.key;
         }
     };
 
+    Run& run_;
     const std::vector<WorkItem>& items_;
     std::optional<NameIndex<KeyAt>> keys_;
 };
@@ -107,8 +110,8 @@ bool temporary_pass(MoveContext& context, std::vector<WorkItem>& items, Moves& m
 
 // A name is held by an item that could not leave it, and by an item put back under it. On a file system
 // that compares names exactly the name itself is held; elsewhere every spelling of its key.
-std::string held_form(const Run& run, const std::string& name, const std::string& key) {
-    return run.names.compares_exactly() ? name : key;
+std::string held_form(const Run& run, std::string_view name, std::string_view key) {
+    return std::string(run.names.compares_exactly() ? name : key);
 }
 
 // Before any final rename: an item whose final name stays held goes back to its own name, which may hold
@@ -118,7 +121,7 @@ void release_held_names(MoveContext& context, const std::vector<const WorkItem*>
     Run& run = context.run;
     std::vector<std::string> pending;
     for (const WorkItem* w : stayed) {
-        if (run.folder.holds(*w->old_name)) pending.push_back(held_form(run, *w->old_name, w->old_key()));
+        if (run.folder.holds(*w->old_name)) pending.push_back(held_form(run, *w->old_name, run.old_key(*w)));
     }
     if (pending.empty()) return;
     std::unordered_map<std::string, WorkItem*> by_final;
@@ -146,7 +149,7 @@ void final_pass(MoveContext& context, Moves& moves) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::moving_to_final, i, total);
         WorkItem& w = *moves.moved[i];
         if (moves.returned.contains(&w)) continue;
-        if (const auto ec = run.folder.rename_no_replace(w.temp_name(), w.name)) {
+        if (const auto ec = run.folder.rename_no_replace(w.temp_name(), std::string(w.name))) {
             const PutBack back = context.return_item(w);
             // Journaled even when it found its home: the journal must not place it at its final name.
             if (back.rest == Rest::old_name) context.journal.returned(context.index_of(w), back.name);
@@ -154,7 +157,7 @@ void final_pass(MoveContext& context, Moves& moves) {
             continue;
         }
         if (w.numbered) {
-            run.fail(w.pair, Reason::target_exists, {}, Rest::other_name, w.name);
+            run.fail(w.pair, Reason::target_exists, {}, Rest::other_name, std::string(w.name));
         } else {
             run.succeed(w.pair);
         }
@@ -221,13 +224,13 @@ void end_journal(Run& run, RunJournal& journal) {
 
 bool move_items(Run& run, std::vector<WorkItem>& items) {
     TemporaryNames temporary;
-    for (auto& w : items) w.temp_hex = temporary.draw_hex();
+    for (auto& w : items) w.temp_id = temporary.draw();
     RunJournal journal(run.options.journal_dir, run.folder_path, run.policy.kind, run.policy.takes_back);
     if (journal.enabled()) {
         const std::error_code ec = journal.begin(items.size(), [&](std::size_t i) {
             const WorkItem& w = items[i];
-            return journal::ItemView{*w.old_name, std::string_view(w.temp_hex.data(), w.temp_hex.size()), w.temp_suffix,
-                                     w.name, run.names.inode_of(w.spelling)};
+            return journal::ItemView{*w.old_name, w.temp_id, w.temp_suffix, w.name,
+                                     run.names.inode_of(run.spelling(w))};
         });
         if (ec) {
             refuse_all(run, items, ec);
@@ -236,7 +239,7 @@ bool move_items(Run& run, std::vector<WorkItem>& items) {
         }
         run.result.journal_file = journal.file();
     }
-    MoveContext context{run, items, journal, BatchKeys(items)};
+    MoveContext context{run, items, journal, BatchKeys(run, items)};
     Moves moves;
     std::vector<const WorkItem*> stayed;
     const bool went_on = temporary_pass(context, items, moves, stayed);

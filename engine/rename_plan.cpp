@@ -21,12 +21,12 @@ struct Vacaters {
 // system found the item under another spelling, or the new name differs from it in case only).
 class VacatedNames {
 public:
-    explicit VacatedNames(std::vector<WorkItem>& items) {
+    VacatedNames(Run& run, std::vector<WorkItem>& items) : run_(run) {
         by_spelling_.reserve(items.size());
         by_key_.reserve(items.size());
         for (auto& w : items) {
-            ++by_spelling_[w.spelling].still_moving;
-            ++by_key_[w.old_key()].still_moving;
+            ++by_spelling_[run.spelling(w)].still_moving;
+            ++by_key_[run.old_key(w)].still_moving;
         }
     }
 
@@ -36,7 +36,7 @@ public:
     // Drops a blocked item from the vacaters of its names, and hands over each group it leaves empty.
     template <typename OnAbandoned>
     void stop_moving(const WorkItem& w, OnAbandoned on_abandoned) {
-        for (Vacaters* v : {&by_spelling_.at(w.spelling), &by_key_.at(w.old_key())}) {
+        for (Vacaters* v : {&by_spelling_.at(run_.spelling(w)), &by_key_.at(run_.old_key(w))}) {
             if (--v->still_moving == 0) on_abandoned(*v);
         }
     }
@@ -48,6 +48,7 @@ private:
         return it == index.end() ? nullptr : &it->second;
     }
 
+    Run& run_;
     Index by_spelling_;
     Index by_key_;
 };
@@ -57,14 +58,14 @@ private:
 // batches never meet.
 class Targets {
 public:
-    Targets(const FolderNames& names, std::vector<WorkItem>& items) : names_(names), items_(items) {}
+    Targets(Run& run, std::vector<WorkItem>& items) : run_(run), names_(run.names), items_(items) {}
 
     struct Holder {
         bool held;
         Vacaters* vacaters;  // null: held by an entry outside the moving items
     };
 
-    Holder of(const std::string& name, const std::string& key) {
+    Holder of(std::string_view name, std::string_view key) {
         if (names_.is_listed(name)) return {true, vacated().by_spelling(name)};
         if (!names_.unlisted_may_exist(name)) return {false, nullptr};
         // Asked before any lookup: looking up a moving item under another spelling would leave a
@@ -75,11 +76,12 @@ public:
     }
 
     VacatedNames& vacated() {
-        if (!vacated_) vacated_.emplace(items_);
+        if (!vacated_) vacated_.emplace(run_, items_);
         return *vacated_;
     }
 
 private:
+    Run& run_;
     const FolderNames& names_;
     std::vector<WorkItem>& items_;
     std::optional<VacatedNames> vacated_;
@@ -93,14 +95,14 @@ std::string suffixed(const std::string& base, const std::string& ext, int idx, A
 // The base and extension the numbered forms of a name keep. A surfacing item is numbered as an item put
 // back is (see put_back.h): a folder's name stays whole.
 std::pair<std::string, std::string> numbered_parts(const WorkItem& w) {
-    if (w.numbered && !w.src_is_file) return {w.name, ""};
+    if (w.numbered && !w.src_is_file) return {std::string(w.name), ""};
     return split_extension(w.name);
 }
 
 }  // namespace
 
 void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
-    Targets targets(run.names, items);
+    Targets targets(run, items);
     std::vector<WorkItem*> newly_blocked;
     // A surfacing item still leaves its current name, so it takes a numbered form and blocks no one.
     auto block = [&](WorkItem& w) {
@@ -139,7 +141,7 @@ void existing_target_pass(Run& run, std::vector<WorkItem>& items) {
 void final_name_pass(Run& run, std::vector<WorkItem>& items, ConflictMode mode, AutoSuffixMode form) {
     const bool numbers_all = mode == ConflictMode::auto_suffix;
     if (!numbers_all && std::none_of(items.begin(), items.end(), [](const WorkItem& w) { return w.numbered; })) return;
-    Targets targets(run.names, items);
+    Targets targets(run, items);
     // With `auto_suffix` earlier items come first; in `strict` mode every item that keeps its exact name
     // does, and the numbered ones take what is left.
     NameIndex reserved([&](std::uint32_t i) -> std::string_view { return items[i].key; }, items.size());
@@ -148,7 +150,7 @@ void final_name_pass(Run& run, std::vector<WorkItem>& items, ConflictMode mode, 
             if (!items[i].numbered) reserved.insert(i);
         }
     }
-    auto occupied = [&](const std::string& name, const std::string& key) {
+    auto occupied = [&](std::string_view name, std::string_view key) {
         if (reserved.contains(key)) return true;
         const Targets::Holder holder = targets.of(name, key);
         return holder.held && !holder.vacaters;
@@ -161,9 +163,11 @@ void final_name_pass(Run& run, std::vector<WorkItem>& items, ConflictMode mode, 
             const auto [base, ext] = numbered_parts(w);
             const AutoSuffixMode numbered_form = w.numbered ? AutoSuffixMode::space_paren : form;
             for (int idx = 1;; ++idx) {
-                w.name = suffixed(base, ext, idx, numbered_form);
-                w.key = name_key(w.name);
-                if (!occupied(w.name, w.key)) break;
+                const std::string candidate = suffixed(base, ext, idx, numbered_form);
+                const std::string key = name_key(candidate);
+                if (occupied(candidate, key)) continue;
+                run.name_item(w, candidate);
+                break;
             }
             // A numbered surfacing item still reports the name it was to get back; where it went is its rest.
             if (!w.numbered) run.set_final_text(w.pair, w.name);

@@ -3,8 +3,8 @@
 // The working records of one two-phase run and the passes that plan and move them; private to the engine.
 // A record is kept small: a run of a million items pays for every page of fresh memory it touches.
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,16 +34,27 @@ struct Policy {
     TargetKind dealt_target = TargetKind::file;
 };
 
-// One pair that passed the check pass. Items are addressed by name relative to the folder.
+// The names a run makes (trimmed new names, final names, keys), kept back to back in blocks that never move,
+// so that a million items cost a few dozen allocations instead of two million.
+class NameArena {
+public:
+    std::string_view keep(std::string_view text);
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+// One pair that passed the check pass, 72 bytes. Items are addressed by name relative to the folder.
 struct WorkItem {
     const std::string* old_name = nullptr;
-    // How the folder spells the current name (see FolderNames::spelling_of).
-    std::string_view spelling;
-    // The trimmed new name; from the final-name pass on, the final name.
-    std::string name;
-    std::string key;
-    // The 32 hex digits of the temporary name, drawn before anything moves.
-    std::array<char, temp_hex_digits> temp_hex{};
+    // The trimmed new name; from the final-name pass on, the final name. Kept in the run's arena.
+    std::string_view name;
+    // Its key (see name_key), in the arena, or the name itself where the two are the same.
+    std::string_view key;
+    // The identifier of the temporary name, drawn before anything moves.
+    TempId temp_id{};
     std::uint32_t pair = 0;
     // How many bytes of the old name's extension the temporary name carries.
     std::uint16_t temp_suffix = 0;
@@ -54,14 +65,8 @@ struct WorkItem {
     // A surfacing item whose name is held: it takes a numbered form of that name instead of failing.
     bool numbered = false;
 
-    // The key of the current name, which its spelling shares; made when first asked for, since only
-    // conflicts need it.
-    const std::string& old_key() const;
-    // ".__tmp_renamer__" + the hex digits + (part of) the current name's extension for a file.
+    // ".__tmp_renamer__" + the identifier's hex digits + (part of) the current name's extension for a file.
     std::string temp_name() const;
-
-private:
-    mutable std::string old_key_;
 };
 
 // What every pass needs: the folder, what it held at the start, the caller's pairs and options, and the
@@ -74,13 +79,22 @@ struct Run {
     const RunOptions& options;
     const Policy& policy;
     RenameResult& result;
+    NameArena arena{};
+    // The keys of the items' current names, made when first asked for: only conflicts need them.
+    std::vector<std::string> old_keys{};
+
+    // Gives an item a name (and its key), kept in the arena.
+    void name_item(WorkItem& w, std::string_view name);
+    const std::string& old_key(const WorkItem& w);
+    // How the folder spells an item's current name (see FolderNames::spelling_of).
+    std::string_view spelling(const WorkItem& w) const { return names.spelling_of(*w.old_name); }
 
     // Records pair `pair` as failed for `reason`, resting where `rest` says (a name of its own unless
     // `rest_name` is given).
     void fail(std::uint32_t pair, Reason reason, fs::StoredError error = {}, Rest rest = Rest::old_name,
               std::string rest_name = {});
     // Records that pair `pair` is to receive `final_name`, when that is not its trimmed new name.
-    void set_final_text(std::uint32_t pair, std::string final_name);
+    void set_final_text(std::uint32_t pair, std::string_view final_name);
     void succeed(std::uint32_t pair);
     void report(RunPhase phase, std::size_t done, std::size_t total) const;
     bool cancel_requested() const { return options.cancel_requested && options.cancel_requested(); }

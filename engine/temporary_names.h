@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,11 +12,16 @@ namespace engine {
 inline constexpr std::string_view temp_prefix = ".__tmp_renamer__";
 inline constexpr std::size_t temp_hex_digits = 32;
 
-// ".__tmp_renamer__" + 32 hex digits + suffix.
-inline std::string temporary_name(const std::array<char, temp_hex_digits>& hex, std::string_view suffix) {
+// The random identifier a temporary name carries, kept as its 16 bytes.
+using TempId = fs::UuidSource::Bytes;
+
+// ".__tmp_renamer__" + the identifier's 32 hex digits + suffix.
+inline std::string temporary_name(const TempId& id, std::string_view suffix) {
     std::string name;
-    name.reserve(temp_prefix.size() + hex.size() + suffix.size());
-    name.append(temp_prefix).append(hex.data(), hex.size()).append(suffix);
+    name.reserve(temp_prefix.size() + temp_hex_digits + suffix.size());
+    name.append(temp_prefix);
+    fs::append_uuid_hex(name, id);
+    name.append(suffix);
     return name;
 }
 
@@ -31,22 +35,15 @@ bool is_temporary_name(std::string_view name);
 // the journal knows the item by its identifier alone.
 std::size_t temporary_suffix_length(std::string_view extension, std::optional<std::size_t> name_max);
 
-// The hex digits of fresh version-4 UUIDs for a whole batch; the randomness is drawn a block at a time,
-// not one system call per name.
+// Fresh identifiers for a whole batch; the randomness is drawn a block at a time, not one system call per
+// name.
 class TemporaryNames {
 public:
-    std::array<char, temp_hex_digits> draw_hex() {
-        hex_.clear();
-        uuids_.append_hex(hex_);
-        std::array<char, temp_hex_digits> digits{};
-        hex_.copy(digits.data(), digits.size());
-        return digits;
-    }
-    std::string draw(std::string_view suffix) { return temporary_name(draw_hex(), suffix); }
+    TempId draw() { return uuids_.next(); }
+    std::string draw_name(std::string_view suffix) { return temporary_name(draw(), suffix); }
 
 private:
     fs::UuidSource uuids_;
-    std::string hex_;
 };
 
 }  // namespace engine

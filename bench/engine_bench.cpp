@@ -196,10 +196,16 @@ void bench_million(std::size_t n, const BenchFolder& folder) {
         std::vector<engine::RenamePair> pairs;
         pairs.reserve(n);
         for (std::size_t i = 0; i < n; ++i) pairs.push_back({current[i], targets[i]});
-        std::size_t reports = 0;
+        // When each phase was first reported, from the start of the run.
+        std::vector<std::pair<engine::RunPhase, double>> phases;
+        const auto started = std::chrono::steady_clock::now();
         engine::RunOptions watched;
         watched.journal_dir = journals.path();
-        watched.on_progress = [&](const engine::RunProgress&) { ++reports; };
+        watched.on_progress = [&](const engine::RunProgress& p) {
+            if (phases.empty() || phases.back().first != p.phase)
+                phases.emplace_back(p.phase,
+                                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        };
         watched.cancel_requested = [] { return false; };
         if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
             std::fputs("5", clear);
@@ -212,6 +218,9 @@ void bench_million(std::size_t n, const BenchFolder& folder) {
                                                       engine::AutoSuffixMode::space_paren, watched);
         }));
         peak_kb = std::max(peak_kb, status_kb("VmHWM:") - before_kb);
+        std::printf("%8zu    round %d: phases began at", n, r + 1);
+        for (const auto& [phase, at] : phases) std::printf(" %.2f s", at);
+        std::printf(", run took %.2f s\n", run_samples.back().wall);
         if (result.ok != static_cast<int>(n))
             throw std::runtime_error("the engine failed items: " + engine::failure_lines(pairs, result).front());
         current = targets;
@@ -221,8 +230,8 @@ void bench_million(std::size_t n, const BenchFolder& folder) {
         current = targets;
     }
     print(n, "journaled run, progress + cancel", run_samples, floor_samples);
-    std::printf("%8zu  peak memory beyond the pairs: %.1f MB, %.0f bytes per item\n", n, static_cast<double>(peak_kb) / 1024,
-                static_cast<double>(peak_kb) * 1024 / static_cast<double>(n));
+    std::printf("%8zu  peak memory beyond the pairs: %.1f MB, %.0f bytes per item\n", n,
+                static_cast<double>(peak_kb) / 1024, static_cast<double>(peak_kb) * 1024 / static_cast<double>(n));
 }
 
 }  // namespace

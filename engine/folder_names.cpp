@@ -6,12 +6,15 @@
 
 namespace engine {
 
-FolderNames::FolderNames(const fs::FolderAccess& folder) : folder_(folder) {
+FolderNames::FolderNames(const fs::FolderAccess& folder, const std::function<void(std::size_t entries)>& on_entries)
+    : folder_(folder) {
     constexpr std::size_t arena_limit = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::size_t report_every = 4096;
     bool fits = true;
     const bool readable = folder.visit_entries([&](const fs::EntryInfo& e) {
         fits = fits && arena_.size() + e.name.size() <= arena_limit;
         if (!fits) return;
+        if (on_entries && listed_.size() % report_every == 0) on_entries(listed_.size());
         listed_.push_back({e.inode, static_cast<std::uint32_t>(arena_.size()),
                            static_cast<std::uint32_t>(e.name.size()), e.kind, e.dangling});
         arena_.append(e.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +20,25 @@ namespace engine {
 // case-insensitive file system finds a name under another spelling) the platform's lookups answer.
 class FolderNames {
 public:
-    explicit FolderNames(const fs::FolderAccess& folder);
+    // `on_entries`, when given, hears how many entries have been read, every few thousand.
+    explicit FolderNames(const fs::FolderAccess& folder,
+                         const std::function<void(std::size_t entries)>& on_entries = {});
     FolderNames(const FolderNames&) = delete;
     FolderNames& operator=(const FolderNames&) = delete;
 
     // True where the listing speaks for every plain name (see fs::FolderAccess::compares_names_exactly).
     bool compares_exactly() const { return exact_; }
     bool is_listed(std::string_view name) const { return by_name_.contains(name); }
+    // The position of the entry listed under exactly `name`, or nothing.
+    std::optional<std::uint32_t> listed_at(std::string_view name) const { return by_name_.find(name); }
+    void prefetch(std::string_view name) const { by_name_.prefetch(name); }
+    std::size_t listed_count() const { return listed_.size(); }
+    // The kind of what the listed entry at `at` names, links followed; nothing for a dangling link.
+    std::optional<fs::EntryKind> listed_kind(std::uint32_t at) const {
+        if (listed_[at].dangling) return std::nullopt;
+        return listed_[at].kind;
+    }
+    std::uint64_t listed_inode(std::uint32_t at) const { return listed_[at].inode; }
     // The kind of the entry `name` addresses, links followed; nothing when no entry answers to it.
     std::optional<fs::EntryKind> source_kind(std::string_view name) const;
     // Whether an entry of any kind holds `name`; a dangling link counts, since a rename cannot replace it.

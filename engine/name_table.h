@@ -44,6 +44,9 @@ public:
         return slot.position_plus_one - 1;
     }
     bool contains(std::string_view name) const { return find(name).has_value(); }
+    // Asks the processor to fetch the slot a later find of `name` starts at: over a million names the
+    // index is far larger than the caches, and a lookup waits mostly for that one slot.
+    void prefetch(std::string_view name) const { __builtin_prefetch(&slots_[hash_of(name) & (slots_.size() - 1)]); }
 
 private:
     struct Slot {

@@ -33,9 +33,17 @@ std::string_view NameArena::keep(std::string_view text) {
 }
 
 std::string WorkItem::temp_name() const {
+    std::string name;
+    temp_name_into(name);
+    return name;
+}
+
+void WorkItem::temp_name_into(std::string& out) const {
     const std::string_view old = *old_name;
     const std::string_view ext = src_is_file ? old.substr(old.size() - extension_size(old)) : std::string_view();
-    return temporary_name(temp_id, ext.substr(0, temp_suffix));
+    out.assign(temp_prefix);
+    fs::append_uuid_hex(out, temp_id);
+    out.append(ext.substr(0, temp_suffix));
 }
 
 void Run::name_item(WorkItem& w, std::string_view name) {
@@ -91,7 +99,10 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
     const std::vector<RenamePair>& pairs = run.pairs;
     // Reserved up front: the index of planned keys reads them inside the accepted records, which must not move.
     accepted.reserve(pairs.size());
-    NameIndex seen_old([&](std::uint32_t i) -> std::string_view { return pairs[i].old_name; }, pairs.size());
+    // A current name the listing holds is claimed by the first pair that names it; only names it does not
+    // hold need an index of their own, so that the usual batch pays one lookup per pair, not two.
+    std::vector<bool> claimed(run.names.listed_count());
+    NameIndex seen_unlisted([&](std::uint32_t i) -> std::string_view { return pairs[i].old_name; });
     NameIndex planned_keys([&](std::uint32_t i) -> std::string_view { return accepted[i].key; }, pairs.size());
     const std::optional<std::size_t> name_max = run.folder.name_max();
     run.report(RunPhase::checking, 0, pairs.size());
@@ -99,7 +110,12 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::checking, i, pairs.size());
         if (run.cancel_requested()) return false;
         const std::string& old_name = pairs[i].old_name;
-        if (seen_old.insert(i)) {
+        constexpr std::uint32_t ahead = 16;
+        if (i + ahead < pairs.size()) run.names.prefetch(pairs[i + ahead].old_name);
+        const std::optional<std::uint32_t> listed = run.names.listed_at(old_name);
+        const bool repeated = listed ? claimed[*listed] : seen_unlisted.insert(i).has_value();
+        if (listed) claimed[*listed] = true;
+        if (repeated) {
             run.fail(i, Reason::repeated_source);
             continue;
         }
@@ -123,7 +139,8 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
                 continue;
             }
         }
-        const std::optional<fs::EntryKind> kind = run.names.source_kind(old_name);
+        const std::optional<fs::EntryKind> kind =
+            listed ? run.names.listed_kind(*listed) : run.names.source_kind(old_name);
         if (!kind) {
             run.fail(i, Reason::source_missing);
             continue;
@@ -140,6 +157,7 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
         }
         w.old_name = &old_name;
         w.pair = i;
+        w.listed = listed.value_or(not_listed);
         w.src_is_file = *kind == fs::EntryKind::regular_file;
         w.surfacing = !run.policy.surfacing.empty() && run.policy.surfacing[i];
         const std::size_t ext = w.src_is_file ? extension_size(old_name) : 0;
@@ -163,7 +181,10 @@ RenameResult execute(const std::filesystem::path& folder, const std::vector<Rena
     result.items.resize(pairs.size());
     if (pairs.empty()) return result;
     fs::FolderAccess access(folder);
-    const FolderNames names(access);
+    // Reported from the first entry on: at a million entries the folder alone takes a second to read.
+    const FolderNames names(access, [&](std::size_t entries) {
+        if (options.on_progress) options.on_progress({RunPhase::listing, entries, 0});
+    });
     Run run{folder, access, names, pairs, options, policy, result};
     std::vector<WorkItem> items;
     if (!plan(run, mode, form, items) || !move_items(run, items)) result.cancelled = true;

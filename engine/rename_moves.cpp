@@ -86,6 +86,7 @@ bool temporary_pass(MoveContext& context, std::vector<WorkItem>& items, Moves& m
                     std::vector<const WorkItem*>& stayed) {
     Run& run = context.run;
     moves.moved.reserve(items.size());
+    std::string temp_name;
     run.report(RunPhase::moving_to_temporary, 0, items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::moving_to_temporary, i, items.size());
@@ -98,7 +99,8 @@ bool temporary_pass(MoveContext& context, std::vector<WorkItem>& items, Moves& m
         }
         WorkItem& w = items[i];
         // A temporary name found taken was made by someone on purpose: 122 random bits do not repeat.
-        if (const auto ec = run.folder.rename_no_replace(*w.old_name, w.temp_name())) {
+        w.temp_name_into(temp_name);
+        if (const auto ec = run.folder.rename_no_replace(*w.old_name, temp_name)) {
             run.fail(w.pair, Reason::temporary_move_failed, fs::store_error(ec));
             stayed.push_back(&w);
             continue;
@@ -144,12 +146,16 @@ void release_held_names(MoveContext& context, const std::vector<const WorkItem*>
 void final_pass(MoveContext& context, Moves& moves) {
     Run& run = context.run;
     const std::size_t total = moves.moved.size();
+    std::string temp_name;
+    std::string final_name;
     run.report(RunPhase::moving_to_final, 0, total);
     for (std::size_t i = 0; i < total; ++i) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::moving_to_final, i, total);
         WorkItem& w = *moves.moved[i];
         if (moves.returned.contains(&w)) continue;
-        if (const auto ec = run.folder.rename_no_replace(w.temp_name(), std::string(w.name))) {
+        w.temp_name_into(temp_name);
+        final_name.assign(w.name);
+        if (const auto ec = run.folder.rename_no_replace(temp_name, final_name)) {
             const PutBack back = context.return_item(w);
             // Journaled even when it found its home: the journal must not place it at its final name.
             if (back.rest == Rest::old_name) context.journal.returned(context.index_of(w), back.name);
@@ -229,8 +235,7 @@ bool move_items(Run& run, std::vector<WorkItem>& items) {
     if (journal.enabled()) {
         const std::error_code ec = journal.begin(items.size(), [&](std::size_t i) {
             const WorkItem& w = items[i];
-            return journal::ItemView{*w.old_name, w.temp_id, w.temp_suffix, w.name,
-                                     run.names.inode_of(run.spelling(w))};
+            return journal::ItemView{*w.old_name, w.temp_id, w.temp_suffix, w.name, run.inode(w)};
         });
         if (ec) {
             refuse_all(run, items, ec);

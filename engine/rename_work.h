@@ -46,6 +46,8 @@ private:
     std::size_t left_ = 0;
 };
 
+inline constexpr std::uint32_t not_listed = UINT32_MAX;
+
 // One pair that passed the check pass, 72 bytes. Items are addressed by name relative to the folder.
 struct WorkItem {
     const std::string* old_name = nullptr;
@@ -56,6 +58,8 @@ struct WorkItem {
     // The identifier of the temporary name, drawn before anything moves.
     TempId temp_id{};
     std::uint32_t pair = 0;
+    // Where the folder's listing holds the current name exactly, if it does.
+    std::uint32_t listed = not_listed;
     // How many bytes of the old name's extension the temporary name carries.
     std::uint16_t temp_suffix = 0;
     // Taken from the check pass: within one run only the item itself moves its entry.
@@ -67,6 +71,8 @@ struct WorkItem {
 
     // ".__tmp_renamer__" + the identifier's hex digits + (part of) the current name's extension for a file.
     std::string temp_name() const;
+    // The same, written over `out`, whose storage a pass reuses from item to item.
+    void temp_name_into(std::string& out) const;
 };
 
 // What every pass needs: the folder, what it held at the start, the caller's pairs and options, and the
@@ -87,7 +93,13 @@ struct Run {
     void name_item(WorkItem& w, std::string_view name);
     const std::string& old_key(const WorkItem& w);
     // How the folder spells an item's current name (see FolderNames::spelling_of).
-    std::string_view spelling(const WorkItem& w) const { return names.spelling_of(*w.old_name); }
+    std::string_view spelling(const WorkItem& w) const {
+        return w.listed != not_listed ? std::string_view(*w.old_name) : names.spelling_of(*w.old_name);
+    }
+    // The file system's number for the item's entry; 0 when unknown.
+    std::uint64_t inode(const WorkItem& w) const {
+        return w.listed != not_listed ? names.listed_inode(w.listed) : names.inode_of(spelling(w));
+    }
 
     // Records pair `pair` as failed for `reason`, resting where `rest` says (a name of its own unless
     // `rest_name` is given).

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class RunPhase { checking, moving_to_temporary, moving_to_final };
+// Listing reads the folder (its total is 0: not known until the end); the others count the run's items.
+enum class RunPhase { listing, checking, moving_to_temporary, moving_to_final };
 
 struct RunProgress {
     RunPhase phase;

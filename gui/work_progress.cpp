@@ -13,6 +13,7 @@ struct PhaseShare {
 
 PhaseShare share_of(engine::RunPhase phase) {
     switch (phase) {
+        case engine::RunPhase::listing: return {0, 0};
         case engine::RunPhase::checking: return {0, 100};
         case engine::RunPhase::moving_to_temporary: return {100, 450};
         case engine::RunPhase::moving_to_final: return {550, 450};

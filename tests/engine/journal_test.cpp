@@ -210,10 +210,11 @@ TEST(Journal, ProgressComesAtEveryPhaseAndEveryThousandItems) {
     RunOptions options;
     options.on_progress = [&](const RunProgress& p) {
         seen.emplace_back(p.phase, p.done);
-        EXPECT_EQ(p.total, batch.pairs.size());
+        EXPECT_EQ(p.total, p.phase == RunPhase::listing ? 0u : batch.pairs.size());
     };
     execute_two_phase_rename(batch.dir.path(), batch.pairs, ConflictMode::strict, AutoSuffixMode::space_paren, options);
     const std::vector<std::pair<RunPhase, std::size_t>> expected = {
+        {RunPhase::listing, 0},
         {RunPhase::checking, 0},
         {RunPhase::checking, 1000},
         {RunPhase::checking, 2000},

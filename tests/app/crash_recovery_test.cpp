@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
 #include <QMainWindow>
 
 #include "app/file_renamer_app.h"
 #include "engine/journal.h"
 #include "engine/rename_engine.h"
+#include "pages/name_list/name_list_page.h"
+#include "pages/numbering/numbering_page.h"
+#include "pages/workbook/workbook_page.h"
+#include "tests/pages/workbook/workbook_writer.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -115,4 +120,63 @@ TEST(CrashRecovery, ADamagedJournalIsReportedOnceAndNeverActedOn) {
     program.dialogs->boxes.clear();
     program.app.offer_recovery();
     EXPECT_TRUE(program.dialogs->boxes.empty());
+}
+
+TEST(CrashRecovery, AFolderThatIsGoneIsAskedAboutAgainUntilTheUserGivesUp) {
+    InterruptedRun run;
+    const TempFolder elsewhere;
+    std::filesystem::rename(run.dir.path(), elsewhere / "unplugged");
+    {
+        StartedProgram program(run.journals.path());
+        program.dialogs->choices.push_back(0);  // "稍后"
+        program.app.offer_recovery();
+        ASSERT_EQ(program.dialogs->boxes.size(), 1u);
+        EXPECT_TRUE(program.dialogs->boxes[0].text.contains("现在不存在或无法访问"));
+    }
+    StartedProgram program(run.journals.path());
+    program.dialogs->choices.push_back(1);  // "不再恢复"
+    program.app.offer_recovery();
+    ASSERT_EQ(program.dialogs->boxes.size(), 1u);
+    program.dialogs->boxes.clear();
+    program.app.offer_recovery();
+    EXPECT_TRUE(program.dialogs->boxes.empty());
+}
+
+TEST(CrashRecovery, EveryPageRefusesAFolderAnInterruptedRunHoldsAndCanRestoreItAtOnce) {
+    InterruptedRun run;
+    const QString folder = QString::fromStdString(run.dir.path().string());
+    StartedProgram program(run.journals.path());
+    QLineEdit* numbering_folder = program.window.findChild<QLineEdit*>("t1_entry");
+    numbering_folder->setText(folder);
+    program.dialogs->choices.push_back(1);  // "取消"
+    program.app.numbering_page()->rename();
+    ASSERT_EQ(program.dialogs->boxes.size(), 1u);
+    EXPECT_EQ(program.dialogs->boxes[0].text, "该文件夹有一次未完成的重命名，请先恢复原名称。");
+
+    program.dialogs->boxes.clear();
+    program.window.findChild<QLineEdit*>("t2_entry")->setText(folder);
+    program.app.name_list_page()->load();
+    program.dialogs->choices.push_back(1);
+    program.app.name_list_page()->apply();
+    ASSERT_EQ(program.dialogs->boxes.size(), 1u);
+    EXPECT_EQ(program.dialogs->boxes[0].text, "该文件夹有一次未完成的重命名，请先恢复原名称。");
+    const TempFolder workbooks;
+    write_workbook(workbooks / "rules.xlsx", {{"g7.txt", "h7.txt"}});
+    program.app.workbook_page()->set_excel(QString::fromStdString((workbooks / "rules.xlsx").string()));
+    program.app.workbook_page()->load_excel();
+    program.app.workbook_page()->set_folder(folder);
+    program.dialogs->boxes.clear();
+    program.dialogs->choices.push_back(1);
+    program.app.workbook_page()->start();
+    ASSERT_EQ(program.dialogs->boxes.size(), 1u);
+    for (const auto& box : program.dialogs->boxes)
+        EXPECT_EQ(box.text, "该文件夹有一次未完成的重命名，请先恢复原名称。");
+    EXPECT_NE(run.dir.snapshot(), run.before);
+
+    program.dialogs->boxes.clear();
+    program.dialogs->choices.push_back(0);  // "立即恢复"
+    program.app.numbering_page()->random_start();
+    ASSERT_EQ(program.dialogs->boxes.size(), 2u);
+    EXPECT_EQ(program.dialogs->boxes[1].text, "已恢复：成功 2502 个，失败 0 个。");
+    EXPECT_EQ(run.dir.snapshot(), run.before);
 }

@@ -23,6 +23,7 @@ namespace workbook {
 namespace {
 
 constexpr const char* kEncrypted = "文件已加密（受密码保护），请先取消密码再导入";
+constexpr const char* kDamaged = "文件已损坏（工作簿数据无效）";
 
 // freexl wants freexl_close even after a failed open, and hands out a null handle for encrypted files.
 class FreexlHandle {
@@ -52,9 +53,35 @@ std::string open_error_text(int code, const CompoundFile& file) {
         case FREEXL_INVALID_CHARACTER: return "文件使用了无法识别的字符编码";
         case FREEXL_BIFF_INVALID_BOF:
         case FREEXL_BIFF_INVALID_SST:
-        case FREEXL_BIFF_ILLEGAL_SST_INDEX: return "文件已损坏（工作簿数据无效）";
+        case FREEXL_BIFF_ILLEGAL_SST_INDEX: return kDamaged;
         default: return "文件已损坏或不完整（无法识别 .xls 文件结构，错误码 " + std::to_string(code) + "）";
     }
+}
+
+// Whether the workbook's global records carry FILEPASS, which only a password-protected file has: freexl
+// answers a damaged file the way it answers an encrypted one (no handle, or the obfuscation flag), and a
+// damaged file must not be sent to its owner to remove a password it never had.
+bool declares_a_password(const CompoundFile& file) {
+    constexpr std::uint16_t bof = 0x0809;
+    constexpr std::uint16_t eof = 0x000A;
+    constexpr std::uint16_t filepass = 0x002F;
+    std::optional<std::string> stream = file.stream("Workbook");
+    if (!stream) stream = file.stream("Book");
+    if (!stream) return false;
+    const std::string& bytes = *stream;
+    auto u16_at = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                          (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    };
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        const std::uint16_t type = u16_at(at);
+        const std::uint16_t length = u16_at(at + 2);
+        if (at == 0 && type != bof) return false;
+        if (type == filepass) return true;
+        if (type == eof) return false;
+        at += 4 + std::size_t{length};
+    }
+    return false;
 }
 
 void check(int code, std::string_view what) {
@@ -122,12 +149,11 @@ Sheet read_xls(const std::filesystem::path& path) {
     FreexlHandle handle;
     const int opened = freexl_open(freexl_path(path).c_str(), handle.out());
     if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, file));
-    if (handle.get() == nullptr) throw ReadError(kEncrypted);
     unsigned int password = 0;
-    if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
-        password == FREEXL_BIFF_OBFUSCATED) {
-        throw ReadError(kEncrypted);
-    }
+    const bool obfuscated = handle.get() == nullptr ||
+                            (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
+                             password == FREEXL_BIFF_OBFUSCATED);
+    if (obfuscated) throw ReadError(declares_a_password(file) ? kEncrypted : kDamaged);
     unsigned int sheet_count = 0;
     check(freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheet_count), "工作表列表");
     if (sheet_count == 0) throw ReadError("工作簿中没有工作表");

@@ -143,3 +143,23 @@ TEST(ReadFirstSheet, StopsInflatingABombThatHidesItsSize) {
     forge_declared_size(path, "xl/worksheets/sheet1.xml", 1000);
     expect_read_error(path, "解压后超过 256 MB");
 }
+
+// freexl meets a damaged workbook as it meets an encrypted one; only a FILEPASS record makes it encrypted.
+TEST(ReadFirstSheet, ADamagedLegacyWorkbookIsReportedAsDamagedNotAsEncrypted) {
+    TempFolder folder;
+    const std::string good = read_bytes(kFixtures / "libreoffice.xls");
+    int refused = 0;
+    for (const std::size_t offset : {600u, 1100u, 1700u, 2300u, 2900u, 3500u, 4100u}) {
+        SCOPED_TRACE("30 bytes flipped at " + std::to_string(offset));
+        std::string bytes = good;
+        for (std::size_t i = offset; i < offset + 30 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(~bytes[i]);
+        write_bytes(folder / "book.xls", bytes);
+        try {
+            workbook::read_first_sheet(folder / "book.xls");
+        } catch (const workbook::ReadError& e) {
+            ++refused;
+            EXPECT_EQ(std::string(e.what()).find("加密"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_GT(refused, 0) << "no flip was noticed, so the case proves nothing";
+}

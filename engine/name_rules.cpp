@@ -17,11 +17,14 @@ bool passes_filter(const std::string& name, const std::optional<std::string>& su
            lowered.compare(lowered.size() - suffix->size(), suffix->size(), *suffix) == 0;
 }
 
-// The lower-cased ".ext" every listed name must end with, or nothing when the filter keeps all files.
+// The lower-cased ".ext" every listed name must end with, or nothing when the filter keeps all files. The
+// extension may be typed as pickers and the hint beside the field write it: "mp4", ".mp4" or "*.mp4".
 std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_filter) {
     if (!ext_filter) return std::nullopt;
-    const std::string_view f = text::trim_view(*ext_filter);
-    if (f.empty() || f == "*") return std::nullopt;
+    std::string_view f = text::trim_view(*ext_filter);
+    if (f.starts_with('*')) f.remove_prefix(1);
+    if (f.starts_with('.')) f.remove_prefix(1);
+    if (f.empty()) return std::nullopt;
     return std::string(".").append(text::to_lower(f));
 }
 

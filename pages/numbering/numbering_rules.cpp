@@ -88,10 +88,13 @@ std::vector<std::string> removal_patterns(std::string_view removal_text) {
     std::vector<std::string> patterns;
     std::size_t from = 0;
     while (from <= removal_text.size()) {
-        const std::size_t comma = std::min(removal_text.find(',', from), removal_text.size());
+        // The full-width comma of a Chinese keyboard separates as the ASCII one does.
+        const std::size_t ascii = removal_text.find(',', from);
+        const std::size_t full_width = removal_text.find("，", from);
+        const std::size_t comma = std::min({ascii, full_width, removal_text.size()});
         std::string piece = engine::text::trim(removal_text.substr(from, comma - from));
         if (!piece.empty()) patterns.push_back(std::move(piece));
-        from = comma + 1;
+        from = comma + (comma == full_width ? std::string_view("，").size() : 1);
     }
     return patterns;
 }

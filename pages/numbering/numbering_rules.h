@@ -51,7 +51,8 @@ struct NumberingSettings {
 // of its current name in the case in which it stands there.
 std::string numbered_new_name(std::string_view current_name, std::size_t position, const NumberingSettings& settings);
 
-// The removal text cut at every ASCII comma, each piece trimmed, empty pieces dropped, order and repeats kept.
+// The removal text cut at every comma, ASCII or full-width, each piece trimmed, empty pieces dropped, order and
+// repeats kept.
 std::vector<std::string> removal_patterns(std::string_view removal_text);
 
 // The current name with every pattern removed from its base (case-insensitively, one left-to-right pass per

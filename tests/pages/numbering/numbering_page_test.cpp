@@ -239,8 +239,6 @@ TEST_F(NumberingPageTest, FailedChecksInPreviewAndInBoxes) {
          "information|提示|" + none},
         {"no file of the suffix", folder, "3", true, "mp4", "未找到匹配的对象。", "information|提示|" + none,
          "information|提示|" + none},
-        {"suffix typed with its dot", folder, "3", true, ".txt", "未找到匹配的对象。", "information|提示|" + none,
-         "information|提示|" + none},
         {"signed digit count",
          folder,
          "+3",

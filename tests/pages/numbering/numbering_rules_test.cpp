@@ -108,7 +108,8 @@ TEST(RemovalPatterns, CutOnlyAtTheAsciiComma) {
     };
     const Case cases[] = {
         {"two patterns", "拷贝, 副本", {"拷贝", "副本"}},
-        {"full-width comma belongs to the pattern", "拷贝，副本", {"拷贝，副本"}},
+        {"a full-width comma separates as the ASCII one does", "拷贝，副本", {"拷贝", "副本"}},
+        {"both kinds mixed, blanks around", " 拷贝 ，副本, 备份 ", {"拷贝", "副本", "备份"}},
         {"pieces trimmed, empty pieces dropped", " ,a ,, \u3000b\t,", {"a", "b"}},
         {"repeats and order kept", "b,a,b", {"b", "a", "b"}},
         {"commas and blanks only", " , ,, ", {}},

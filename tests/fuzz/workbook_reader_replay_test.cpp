@@ -72,7 +72,7 @@ const std::map<std::string, std::string> kRegressions = {
     // stays silent and freexl hands back no workbook, which reads as encrypted.
     // freexl: asks for 4 GB while opening; past the helper's 1 GiB the allocation fails and freexl says so.
     {"freexl_allocates_4gb.xls", workbook::kHelperOutOfMemoryText},
-    {"freexl_heap_overflow_in_open.xls", "文件已加密（受密码保护），请先取消密码再导入"},
+    {"freexl_heap_overflow_in_open.xls", "文件已损坏（工作簿数据无效）"},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "gui/background_work.h"
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_page.h"
+#include "pages/numbering/numbering_preview.h"
 #include "pages/numbering/numbering_rules.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -52,30 +53,51 @@ struct Page {
     LineTextView* preview() const { return numbering.findChild<LineTextView*>("t1_preview"); }
 };
 
-// What one key release in the prefix field costs, up to the preview on screen.
+// What one key release in the prefix field costs, up to the preview on screen: the folder's listing is
+// kept, the new names are planned again.
 void refresh_preview(benchmark::State& state, const TempFolder& folder) {
     Page page(folder);
+    bool longer = false;
     for (auto _ : state) {
+        page.prefix()->setText((longer = !longer) ? QStringLiteral("旅行_A") : QStringLiteral("旅行_"));
         page.numbering.refresh();
         QApplication::processEvents();
     }
     state.counters["lines"] = static_cast<double>(page.preview()->model()->rowCount());
 }
 
+// The first preview of a folder: its listing as well.
+void open_folder_preview(benchmark::State& state, const TempFolder& folder) {
+    Page page(folder);
+    const QString path = QString::fromStdString(folder.path().string());
+    bool slash = false;
+    for (auto _ : state) {
+        // Another spelling of the same folder, so that every round reads the folder anew.
+        page.field("t1_entry")->setText((slash = !slash) ? path + "/" : path);
+        page.numbering.refresh();
+        QApplication::processEvents();
+    }
+}
+
 void list_folder(benchmark::State& state, const TempFolder& folder) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::list_items(folder.path()));
 }
 
+// One reading of the folder, its items, and the plan of their renames that the preview shows.
 void build_preview_lines(benchmark::State& state, const TempFolder& folder) {
-    const std::vector<std::string> items = engine::list_items(folder.path());
     const numbering::NumberingSettings settings{engine::TargetKind::file, "旅行_", true, 3};
-    for (auto _ : state) benchmark::DoNotOptimize(numbering::numbering_preview_lines(items, settings));
+    for (auto _ : state) {
+        const engine::FolderSnapshot snapshot(folder.path());
+        const std::vector<std::string> items = snapshot.items(engine::TargetKind::file).names;
+        benchmark::DoNotOptimize(numbering::numbering_preview_lines(snapshot, items, settings));
+    }
 }
 
 void fill_view(benchmark::State& state, const TempFolder& folder) {
     Page page(folder);
+    const engine::FolderSnapshot snapshot(folder.path());
     const std::vector<std::string> lines = numbering::numbering_preview_lines(
-        engine::list_items(folder.path()), {engine::TargetKind::file, "旅行_", true, 3});
+        snapshot, snapshot.items(engine::TargetKind::file).names, {engine::TargetKind::file, "旅行_", true, 3});
     for (auto _ : state) {
         page.preview()->set_lines(lines);
         QApplication::processEvents();
@@ -138,6 +160,8 @@ int main(int argc, char** argv) {
     const TempFolder folder;
     fill_camera_folder(folder);
     benchmark::RegisterBenchmark("numbering/refresh_100k", refresh_preview, std::cref(folder))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("numbering/open_folder_100k", open_folder_preview, std::cref(folder))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("numbering/list_items_100k", list_folder, std::cref(folder))
         ->Unit(benchmark::kMillisecond);

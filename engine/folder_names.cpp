@@ -16,7 +16,7 @@ FolderNames::FolderNames(const fs::FolderAccess& folder, const std::function<voi
         if (!fits) return;
         if (on_entries && listed_.size() % report_every == 0) on_entries(listed_.size());
         listed_.push_back({e.inode, static_cast<std::uint32_t>(arena_.size()),
-                           static_cast<std::uint32_t>(e.name.size()), e.kind, e.dangling});
+                           static_cast<std::uint32_t>(e.name.size()), e.kind, e.dangling, e.hidden_attribute});
         arena_.append(e.name);
     });
     // A folder that cannot be read, or whose names exceed 4 GiB, is left to the lookups.
@@ -25,6 +25,7 @@ FolderNames::FolderNames(const fs::FolderAccess& folder, const std::function<voi
         listed_.clear();
         return;
     }
+    readable_ = true;
     by_name_ = NameIndex<NameAt>(NameAt{this}, listed_.size());
     for (std::uint32_t i = 0; i < listed_.size(); ++i) by_name_.insert(i);
     exact_ = folder.compares_names_exactly();

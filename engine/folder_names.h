@@ -31,7 +31,11 @@ public:
     bool is_listed(std::string_view name) const { return by_name_.contains(name); }
     // The position of the entry listed under exactly `name`, or nothing.
     std::optional<std::uint32_t> listed_at(std::string_view name) const { return by_name_.find(name); }
-    void prefetch(std::string_view name) const { by_name_.prefetch(name); }
+    // Ask the processor for what listed_at(name) will read: far ahead the index's slot, nearer the entry.
+    void prefetch_slot(std::string_view name) const { by_name_.prefetch(name); }
+    void prefetch_entry(std::string_view name) const {
+        if (const auto at = by_name_.likely(name)) __builtin_prefetch(&listed_[*at]);
+    }
     std::size_t listed_count() const { return listed_.size(); }
     // The kind of what the listed entry at `at` names, links followed; nothing for a dangling link.
     std::optional<fs::EntryKind> listed_kind(std::uint32_t at) const {
@@ -39,6 +43,17 @@ public:
         return listed_[at].kind;
     }
     std::uint64_t listed_inode(std::uint32_t at) const { return listed_[at].inode; }
+    // Every listed entry, in the file system's order, as a folder reading gives it (names valid while this
+    // object lives).
+    template <typename Visit>
+    void for_each_listed(Visit&& visit) const {
+        for (std::uint32_t i = 0; i < listed_.size(); ++i) {
+            const Listed& l = listed_[i];
+            visit(fs::EntryInfo{name_at(i), l.kind, l.dangling, l.inode, l.hidden_attribute});
+        }
+    }
+    // Whether the folder could be read; when it could not, every name is left to the lookups.
+    bool readable() const { return readable_; }
     // The kind of the entry `name` addresses, links followed; nothing when no entry answers to it.
     std::optional<fs::EntryKind> source_kind(std::string_view name) const;
     // Whether an entry of any kind holds `name`; a dangling link counts, since a rename cannot replace it.
@@ -59,6 +74,7 @@ private:
         std::uint32_t length;
         fs::EntryKind kind;
         bool dangling;
+        bool hidden_attribute;
     };
     struct NameAt {
         const FolderNames* names;
@@ -76,6 +92,7 @@ private:
     std::vector<Listed> listed_;
     NameIndex<NameAt> by_name_{NameAt{this}};
     bool exact_ = false;
+    bool readable_ = false;
     // Built on first need, which only a name given in another letter case than the folder's brings.
     mutable std::optional<std::unordered_map<std::string, std::optional<std::string_view>>> unique_by_key_;
 };

@@ -3,58 +3,18 @@
 #include <algorithm>
 
 #include "engine/file_system.h"
-#include "engine/natural_sort_key.h"
-#include "engine/temporary_names.h"
+#include "engine/item_selection.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
-namespace {
-
-bool passes_filter(const std::string& name, const std::optional<std::string>& suffix) {
-    if (!suffix) return true;
-    const std::string lowered = text::to_lower(name);
-    return lowered.size() >= suffix->size() &&
-           lowered.compare(lowered.size() - suffix->size(), suffix->size(), *suffix) == 0;
-}
-
-// The lower-cased ".ext" every listed name must end with, or nothing when the filter keeps all files. The
-// extension may be typed as pickers and the hint beside the field write it: "mp4", ".mp4" or "*.mp4".
-std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_filter) {
-    if (!ext_filter) return std::nullopt;
-    std::string_view f = text::trim_view(*ext_filter);
-    if (f.starts_with('*')) f.remove_prefix(1);
-    if (f.starts_with('.')) f.remove_prefix(1);
-    if (f.empty()) return std::nullopt;
-    return std::string(".").append(text::to_lower(f));
-}
-
-bool is_hidden(const fs::FolderEntry& entry) { return entry.name.starts_with('.') || entry.hidden_attribute; }
-
-}  // namespace
 
 ItemListing list_folder_items(const std::filesystem::path& folder, TargetKind target,
                               std::optional<std::string_view> ext_filter, HiddenEntries hidden) {
-    ItemListing listing;
-    if (!fs::is_existing_folder(folder)) return listing;
-    const std::optional<std::string> suffix = target == TargetKind::file ? filter_suffix(ext_filter) : std::nullopt;
-    const fs::EntryKind wanted = target == TargetKind::file ? fs::EntryKind::regular_file : fs::EntryKind::folder;
-
-    std::vector<std::string> names;
-    for (auto& entry : fs::read_folder(folder)) {
-        if (entry.kind != wanted) continue;
-        if (is_temporary_name(entry.name)) {
-            ++listing.temporary;
-            continue;
-        }
-        if (!passes_filter(entry.name, suffix)) continue;
-        if (hidden == HiddenEntries::skipped && is_hidden(entry)) continue;
-        names.push_back(std::move(entry.name));
-    }
-
-    const std::vector<std::size_t> order = natural_order(names);
-    listing.names.reserve(names.size());
-    for (std::size_t i : order) listing.names.push_back(std::move(names[i]));
-    return listing;
+    if (!fs::is_existing_folder(folder)) return {};
+    ItemSelection selection(target, ext_filter, hidden);
+    for (const auto& entry : fs::read_folder(folder))
+        selection.consider(entry.name, entry.kind, entry.hidden_attribute);
+    return std::move(selection).finish();
 }
 
 std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,

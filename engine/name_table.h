@@ -47,6 +47,17 @@ public:
     // Asks the processor to fetch the slot a later find of `name` starts at: over a million names the
     // index is far larger than the caches, and a lookup waits mostly for that one slot.
     void prefetch(std::string_view name) const { __builtin_prefetch(&slots_[hash_of(name) & (slots_.size() - 1)]); }
+    // The position a find of `name` would most likely confirm: the first slot whose stored hash matches,
+    // without reading any name. Only a guess, to prefetch what the find will read.
+    std::optional<std::uint32_t> likely(std::string_view name) const {
+        const std::uint32_t hash = hash_of(name);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.position_plus_one == 0) return std::nullopt;
+            if (slot.hash == hash) return slot.position_plus_one - 1;
+        }
+    }
 
 private:
     struct Slot {

@@ -7,6 +7,7 @@
 
 #include "engine/file_system.h"
 #include "engine/folder_names.h"
+#include "engine/folder_snapshot.h"
 #include "engine/name_rules.h"
 #include "engine/name_table.h"
 #include "engine/rename_work.h"
@@ -95,23 +96,46 @@ constexpr std::size_t progress_step = 1000;
 
 }  // namespace
 
+namespace {
+
+// With `strict`: the items whose new name an earlier item already plans fail, first come first served.
+// Apart from the checks before it, so that each key's slot can be asked for well ahead of its insertion:
+// over a hundred thousand names the index is far larger than the caches.
+void repeated_target_check(Run& run, std::vector<WorkItem>& accepted) {
+    NameIndex planned_keys([&](std::uint32_t i) -> std::string_view { return accepted[i].key; }, accepted.size());
+    constexpr std::size_t ahead = 16;
+    bool any = false;
+    for (std::size_t k = 0; k < accepted.size(); ++k) {
+        if (k + ahead < accepted.size()) planned_keys.prefetch(accepted[k + ahead].key);
+        if (planned_keys.insert(static_cast<std::uint32_t>(k))) {
+            run.fail(accepted[k].pair, Reason::repeated_target);
+            accepted[k].blocked = true;
+            any = true;
+        }
+    }
+    if (any) std::erase_if(accepted, [](const WorkItem& w) { return w.blocked; });
+}
+
+}  // namespace
+
 bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
     const std::vector<RenamePair>& pairs = run.pairs;
-    // Reserved up front: the index of planned keys reads them inside the accepted records, which must not move.
     accepted.reserve(pairs.size());
     // A current name the listing holds is claimed by the first pair that names it; only names it does not
     // hold need an index of their own, so that the usual batch pays one lookup per pair, not two.
     std::vector<bool> claimed(run.names.listed_count());
     NameIndex seen_unlisted([&](std::uint32_t i) -> std::string_view { return pairs[i].old_name; });
-    NameIndex planned_keys([&](std::uint32_t i) -> std::string_view { return accepted[i].key; }, pairs.size());
     const std::optional<std::size_t> name_max = run.folder.name_max();
+    const bool has_new_name = !run.policy.dealt;
     run.report(RunPhase::checking, 0, pairs.size());
     for (std::uint32_t i = 0; i < pairs.size(); ++i) {
         if (i != 0 && i % progress_step == 0) run.report(RunPhase::checking, i, pairs.size());
         if (run.cancel_requested()) return false;
         const std::string& old_name = pairs[i].old_name;
-        constexpr std::uint32_t ahead = 16;
-        if (i + ahead < pairs.size()) run.names.prefetch(pairs[i + ahead].old_name);
+        constexpr std::uint32_t slot_ahead = 16;
+        constexpr std::uint32_t entry_ahead = 8;
+        if (i + slot_ahead < pairs.size()) run.names.prefetch_slot(pairs[i + slot_ahead].old_name);
+        if (i + entry_ahead < pairs.size()) run.names.prefetch_entry(pairs[i + entry_ahead].old_name);
         const std::optional<std::uint32_t> listed = run.names.listed_at(old_name);
         const bool repeated = listed ? claimed[*listed] : seen_unlisted.insert(i).has_value();
         if (listed) claimed[*listed] = true;
@@ -122,7 +146,6 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
         // A name the item had before existed on this very file system: it is given back byte for byte.
         const std::string_view new_name =
             run.policy.names_existed ? std::string_view(pairs[i].new_name) : text::trim_view(pairs[i].new_name);
-        const bool has_new_name = !run.policy.dealt;
         if (has_new_name && !run.policy.names_existed) {
             if (!is_valid_name(new_name).valid) {
                 run.fail(i, Reason::invalid_name);
@@ -149,12 +172,6 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
         if (run.policy.names_existed && new_name != text::trim_view(new_name)) run.set_final_text(i, new_name);
         WorkItem& w = accepted.emplace_back();
         if (has_new_name) run.name_item(w, new_name);
-        if (has_new_name && mode == ConflictMode::strict &&
-            planned_keys.insert(static_cast<std::uint32_t>(accepted.size() - 1))) {
-            run.fail(i, Reason::repeated_target);
-            accepted.pop_back();
-            continue;
-        }
         w.old_name = &old_name;
         w.pair = i;
         w.listed = listed.value_or(not_listed);
@@ -163,6 +180,11 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
         const std::size_t ext = w.src_is_file ? extension_size(old_name) : 0;
         w.temp_suffix = static_cast<std::uint16_t>(
             temporary_suffix_length(std::string_view(old_name).substr(old_name.size() - ext), name_max));
+    }
+    if (has_new_name && mode == ConflictMode::strict) {
+        repeated_target_check(run, accepted);
+        // The check pass's lines stand in pair order, whichever of its checks found them.
+        std::stable_sort(run.result.failures.begin(), run.result.failures.end());
     }
     return true;
 }
@@ -212,18 +234,7 @@ std::string rest_name_of(const std::vector<RenamePair>& pairs, const RenameResul
 
 RenameResult plan_two_phase_rename(const std::filesystem::path& folder, const std::vector<RenamePair>& rename_pairs,
                                    ConflictMode conflict_mode, AutoSuffixMode auto_suffix_mode) {
-    RenameResult result;
-    result.items.resize(rename_pairs.size());
-    if (rename_pairs.empty()) return result;
-    fs::FolderAccess access(folder);
-    const FolderNames names(access);
-    const RunOptions options;
-    const run::Policy policy;
-    run::Run run{folder, access, names, rename_pairs, options, policy, result};
-    std::vector<run::WorkItem> items;
-    run::plan(run, conflict_mode, auto_suffix_mode, items);
-    for (const run::WorkItem& w : items) run.succeed(w.pair);
-    return result;
+    return FolderSnapshot(folder).plan(rename_pairs, conflict_mode, auto_suffix_mode);
 }
 
 RenameResult execute_two_phase_rename(const std::filesystem::path& folder, const std::vector<RenamePair>& rename_pairs,

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QString>
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
 #include "pages/numbering/line_text_view.h"
+#include "pages/numbering/numbering_preview.h"
 #include "pages/numbering/numbering_rules.h"
 #include "pages/numbering/page_listing.h"
 
@@ -34,11 +37,12 @@ engine::TargetKind target_of(const NumberingPage& page) {
     return page.target() == QStringLiteral("dir") ? engine::TargetKind::dir : engine::TargetKind::file;
 }
 
-numbering::PageListing list_for(const NumberingPage& page) {
-    return numbering::list_page_items(
-        utf8_from_qstring(page.folder()), target_of(page), page.use_ext_filter(), utf8_from_qstring(page.ext()),
-        page.skip_hidden() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed);
+numbering::ListingRequest request_of(const NumberingPage& page) {
+    return {utf8_from_qstring(page.folder()), target_of(page), page.use_ext_filter(), utf8_from_qstring(page.ext()),
+            page.skip_hidden() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed};
 }
+
+numbering::PageListing list_for(const NumberingPage& page) { return numbering::list_page_items(request_of(page)); }
 
 bool removal_text_given(const NumberingPage& page) {
     return !engine::text::is_blank(utf8_from_qstring(page.remove_text()));
@@ -80,9 +84,26 @@ void NumberingPage::browse() {
     refresh();
 }
 
+const numbering::PageListing& NumberingPage::preview_listing() {
+    const numbering::ListingRequest request = request_of(*this);
+    // Only a listing is kept: a folder that is missing or unreadable is looked at again at every refresh.
+    if (preview_listing_ && preview_request_ == request &&
+        preview_listing_->outcome == numbering::ListingOutcome::listed)
+        return *preview_listing_;
+    if (!folder_watcher_->directories().isEmpty()) folder_watcher_->removePaths(folder_watcher_->directories());
+    preview_listing_ = numbering::list_page_items(request);
+    preview_request_ = request;
+    // Watched, so that the preview follows what other programs do to the folder instead of going stale.
+    if (preview_listing_->outcome == numbering::ListingOutcome::listed)
+        folder_watcher_->addPath(qstring_from_path(preview_listing_->folder));
+    return *preview_listing_;
+}
+
+void NumberingPage::forget_listing() { preview_listing_.reset(); }
+
 void NumberingPage::refresh() {
     refresh_timer_->stop();
-    const numbering::PageListing listing = list_for(*this);
+    const numbering::PageListing& listing = preview_listing();
     switch (listing.outcome) {
         case numbering::ListingOutcome::no_folder:
             preview_->set_plain_text(qstring_from_utf8(numbering::no_folder_message));
@@ -104,7 +125,7 @@ void NumberingPage::refresh() {
         preview_->set_lines(std::move(lines));
     };
     if (remove_enable() && removal_text_given(*this)) {
-        show(numbering::removal_preview_lines(listing.items, target_of(*this),
+        show(numbering::removal_preview_lines(*listing.snapshot, listing.items, target_of(*this),
                                               numbering::removal_patterns(utf8_from_qstring(remove_text()))));
         return;
     }
@@ -114,7 +135,7 @@ void NumberingPage::refresh() {
         return;
     }
     const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
-    show(numbering::numbering_preview_lines(listing.items, settings));
+    show(numbering::numbering_preview_lines(*listing.snapshot, listing.items, settings));
 }
 
 void NumberingPage::rename() {
@@ -134,25 +155,18 @@ void NumberingPage::rename_removing_text(const std::filesystem::path& folder, co
     }
     const engine::TargetKind target = target_of(*this);
     const std::vector<std::string> patterns = numbering::removal_patterns(utf8_from_qstring(remove_text()));
-    std::vector<engine::RenamePair> rename_pairs;
-    int unchanged = 0;
-    for (const auto& name : items) {
-        std::string new_name = numbering::removal_new_name(name, target, patterns);
-        if (new_name == name) {
-            ++unchanged;
-        } else {
-            rename_pairs.push_back({name, std::move(new_name)});
-        }
-    }
+    const std::vector<engine::RenamePair> rename_pairs = numbering::removal_pairs(items, target, patterns);
+    const int unchanged = static_cast<int>(items.size() - rename_pairs.size());
     if (rename_pairs.empty()) {
         dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_to_change_message));
         return;
     }
-    const engine::RenameResult result =
-        runs_.run(engine::RunKind::text_removal, [&](const engine::RunOptions& options) {
+    const engine::RenameResult result = quietly([&] {
+        return runs_.run(engine::RunKind::text_removal, [&](const engine::RunOptions& options) {
             return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::auto_suffix,
                                                     engine::AutoSuffixMode::space_paren, options);
         });
+    });
     report_run(result, numbering::removal_summary(rename_pairs, result, unchanged));
 }
 
@@ -164,19 +178,18 @@ void NumberingPage::rename_numbering(const std::filesystem::path& folder, const 
         return;
     }
     const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
-    std::vector<engine::RenamePair> rename_pairs;
-    rename_pairs.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        rename_pairs.push_back({items[i], numbering::numbered_new_name(items[i], i + 1, settings)});
-    }
-    const engine::RenameResult result = runs_.run(engine::RunKind::numbering, [&](const engine::RunOptions& options) {
-        return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::strict,
-                                                engine::AutoSuffixMode::space_paren, options);
+    const std::vector<engine::RenamePair> rename_pairs = numbering::numbering_pairs(items, settings);
+    const engine::RenameResult result = quietly([&] {
+        return runs_.run(engine::RunKind::numbering, [&](const engine::RunOptions& options) {
+            return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::strict,
+                                                    engine::AutoSuffixMode::space_paren, options);
+        });
     });
     report_run(result, numbering::numbering_summary(rename_pairs, result));
 }
 
 void NumberingPage::report_run(const engine::RenameResult& result, const std::string& summary) {
+    forget_listing();
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
     if (result.journal_error && result.journal_file.empty()) {
@@ -191,7 +204,8 @@ void NumberingPage::report_run(const engine::RenameResult& result, const std::st
 
 void NumberingPage::undo_last_run() {
     if (!runs_.can_undo()) return;
-    const engine::TakeBack back = runs_.undo();
+    const engine::TakeBack back = quietly([&] { return runs_.undo(); });
+    forget_listing();
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
     if (back.result.cancelled) {
@@ -210,8 +224,10 @@ void NumberingPage::random_start() {
     std::mt19937_64 generator(seed);
     std::shuffle(shuffled.begin(), shuffled.end(), generator);
     const engine::TargetKind target = target_of(*this);
-    const engine::RenameResult result = runs_.run(engine::RunKind::random, [&](const engine::RunOptions& options) {
-        return engine::execute_dealt_numbering(listing->folder, shuffled, target, options);
+    const engine::RenameResult result = quietly([&] {
+        return runs_.run(engine::RunKind::random, [&](const engine::RunOptions& options) {
+            return engine::execute_dealt_numbering(listing->folder, shuffled, target, options);
+        });
     });
     report_run(result, numbering::random_summary(result));
 }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -172,6 +173,12 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     refresh_timer_->setObjectName(QStringLiteral("t1_refresh_timer"));
     refresh_timer_->setSingleShot(true);
     refresh_timer_->setInterval(200);
+
+    folder_watcher_ = new QFileSystemWatcher(this);
+    connect(folder_watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        forget_listing();
+        refresh_timer_->start();
+    });
 
     const auto refresh_preview = [this] { refresh(); };
     const auto refresh_after_pause = [this] { refresh_timer_->start(); };

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QSignalBlocker>
 #include <QString>
 #include <QWidget>
 
 #include "gui/page_runs.h"
+#include "pages/numbering/page_listing.h"
 
 class Dialogs;
 class LineTextView;
 class QCheckBox;
+class QFileSystemWatcher;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
@@ -66,6 +70,15 @@ private:
     void rename_removing_text(const std::filesystem::path& folder, const std::vector<std::string>& items);
     // Shows the outcome of a run after refreshing the preview, and offers its undo.
     void report_run(const engine::RenameResult& result, const std::string& summary);
+    // The listing the preview shows: read once per folder and settings, read again when the folder changes.
+    const numbering::PageListing& preview_listing();
+    void forget_listing();
+    // Runs `work` (a run of this page) with the folder's watcher silent: the run's own renames are not news.
+    template <typename Work>
+    auto quietly(Work&& work) {
+        const QSignalBlocker quiet(folder_watcher_);
+        return work();
+    }
 
     Dialogs* dialogs_;
     PageRuns runs_;
@@ -83,4 +96,7 @@ private:
     LineTextView* preview_ = nullptr;
     QPushButton* undo_button_ = nullptr;
     QTimer* refresh_timer_ = nullptr;
+    QFileSystemWatcher* folder_watcher_ = nullptr;
+    std::optional<numbering::PageListing> preview_listing_;
+    numbering::ListingRequest preview_request_;
 };

@@ -109,30 +109,23 @@ std::string removal_new_name(std::string_view current_name, engine::TargetKind t
     return engine::text::encode(strip_spaces_and_dots(collapse_white_space(text))) + extension;
 }
 
-std::string preview_line(std::string_view name, std::string_view new_name) {
-    std::string line;
-    line.reserve(name.size() + new_name.size() + 7);
-    line.append(name).append("  →  ").append(new_name);
-    return line;
+std::vector<engine::RenamePair> numbering_pairs(const std::vector<std::string>& items,
+                                                const NumberingSettings& settings) {
+    std::vector<engine::RenamePair> pairs;
+    pairs.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        pairs.push_back({items[i], numbered_new_name(items[i], i + 1, settings)});
+    return pairs;
 }
 
-std::vector<std::string> numbering_preview_lines(const std::vector<std::string>& items,
-                                                 const NumberingSettings& settings) {
-    std::vector<std::string> lines;
-    lines.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        lines.push_back(preview_line(items[i], numbered_new_name(items[i], i + 1, settings)));
+std::vector<engine::RenamePair> removal_pairs(const std::vector<std::string>& items, engine::TargetKind target,
+                                              const std::vector<std::string>& patterns) {
+    std::vector<engine::RenamePair> pairs;
+    for (const auto& name : items) {
+        std::string new_name = removal_new_name(name, target, patterns);
+        if (new_name != name) pairs.push_back({name, std::move(new_name)});
     }
-    return lines;
-}
-
-std::vector<std::string> removal_preview_lines(const std::vector<std::string>& items, engine::TargetKind target,
-                                               const std::vector<std::string>& patterns) {
-    std::vector<std::string> lines;
-    lines.reserve(items.size() + 1);
-    lines.emplace_back(removal_preview_header);
-    for (const auto& name : items) lines.push_back(preview_line(name, removal_new_name(name, target, patterns)));
-    return lines;
+    return pairs;
 }
 
 std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result) {

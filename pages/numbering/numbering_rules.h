@@ -61,14 +61,12 @@ std::vector<std::string> removal_patterns(std::string_view removal_text);
 std::string removal_new_name(std::string_view current_name, engine::TargetKind target,
                              const std::vector<std::string>& patterns);
 
-// "{name}  →  {new_name}", without its line break.
-std::string preview_line(std::string_view name, std::string_view new_name);
-
-// Preview lines, each of which ends with a line break when shown.
-std::vector<std::string> numbering_preview_lines(const std::vector<std::string>& items,
-                                                 const NumberingSettings& settings);
-std::vector<std::string> removal_preview_lines(const std::vector<std::string>& items, engine::TargetKind target,
-                                               const std::vector<std::string>& patterns);
+// The pairs a numbering run hands the engine: each item with the new name of its position.
+std::vector<engine::RenamePair> numbering_pairs(const std::vector<std::string>& items,
+                                                const NumberingSettings& settings);
+// The pairs a removal run hands the engine: the items whose name the removal changes.
+std::vector<engine::RenamePair> removal_pairs(const std::vector<std::string>& items, engine::TargetKind target,
+                                              const std::vector<std::string>& patterns);
 
 std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result);
 std::string removal_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,

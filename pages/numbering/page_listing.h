@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/folder_snapshot.h"
 #include "engine/name_rules.h"
 
 // The first steps that the preview, the rename action and random renaming share: trim the folder, check
@@ -19,10 +21,22 @@ struct PageListing {
     std::vector<std::string> items;
     // Entries under a run's temporary names, which are never items.
     std::size_t temporary = 0;
+    // The one reading the items came from, for planning their renames against the same folder state.
+    std::shared_ptr<const engine::FolderSnapshot> snapshot;
     std::string unreadable_message;  // set when the folder exists but cannot be read
 };
 
-PageListing list_page_items(std::string_view folder_text, engine::TargetKind target, bool use_ext_filter,
-                            std::string_view ext, engine::HiddenEntries hidden = engine::HiddenEntries::listed);
+// What a listing is asked for: the settings of the page that shape it.
+struct ListingRequest {
+    std::string folder_text;
+    engine::TargetKind target = engine::TargetKind::file;
+    bool use_ext_filter = false;
+    std::string ext;
+    engine::HiddenEntries hidden = engine::HiddenEntries::listed;
+
+    friend bool operator==(const ListingRequest&, const ListingRequest&) = default;
+};
+
+PageListing list_page_items(const ListingRequest& request);
 
 }  // namespace numbering

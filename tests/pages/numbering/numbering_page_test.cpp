@@ -1,3 +1,4 @@
+#include "engine/outcome_text.h"
 #include "tests/pages/numbering/numbering_page_fixture.h"
 
 #include <functional>
@@ -291,7 +292,8 @@ TEST_F(NumberingPageTest, FolderThatCannotBeReadIsReportedAndThePageRecovers) {
     std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
     set_folder(dir / "locked");
     const QString reason =
-        "无法读取目标文件夹：" + QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
+        "无法读取目标文件夹：" +
+        QString::fromStdString(engine::system_error_text(std::make_error_code(std::errc::permission_denied)));
     {
         UnprivilegedFileAccess unprivileged;
         if (!unprivileged.active()) GTEST_SKIP() << "cannot drop file-system privileges here";
@@ -308,11 +310,12 @@ TEST_F(NumberingPageTest, FolderThatCannotBeReadIsReportedAndThePageRecovers) {
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"locked/"}));
 }
 
+// 255 digits and the extension make a name no file system takes: the preview says the run will refuse it.
 TEST_F(NumberingPageTest, PreviewHandlesTheLargestDigitCount) {
     TempFolder dir({"a.txt"});
     set_folder(dir.path());
     type(digits_field(), "２５５");
-    EXPECT_EQ(preview(), "a.txt  →  " + QString(254, '0') + "1.txt\n");
+    EXPECT_EQ(preview(), "a.txt  →  " + QString(254, '0') + "1.txt  （将失败：名称过长）\n");
 }
 
 TEST(NumberingPageBoxes, RealMessageBoxShowsTitleAndText) {

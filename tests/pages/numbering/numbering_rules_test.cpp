@@ -160,15 +160,6 @@ TEST(RemovalNewName, RemovesCollapsesAndStrips) {
     }
 }
 
-TEST(Preview, NumberingAndRemovalLines) {
-    const std::vector<std::string> items = {"a2.txt", "a10.txt", "b.txt"};
-    EXPECT_EQ(numbering_preview_lines(items, {TargetKind::file, "x_", true, 3}),
-              (std::vector<std::string>{"a2.txt  →  x_001.txt", "a10.txt  →  x_002.txt", "b.txt  →  x_003.txt"}));
-    EXPECT_EQ(removal_preview_lines({"报告 拷贝.docx", "报告.docx"}, TargetKind::file, {"拷贝"}),
-              (std::vector<std::string>{"（已开启：只执行“去除标题中的内容”，并自动合并多空格）",
-                                        "报告 拷贝.docx  →  报告.docx", "报告.docx  →  报告.docx"}));
-}
-
 TEST(Summaries, CountsAndFailureDetails) {
     std::vector<engine::RenamePair> pairs = {{"x", "1"}, {"y", "2"}, {"z", "3"}};
     engine::RenameResult result;

@@ -65,11 +65,14 @@ TEST_F(NumberingPageTest, NumberingFailuresAreListedWhileTheRestIsRenamed) {
     }
 }
 
-TEST_F(NumberingPageTest, PrefixWithLeadingSpacesShowsThemInThePreview) {
+// The run gives the trimmed new name, and the preview shows the name the run gives.
+TEST_F(NumberingPageTest, PrefixWithLeadingSpacesShowsTheNameTheRunGives) {
     TempFolder dir({"a.txt"});
     set_folder(dir.path());
     type(prefix_field(), "  p");
-    EXPECT_EQ(preview(), "a.txt  →    p001.txt\n");
+    EXPECT_EQ(preview(), "a.txt  →  p001.txt\n");
+    start();
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"p001.txt"});
 }
 
 TEST_F(NumberingPageTest, RemovalWithBlankTextPreviewsNumberingButRefusesToRename) {
@@ -92,8 +95,8 @@ TEST_F(NumberingPageTest, RemovalSuffixesTakenNamesAndCountsTheUnchanged) {
     type(digits_field(), "x");  // the digit count plays no part in this mode
     EXPECT_EQ(preview(),
               "（已开启：只执行“去除标题中的内容”，并自动合并多空格）\n"
-              "keep.txt  →  keep.txt\nReport Copy.txt  →  Report.txt\n报告 副本.docx  →  报告.docx\n"
-              "报告 拷贝.docx  →  报告.docx\n报告.docx  →  报告.docx\n");
+              "keep.txt  →  keep.txt\nReport Copy.txt  →  Report.txt\n报告 副本.docx  →  报告 (1).docx\n"
+              "报告 拷贝.docx  →  报告 (2).docx\n报告.docx  →  报告.docx\n");
     start();
     EXPECT_EQ(dir.snapshot(), (std::vector<std::string>{"Report.txt:Report Copy.txt", "keep.txt:keep.txt",
                                                         "报告 (1).docx:报告 副本.docx", "报告 (2).docx:报告 拷贝.docx",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/outcome_text.h"
 #include "pages/numbering/page_listing.h"
 #include "tests/pages/numbering/unprivileged_file_access.h"
 #include "tests/support/temp_folder.h"
@@ -55,7 +56,13 @@ TEST(PageListing, FolderChecksAndFilter) {
          "*",
          ListingOutcome::listed,
          {"a2.txt", "a10.TXT", "b.txt", "c.mp4"}},
-        {"a leading dot is the extension's own", folder, TargetKind::file, true, ".mp4", ListingOutcome::listed, {"c.mp4"}},
+        {"a leading dot is the extension's own",
+         folder,
+         TargetKind::file,
+         true,
+         ".mp4",
+         ListingOutcome::listed,
+         {"c.mp4"}},
         {"as a picker writes it", folder, TargetKind::file, true, "*.MP4", ListingOutcome::listed, {"c.mp4"}},
         {"folders ignore the filter",
          folder,
@@ -67,7 +74,7 @@ TEST(PageListing, FolderChecksAndFilter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PageListing listing = list_page_items(c.folder_text, c.target, c.use_filter, c.ext);
+        const PageListing listing = list_page_items({c.folder_text, c.target, c.use_filter, c.ext});
         EXPECT_EQ(listing.outcome, c.outcome);
         EXPECT_EQ(listing.items, c.items);
         if (c.outcome == ListingOutcome::listed) {
@@ -81,9 +88,9 @@ TEST(PageListing, FolderThatCannotBeReadGivesTheSystemsReason) {
     std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
     UnprivilegedFileAccess unprivileged;
     if (!unprivileged.active()) GTEST_SKIP() << "cannot drop file-system privileges here";
-    const PageListing listing = list_page_items((dir / "locked").string(), TargetKind::file, false, "");
+    const PageListing listing = list_page_items({(dir / "locked").string(), TargetKind::file, false, ""});
     EXPECT_EQ(listing.outcome, ListingOutcome::unreadable);
     EXPECT_EQ(listing.unreadable_message,
-              "无法读取目标文件夹：" + std::make_error_code(std::errc::permission_denied).message());
+              "无法读取目标文件夹：" + engine::system_error_text(std::make_error_code(std::errc::permission_denied)));
     EXPECT_TRUE(listing.items.empty());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/folder_snapshot.h"
+#include "engine/name_rules.h"
+#include "pages/numbering/numbering_rules.h"
+
+// What the Numbering page's preview shows: each item with the name the run would give it, planned by the
+// engine over the same reading of the folder, so a suffix the run adds is shown and an item the run would
+// refuse is marked with why.
+namespace numbering {
+
+// "{name}  →  {new_name}", without its line break.
+std::string preview_line(std::string_view name, std::string_view new_name);
+
+// Said above the preview when zero-padding to `digit_count` cannot give `items` numbers of one width.
+std::string digit_count_note(std::size_t digit_count, std::size_t items);
+
+// Preview lines, each of which ends with a line break when shown.
+std::vector<std::string> numbering_preview_lines(const engine::FolderSnapshot& folder,
+                                                 const std::vector<std::string>& items,
+                                                 const NumberingSettings& settings);
+std::vector<std::string> removal_preview_lines(const engine::FolderSnapshot& folder,
+                                               const std::vector<std::string>& items, engine::TargetKind target,
+                                               const std::vector<std::string>& patterns);
+
+}  // namespace numbering

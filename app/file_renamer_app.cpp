@@ -120,7 +120,7 @@ void FileRenamerApp::offer_restore(const std::filesystem::path& journal, const s
                       {QStringLiteral("恢复原名称"), QStringLiteral("稍后")});
     if (choice != 0) return;
     const engine::RenameResult result = run_in_background<engine::RenameResult>(
-        root, PageRuns::renaming_text(), true,
+        root, WorkKind::restoring,
         [&](WorkProgress& progress) { return engine::restore_unfinished(journal, progress.run_options({})); });
     if (result.cancelled) {
         dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));

@@ -21,7 +21,7 @@ public:
     // journal the run. `Result` carries the run's `journal_file`.
     template <typename Result>
     Result run(const std::function<Result(const engine::RunOptions&)>& rename) {
-        Result result = run_in_background<Result>(page_, renaming_text(), true, [&](WorkProgress& progress) {
+        Result result = run_in_background<Result>(page_, WorkKind::renaming, [&](WorkProgress& progress) {
             return rename(progress.run_options(journal_folder_));
         });
         last_journal_ = result.journal_file;
@@ -32,8 +32,6 @@ public:
     bool can_undo() const;
     // Renames the last run's items back, off the GUI thread, as a journaled run of its own.
     engine::RenameResult undo();
-
-    static QString renaming_text();
 
 private:
     QWidget* page_;

@@ -32,10 +32,9 @@ ProgressDialog::ProgressDialog(QWidget* parent, WorkKind kind, WorkProgress& pro
     auto* label = new QLabel(what, this);
     label->setObjectName("progress_what");
     layout->addWidget(label);
-    phase_ = new QLabel(this);
+    // Until the work names a phase it is reading the folder and its items, which is part of checking them.
+    phase_ = new QLabel(qstring_from_utf8(phase_text(engine::RunPhase::checking)), this);
     phase_->setObjectName("progress_phase");
-    // Its line is held before the first phase is named, so that the dialog does not grow under the pointer.
-    phase_->setMinimumHeight(phase_->fontMetrics().height());
     phase_->setVisible(work_has_phases(kind));
     layout->addWidget(phase_);
     count_ = new QLabel(this);

@@ -48,6 +48,9 @@ TEST(ProgressDialog, TheKindOfWorkNamesItAndSaysWhatItShows) {
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(part<QLabel>(dialog, "progress_what")->text(), QString::fromUtf8(c.title));
         EXPECT_EQ(part<QLabel>(dialog, "progress_phase")->isVisibleTo(&dialog), c.names_phases);
+        if (c.names_phases) {
+            EXPECT_EQ(part<QLabel>(dialog, "progress_phase")->text(), "正在检查…");
+        }
         EXPECT_EQ(part<QLabel>(dialog, "progress_count")->isVisibleTo(&dialog), c.counts);
         // Nothing reported yet: the bar only says that work goes on.
         EXPECT_EQ(part<QProgressBar>(dialog, "progress_bar")->maximum(), 0);

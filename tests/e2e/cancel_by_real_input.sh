@@ -6,22 +6,33 @@
 # nothing was renamed, and the folder as it was, with nothing left under a temporary name. The first run
 # is also started with a second click that lands while the run is already going, which must start nothing.
 #
-# Usage: cancel_by_real_input.sh PROBE                 the Linux build's window_probe
-#        cancel_by_real_input.sh --wine WINE64 PROBE   window_probe.exe under Wine, on Wine's own X driver
+# Usage: cancel_by_real_input.sh PROBE
+#          the Linux build's window_probe, on Qt's xcb platform
+#        cancel_by_real_input.sh --wine WINE64 WINESERVER PROBE
+#          window_probe.exe under Wine, on Qt's windows platform, in a Wine session of its own
 #
 # Exits 77 (skipped) when Xvfb, openbox or xdotool is missing or cannot start.
 set -euo pipefail
 
 wine=""
+wineserver=""
 if [ "${1:-}" = --wine ]; then
   wine=$2
-  shift 2
+  wineserver=$3
+  shift 3
 fi
 probe=$1
 items=100000
 # Each rename of the file-system layer is slowed by this much, so that the first pass lasts long enough
 # for a click on a loaded machine; a cancelled run puts back only the few items it has moved.
 delay_us=100
+if [ -n "$wine" ]; then
+  # Wine looks a name that is not there up by reading the whole folder (Windows keeps an index), so every
+  # check for a free name costs as much as the folder is long: 100,000 files would take hours. A smaller
+  # folder, paced more, keeps the first pass as long.
+  items=3000
+  delay_us=3000
+fi
 skipped=77
 
 skip() {
@@ -30,7 +41,7 @@ skip() {
 }
 fail() {
   echo "FAILED: $*"
-  [ -f "${work:-}/probe.log" ] && { echo "--- probe output"; cat "$work/probe.log"; }
+  [ -f "${work:-}/probe.log" ] && { echo "--- probe output"; probe_lines; }
   [ -f "${work:-}/probe.err" ] && { echo "--- probe errors"; tail -n 20 "$work/probe.err"; }
   exit 1
 }
@@ -47,6 +58,7 @@ cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [ -z "$wineserver" ] || "$wineserver" -k 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -62,9 +74,11 @@ until_true() {
   done
 }
 
-lines_of() { grep -c "^$1" "$work/probe.log" 2>/dev/null || true; }
+# The probe's lines, without the carriage returns that a Windows program ends them with.
+probe_lines() { tr -d '\r' 2>/dev/null <"$work/probe.log" || true; }
+lines_of() { probe_lines | grep -c "^$1" || true; }
 has_lines() { [ "$(lines_of "$1")" -ge "$2" ]; }
-nth_line() { grep "^$1" "$work/probe.log" | sed -n "$2p"; }
+nth_line() { probe_lines | grep "^$1" | sed -n "$2p"; }
 
 # -displayfd lets the server pick a free display number, so that parallel runs never collide.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -90,10 +104,13 @@ listing >"$work/before"
 folder_arg=$folder
 journals_arg=$work/journals
 if [ -n "$wine" ]; then
+  # Wine's desktop process keeps the display it was started with: a fresh session starts on this one.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
   folder_arg=$("$wine" winepath -w "$folder" 2>/dev/null)
   journals_arg=$("$wine" winepath -w "$work/journals" 2>/dev/null)
   "$wine" "$probe" --journals "$journals_arg" --folder "$folder_arg" --operation-delay-us "$delay_us" \
-    > >(tr -d '\r' >"$work/probe.log") 2>"$work/probe.err" &
+    >"$work/probe.log" 2>"$work/probe.err" &
 else
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$probe" --journals "$journals_arg" --folder "$folder_arg" \
     --operation-delay-us "$delay_us" >"$work/probe.log" 2>"$work/probe.err" &

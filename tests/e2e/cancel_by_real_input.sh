@@ -86,6 +86,11 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
+# A client that comes before the server takes connections fails at once (openbox then ends), so the server
+# is asked first.
+server_answers() { xprop -root >/dev/null 2>&1; }
+for _ in $(seq 200); do server_answers && break; sleep 0.05; done
+server_answers || skip "Xvfb on $DISPLAY does not answer: $(tail -n 3 "$work/xvfb.log")"
 
 mkdir -p "$work/config" "$work/data" "$work/runtime" "$work/journals" "$folder"
 chmod 700 "$work/runtime"

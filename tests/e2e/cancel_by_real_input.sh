@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cancels a numbering run of 100,000 files through a real X server: the window (tests/e2e/window_probe)
+# Cancels numbering runs of 100,000 files (3,000 under Wine, see below) through a real X server: the window (tests/e2e/window_probe)
 # runs under Xvfb with openbox as its window manager, and xdotool clicks and types through XTest, the way
 # a user's mouse and keyboard reach the program. One run is cancelled with a click on "取消", one with
 # Esc and one with the close button of the dialog's title bar; each must end with the box saying that
@@ -28,8 +28,8 @@ items=100000
 delay_us=100
 if [ -n "$wine" ]; then
   # Wine looks a name that is not there up by reading the whole folder (Windows keeps an index), so every
-  # check for a free name costs as much as the folder is long: 100,000 files would take hours. A smaller
-  # folder, paced more, keeps the first pass as long.
+  # check for a free name costs as much as the folder is long: with 100,000 files the checks before the
+  # first pass alone last many minutes. A smaller folder, paced more, keeps the first pass as long.
   items=3000
   delay_us=3000
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cancels numbering runs of 100,000 files (3,000 under Wine, see below) through a real X server: the window (tests/e2e/window_probe)
-# runs under Xvfb with openbox as its window manager, and xdotool clicks and types through XTest, the way
-# a user's mouse and keyboard reach the program. One run is cancelled with a click on "取消", one with
+# Cancels numbering runs of 100,000 files (3,000 under Wine, see below) through a real X server: the
+# window (tests/e2e/window_probe) runs under Xvfb with openbox as its window manager, and xdotool clicks
+# and types through XTest, the way a user's mouse and keyboard reach the program. One run is cancelled with a click on "取消", one with
 # Esc and one with the close button of the dialog's title bar; each must end with the box saying that
 # nothing was renamed, and the folder as it was, with nothing left under a temporary name. The first run
 # is also started with a second click that lands while the run is already going, which must start nothing.

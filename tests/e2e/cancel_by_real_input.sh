@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Cancels numbering runs of 100,000 files (3,000 under Wine, see below) through a real X server: the
 # window (tests/e2e/window_probe) runs under Xvfb with openbox as its window manager, and xdotool clicks
-# and types through XTest, the way a user's mouse and keyboard reach the program. One run is cancelled with a click on "取消", one with
-# Esc and one with the close button of the dialog's title bar; each must end with the box saying that
-# nothing was renamed, and the folder as it was, with nothing left under a temporary name. The first run
-# is also started with a second click that lands while the run is already going, which must start nothing.
+# and types through XTest, the way a user's mouse and keyboard reach the program. One run is cancelled
+# with a click on "取消", one with Esc and one with the close button of the dialog's title bar; each must
+# end with the box saying that nothing was renamed, and the folder as it was, with nothing left under a
+# temporary name. The first run is also started with a second click that lands while the run is already
+# going, which must start nothing.
 #
 # Usage: cancel_by_real_input.sh PROBE
 #          the Linux build's window_probe, on Qt's xcb platform
@@ -171,9 +172,11 @@ for way in button escape close; do
   [ "$box" = "box information|提示|已取消：没有任何项目被改名。" ] || fail "run $runs ended with: $box"
   listing >"$work/after"
   ! grep -q '^\.__tmp_renamer__' "$work/after" || fail "run $runs left items under temporary names"
-  cmp -s "$work/before" "$work/after" || fail "run $runs changed the folder: $(diff "$work/before" "$work/after" | head -n 5)"
+  cmp -s "$work/before" "$work/after" \
+    || fail "run $runs changed the folder: $(diff "$work/before" "$work/after" | head -n 5)"
   say "run $runs: $box; the folder is as it was"
 done
-[ "$(lines_of 'dialog ')" = "$runs" ] || fail "a click during a run started another: $(lines_of 'dialog ') runs for $runs"
+[ "$(lines_of 'dialog ')" = "$runs" ] \
+  || fail "a click during a run started another: $(lines_of 'dialog ') runs for $runs"
 [ "$(lines_of box)" = "$runs" ] || fail "more boxes than runs"
 say "passed: $runs runs cancelled through the window system"

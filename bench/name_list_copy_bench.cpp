@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
             .source_folder = source, .output_folder = page_out, .item_names = items, .new_names = new_names};
         page_way = std::min(page_way, seconds_of([&] {
                                 using Outcome = std::variant<name_list::PassRefusal, name_list::PassResult>;
-                                const Outcome outcome = run_in_background<Outcome>(
-                                    &window, QStringLiteral("正在复制…"), true, [&](WorkProgress& progress) {
+                                const Outcome outcome =
+                                    run_in_background<Outcome>(&window, WorkKind::copying, [&](WorkProgress& progress) {
                                         const name_list::PassWatch watch{
                                             [&](std::size_t done, std::size_t total) { progress.report(done, total); },
                                             [&] { return progress.cancel_requested(); }};

@@ -134,12 +134,11 @@ void engine_run(benchmark::State& state, const TempFolder& folder, bool in_backg
         state.ResumeTiming();
         engine::RenameResult result;
         if (in_background) {
-            result = run_in_background<engine::RenameResult>(
-                &window, QStringLiteral("正在重命名…"), true, [&](WorkProgress& p) {
-                    return engine::execute_two_phase_rename(folder.path(), pairs, engine::ConflictMode::strict,
-                                                            engine::AutoSuffixMode::space_paren,
-                                                            p.run_options(journals.path()));
-                });
+            result = run_in_background<engine::RenameResult>(&window, WorkKind::renaming, [&](WorkProgress& p) {
+                return engine::execute_two_phase_rename(folder.path(), pairs, engine::ConflictMode::strict,
+                                                        engine::AutoSuffixMode::space_paren,
+                                                        p.run_options(journals.path()));
+            });
         } else {
             engine::RunOptions options;
             options.journal_dir = journals.path();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "gui/progress_dialog.h"
 
@@ -50,23 +51,27 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!is_user_input(event->type())) return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (dialog_ && widget && (widget == dialog_ || dialog_->isAncestorOf(widget))) {
-            return false;
-        }
+        if (!is_user_input(event->type()) || within_dialog(watched)) return false;
         if (event->type() == QEvent::Close) event->ignore();
         return true;
     }
 
 private:
+    // What the window system delivers (a click, a key, the title bar's close button) reaches the dialog's
+    // QWindow first, and only from there the widget under the pointer or with the focus.
+    bool within_dialog(QObject* watched) const {
+        if (!dialog_) return false;
+        if (auto* widget = qobject_cast<QWidget*>(watched)) return widget == dialog_ || dialog_->isAncestorOf(widget);
+        if (auto* window = qobject_cast<QWindow*>(watched)) return window == dialog_->windowHandle();
+        return false;
+    }
+
     QPointer<QWidget> dialog_;
 };
 
 }  // namespace
 
-void run_work(QWidget* parent, const QString& what, bool counts_items, WorkProgress& progress,
-              const std::function<void()>& body) {
+void run_work(QWidget* parent, WorkKind kind, WorkProgress& progress, const std::function<void()>& body) {
     InputBlocker blocker;
     QEventLoop loop;
     std::exception_ptr failure;
@@ -84,7 +89,7 @@ void run_work(QWidget* parent, const QString& what, bool counts_items, WorkProgr
     QTimer show_timer;
     show_timer.setSingleShot(true);
     QObject::connect(&show_timer, &QTimer::timeout, [&] {
-        dialog = std::make_unique<ProgressDialog>(parent, what, progress, counts_items);
+        dialog = std::make_unique<ProgressDialog>(parent, kind, progress);
         blocker.allow(dialog.get());
         dialog->show();
     });

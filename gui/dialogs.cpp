@@ -10,6 +10,7 @@
 #include "engine/file_system.h"
 #include "engine/path_text.h"
 #include "engine/unicode_text.h"
+#include "gui/message_box_fit.h"
 #include "gui/qt_text.h"
 
 QString picker_folder(const QString& field_text) {
@@ -18,22 +19,42 @@ QString picker_folder(const QString& field_text) {
     return qstring_from_utf8(trimmed);
 }
 
+namespace {
+
+// Every text is plain: a file name such as "<b>.txt" must not be read as markup.
+void show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    fit_text_to_screen(box);
+    box.exec();
+}
+
+}  // namespace
+
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 void QtDialogs::information(const QString& title, const QString& text) {
-    QMessageBox::information(parent_, title, text);
+    show_box(parent_, QMessageBox::Information, title, text);
 }
 
-void QtDialogs::warning(const QString& title, const QString& text) { QMessageBox::warning(parent_, title, text); }
+void QtDialogs::warning(const QString& title, const QString& text) {
+    show_box(parent_, QMessageBox::Warning, title, text);
+}
 
-void QtDialogs::error(const QString& title, const QString& text) { QMessageBox::critical(parent_, title, text); }
+void QtDialogs::error(const QString& title, const QString& text) {
+    show_box(parent_, QMessageBox::Critical, title, text);
+}
 
 std::optional<int> QtDialogs::ask(const QString& title, const QString& text, const QStringList& buttons) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     std::vector<QAbstractButton*> added;
     for (const QString& label : buttons) {
         added.push_back(box.addButton(label, added.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
     }
+    fit_text_to_screen(box);
     box.exec();
     for (std::size_t i = 0; i < added.size(); ++i) {
         if (box.clickedButton() == added[i]) return static_cast<int>(i);

@@ -3,8 +3,6 @@
 PageRuns::PageRuns(QWidget* page, std::filesystem::path journal_folder)
     : page_(page), journal_folder_(std::move(journal_folder)) {}
 
-QString PageRuns::renaming_text() { return QStringLiteral("正在重命名…"); }
-
 bool PageRuns::can_undo() const {
     if (last_journal_.empty()) return false;
     const engine::JournalRecord record = engine::describe_journal(last_journal_);
@@ -13,7 +11,7 @@ bool PageRuns::can_undo() const {
 
 engine::TakeBack PageRuns::undo() {
     const std::filesystem::path journal = last_journal_;
-    return run_in_background<engine::TakeBack>(page_, renaming_text(), true, [&](WorkProgress& progress) {
+    return run_in_background<engine::TakeBack>(page_, WorkKind::undoing, [&](WorkProgress& progress) {
         return engine::undo_run(journal, progress.run_options({}));
     });
 }

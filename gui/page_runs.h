@@ -23,7 +23,7 @@ public:
     engine::RenameResult run(engine::RunKind kind,
                              const std::function<engine::RenameResult(const engine::RunOptions&)>& rename) {
         engine::RenameResult result =
-            run_in_background<engine::RenameResult>(page_, renaming_text(), true, [&](WorkProgress& progress) {
+            run_in_background<engine::RenameResult>(page_, WorkKind::renaming, [&](WorkProgress& progress) {
                 engine::RunOptions options = progress.run_options(journal_folder_);
                 options.kind = kind;
                 return rename(options);
@@ -36,8 +36,6 @@ public:
     bool can_undo() const;
     // Renames the last run's items back, off the GUI thread, as a journaled run of its own.
     engine::TakeBack undo();
-
-    static QString renaming_text();
 
 private:
     QWidget* page_;

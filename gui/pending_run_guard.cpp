@@ -20,8 +20,8 @@ bool may_run_on(QWidget* parent, Dialogs& dialogs, const std::filesystem::path& 
 }
 
 void restore_pending(QWidget* parent, Dialogs& dialogs, const engine::PendingRun& pending) {
-    const engine::TakeBack back =
-        run_in_background<engine::TakeBack>(parent, QStringLiteral("正在重命名…"), true, [&](WorkProgress& progress) {
+    const engine::TakeBack back = run_in_background<engine::TakeBack>(
+        parent, pending.undo ? WorkKind::undoing : WorkKind::restoring, [&](WorkProgress& progress) {
             const engine::RunOptions options = progress.run_options({});
             return pending.undo ? engine::undo_run(pending.run.file, options)
                                 : engine::restore_unfinished(pending.run.file, options);

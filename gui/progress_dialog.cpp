@@ -1,6 +1,6 @@
 #include "gui/progress_dialog.h"
 
-#include <algorithm>
+#include <climits>
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,19 +8,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/qt_text.h"
 #include "gui/work_progress.h"
 
 namespace {
 
 constexpr const char* cancel_text = "取消";
+constexpr const char* cancelling_text = "正在取消…";
 constexpr const char* finishing_text = "正在完成，无法取消";
 
 }  // namespace
 
-ProgressDialog::ProgressDialog(QWidget* parent, const QString& what, WorkProgress& progress, bool counts_items)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+ProgressDialog::ProgressDialog(QWidget* parent, WorkKind kind, WorkProgress& progress)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       progress_(progress),
-      counts_items_(counts_items) {
+      counts_items_(work_counts_items(kind)) {
+    const QString what = work_title(kind);
     setObjectName("progress_dialog");
     setWindowTitle(what);
     setWindowModality(Qt::ApplicationModal);
@@ -29,6 +32,11 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& what, WorkProgres
     auto* label = new QLabel(what, this);
     label->setObjectName("progress_what");
     layout->addWidget(label);
+    // Until the work names a phase it is reading the folder and its items, which is part of checking them.
+    phase_ = new QLabel(qstring_from_utf8(phase_text(engine::RunPhase::checking)), this);
+    phase_->setObjectName("progress_phase");
+    phase_->setVisible(work_has_phases(kind));
+    layout->addWidget(phase_);
     count_ = new QLabel(this);
     count_->setObjectName("progress_count");
     count_->setVisible(counts_items_);
@@ -47,13 +55,14 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& what, WorkProgres
 }
 
 void ProgressDialog::refresh() {
-    const std::size_t total = progress_.total();
-    const std::size_t done = std::min(progress_.done(), total);
-    if (counts_items_ && total > 0) {
-        count_->setText(QString("%1 / %2").arg(done).arg(total));
-        // The bar counts in thousandths, so that any total fits its int range.
-        bar_->setRange(0, 1000);
-        bar_->setValue(progress_.share_permille());
+    const ProgressState state = progress_.state();
+    if (state.phase) phase_->setText(qstring_from_utf8(phase_text(*state.phase)));
+    if (counts_items_ && state.total > 0) {
+        count_->setText(QString("%1 / %2").arg(state.done).arg(state.total));
+        // The bar counts what the label counts; only a total beyond its int range is counted in coarser units.
+        const std::size_t unit = state.total / INT_MAX + 1;
+        bar_->setRange(0, static_cast<int>(state.total / unit));
+        bar_->setValue(static_cast<int>(state.done / unit));
     } else {
         bar_->setRange(0, 0);
     }
@@ -62,6 +71,7 @@ void ProgressDialog::refresh() {
         cancel_->setText(finishing_text);
     } else if (progress_.cancel_requested()) {
         cancel_->setEnabled(false);
+        cancel_->setText(cancelling_text);
     }
 }
 

@@ -2,44 +2,48 @@
 
 #include <algorithm>
 
-namespace {
-
-// Where each phase of a rename starts on the bar and how much of it it takes, in thousandths: checking is
-// quick, the two passes of renames take about as long as each other.
-struct PhaseShare {
-    int start;
-    int width;
-};
-
-PhaseShare share_of(engine::RunPhase phase) {
+std::string_view phase_text(engine::RunPhase phase) {
     switch (phase) {
-        case engine::RunPhase::listing: return {0, 0};
-        case engine::RunPhase::checking: return {0, 100};
-        case engine::RunPhase::moving_to_temporary: return {100, 450};
-        case engine::RunPhase::moving_to_final: return {550, 450};
+        // Reading the folder is the first part of checking it.
+        case engine::RunPhase::listing:
+        case engine::RunPhase::checking: return "正在检查…";
+        case engine::RunPhase::moving_to_temporary: return "正在移到临时名称…";
+        case engine::RunPhase::moving_to_final: return "正在改为新名称…";
     }
-    return {0, 1000};
+    return {};
 }
 
-}  // namespace
+void WorkProgress::report(std::size_t done, std::size_t total) {
+    const std::lock_guard lock(mutex_);
+    state_.done = std::min(done, total);
+    state_.total = total;
+}
 
-int WorkProgress::share_permille() const {
-    const int reported = permille_.load(std::memory_order_relaxed);
-    if (reported >= 0) return reported;
-    const std::size_t all = total();
-    return all == 0 ? 0 : static_cast<int>(std::min(done(), all) * 1000 / all);
+void WorkProgress::report_phase(const engine::RunProgress& report) {
+    const std::lock_guard lock(mutex_);
+    // The folder's entries are not yet items: the listing names the phase and leaves the count at zero.
+    if (report.phase == engine::RunPhase::listing) {
+        if (!state_.phase) state_.phase = engine::RunPhase::checking;
+        return;
+    }
+    const PhaseSteps::Count count = steps_.take(report);
+    state_.done = count.done;
+    state_.total = count.total;
+    state_.phase = std::max(state_.phase.value_or(report.phase), report.phase);
+}
+
+ProgressState WorkProgress::state() const {
+    const std::lock_guard lock(mutex_);
+    return state_;
 }
 
 engine::RunOptions WorkProgress::run_options(std::filesystem::path journal_dir) {
     engine::RunOptions options;
     options.journal_dir = std::move(journal_dir);
     options.on_progress = [this](const engine::RunProgress& p) {
+        // Before the report, so that the dialog never offers a cancel for a phase it already names.
         if (p.phase == engine::RunPhase::moving_to_final) set_cancellable(false);
-        report(p.done, p.total);
-        const PhaseShare share = share_of(p.phase);
-        const std::size_t part =
-            p.total == 0 ? 0 : std::min(p.done, p.total) * static_cast<std::size_t>(share.width) / p.total;
-        report_share(share.start + static_cast<int>(part));
+        report_phase(p);
     };
     options.cancel_requested = [this] { return cancel_requested(); };
     return options;

@@ -3,7 +3,8 @@
 # source packages only, and lays out a runnable folder build-windows/dist/ with its zip.
 #
 #   scripts/build_windows.sh           everything: third-party libraries (cached), the program, the tests
-#                                      that run on Windows, dist/ and file-renamer-windows-<version>.zip
+#                                      that run on Windows, dist/ and file-renamer-windows-<version>.zip,
+#                                      and probe/, the test-only window that test_windows.sh clicks through
 #   scripts/build_windows.sh --no-qt   only the engine, the workbook reader, the Name-list copy pass and
 #                                      their tests, without Qt (for testing those under Wine while Qt is
 #                                      still being built)
@@ -43,7 +44,7 @@ targets=(engine_test workbook_reader_test name_list_pass_test read_workbook)
 if [ "$with_qt" = 1 ]; then
   grep -q '^Qt6_DIR:PATH=.*-NOTFOUND' "$build/CMakeCache.txt" \
     && { echo "build_windows: CMake found no Windows Qt in the cache" >&2; exit 1; }
-  targets+=(file_renamer)
+  targets+=(file_renamer window_probe)
 fi
 say "building ${targets[*]}"
 nice -n 10 cmake --build "$build" --parallel 2 --target "${targets[@]}"
@@ -56,6 +57,14 @@ mkdir -p "$dist"
 cp "$build/app/file_renamer.exe" "$build/app/read_workbook.exe" "$dist/"
 x86_64-w64-mingw32-strip --strip-unneeded "$dist/file_renamer.exe" "$dist/read_workbook.exe"
 bash "$windows/deploy_runtime.sh" "$dist"
+
+# The test-only window that scripts/test_windows.sh clicks through, in a folder of its own beside dist/,
+# so that it never reaches the zip.
+probe=$build/probe
+rm -rf "$probe"
+mkdir -p "$probe"
+cp "$build/tests/e2e/window_probe.exe" "$probe/"
+bash "$windows/deploy_runtime.sh" "$probe"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip_file=$build/file-renamer-windows-$version.zip

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the Windows build (scripts/build_windows.sh) under Wine: the engine, workbook-reader and Name-list
 # copy-pass test executables, then file_renamer.exe on a virtual X display, whose title and size are
-# checked and whose three pages are saved as screenshots into build-windows/screenshots/. Ends with one
-# line per part.
+# checked and whose three pages are saved as screenshots into build-windows/screenshots/, then the
+# cancelling of long runs by real input (tests/e2e/cancel_by_real_input.sh on build-windows/probe/). Ends
+# with one line per part.
 #
 #   scripts/test_windows.sh           the tests, then the window (needs build-windows/dist/)
 #   scripts/test_windows.sh --no-qt   the tests only
@@ -105,6 +106,27 @@ if [ "$with_window" = 1 ]; then
   done
   kill -0 "$app_pid" 2>/dev/null || { window_result+=" (the program ended early)"; status=1; }
   summary+=("file_renamer.exe: $window_result; screenshots: $(cd "$shots" && ls | sed "s|^|$shots/|" | tr '\n' ' ')")
+  kill "$app_pid" 2>/dev/null || true
+  app_pid=""
+
+  # The check that Linux runs in its test suite, against the Windows build: runs of 100,000 files
+  # cancelled by a click on 取消, Esc and the title bar's close button, through the X server, Wine's X
+  # driver and Qt's windows platform. It brings its own X server, window manager and Wine session.
+  say "cancelling runs of window_probe.exe under Wine"
+  probe=$build/probe/window_probe.exe
+  cancel_log=$logs/cancel_by_real_input.log
+  if [ ! -f "$probe" ]; then
+    cancel_result="FAILED (no $probe; run scripts/build_windows.sh)"
+    status=1
+  elif "$root/tests/e2e/cancel_by_real_input.sh" --wine "$wine64" "$wineserver" "$probe" >"$cancel_log" 2>&1; then
+    cancel_result=passed
+  elif [ $? = 77 ]; then
+    cancel_result="skipped: $(sed -n 's/^SKIPPED: //p' "$cancel_log")"
+  else
+    cancel_result=FAILED
+    status=1
+  fi
+  summary+=("cancel by real input under Wine: $cancel_result (log: $cancel_log)")
 fi
 
 printf '%s\n' "${summary[@]}"

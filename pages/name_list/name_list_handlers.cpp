@@ -151,12 +151,11 @@ void NameListPage::apply() {
         .copy_from_single = copy_from_single_->isChecked(),
     };
     using Outcome = std::variant<name_list::PassRefusal, name_list::PassResult>;
-    const Outcome outcome =
-        run_in_background<Outcome>(this, QStringLiteral("正在复制…"), true, [&](WorkProgress& progress) {
-            const name_list::PassWatch watch{[&](std::size_t done, std::size_t total) { progress.report(done, total); },
-                                             [&] { return progress.cancel_requested(); }};
-            return name_list::run_pass(request, watch);
-        });
+    const Outcome outcome = run_in_background<Outcome>(this, WorkKind::copying, [&](WorkProgress& progress) {
+        const name_list::PassWatch watch{[&](std::size_t done, std::size_t total) { progress.report(done, total); },
+                                         [&] { return progress.cancel_requested(); }};
+        return name_list::run_pass(request, watch);
+    });
     if (const auto* refusal = std::get_if<name_list::PassRefusal>(&outcome)) {
         dialogs_->error(error_title(), qstring_from_utf8(refusal->message));
         return;

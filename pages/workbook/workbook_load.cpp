@@ -46,20 +46,19 @@ std::shared_ptr<const std::vector<RenameRule>> rules_of(workbook::Sheet sheet) {
 void WorkbookPage::load_excel() {
     const QString path = excel();
     const QString helper = find_read_workbook();
-    ReadOutcome outcome =
-        run_in_background<ReadOutcome>(this, QStringLiteral("正在读取工作簿…"), false, [&](WorkProgress& progress) {
-            ReadOutcome read;
-            try {
-                read.sheet = read_sheet_in_helper(helper, path_from_qstring(path), progress);
-            } catch (const ReadCancelled&) {
-                read.cancelled = true;
-            } catch (const std::bad_alloc&) {
-                read.error = qstring_from_utf8(workbook::kHelperOutOfMemoryText);
-            } catch (const std::exception& e) {
-                read.error = qstring_from_utf8(e.what());
-            }
-            return read;
-        });
+    ReadOutcome outcome = run_in_background<ReadOutcome>(this, WorkKind::reading_workbook, [&](WorkProgress& progress) {
+        ReadOutcome read;
+        try {
+            read.sheet = read_sheet_in_helper(helper, path_from_qstring(path), progress);
+        } catch (const ReadCancelled&) {
+            read.cancelled = true;
+        } catch (const std::bad_alloc&) {
+            read.error = qstring_from_utf8(workbook::kHelperOutOfMemoryText);
+        } catch (const std::exception& e) {
+            read.error = qstring_from_utf8(e.what());
+        }
+        return read;
+    });
     if (outcome.cancelled) {
         dialogs_->information(QStringLiteral("提示"), QStringLiteral("已取消读取工作簿，页面保持原样。"));
         return;

@@ -47,17 +47,21 @@ TEST_F(NumberingLongWork, ShortRunsShowNoDialogAndLongOnesShowTheirProgress) {
 
     SlowOperations slow(10ms);
     QString what;
+    QString phase;
     QString count;
     after(500ms, [&] {
         if (QWidget* dialog = shown_progress_dialog()) {
             what = dialog->findChild<QLabel*>("progress_what")->text();
+            phase = dialog->findChild<QLabel*>("progress_phase")->text();
             count = dialog->findChild<QLabel*>("progress_count")->text();
         }
     });
     type(prefix_field(), "day_");
     start();
     EXPECT_EQ(what, "正在重命名…");
-    EXPECT_TRUE(count.endsWith(" / 60")) << count.toStdString();
+    EXPECT_TRUE(phase.startsWith("正在")) << phase.toStdString();
+    // Every item is checked, moved to its temporary name and then to its new one: three steps each.
+    EXPECT_TRUE(count.endsWith(" / 180")) << count.toStdString();
     EXPECT_EQ(last_box(), "information|完成|处理完成：成功 60 个，失败 0 个。");
     EXPECT_EQ(dir.names().front(), "day_001.jpg");
 }
@@ -103,6 +107,18 @@ TEST_F(NumberingLongWork, ASecondClickDuringARunStartsNothing) {
     QApplication::processEvents();
     EXPECT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dir.names().front(), "trip_001.jpg");
+}
+
+TEST_F(NumberingLongWork, AnUndoIsTitledAsOne) {
+    start();
+    SlowOperations slow(10ms);
+    QString what;
+    after(500ms, [&] {
+        if (QWidget* dialog = shown_progress_dialog()) what = dialog->windowTitle();
+    });
+    undo_button()->click();
+    EXPECT_EQ(what, "正在撤销…");
+    EXPECT_EQ(last_box(), "information|完成|已撤销：成功 60 个，失败 0 个。");
 }
 
 TEST_F(NumberingLongWork, TheLastRunCanBeUndoneByButtonOrCtrlZ) {

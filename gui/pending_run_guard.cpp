@@ -27,7 +27,7 @@ void restore_pending(QWidget* parent, Dialogs& dialogs, const engine::PendingRun
                                 : engine::restore_unfinished(pending.run.file, options);
         });
     if (back.result.cancelled) {
-        dialogs.information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
+        dialogs.information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
         return;
     }
     const std::string summary = pending.undo ? undo_summary(back) : restore_summary(back);

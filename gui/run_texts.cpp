@@ -16,6 +16,12 @@ std::string count_of(std::size_t n, std::string_view what) { return std::to_stri
 
 }  // namespace
 
+std::string cancelled_text(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result) {
+    if (result.failures.empty()) return std::string(cancelled_message);
+    return "已取消：没有任何项目被改名，但 " + std::to_string(result.failures.size()) + " 个项目未能回到原名称。" +
+           engine::failure_details_block(engine::failure_lines(pairs, result));
+}
+
 std::string unlisted_temporary_note(std::size_t n) { return "另有 " + std::to_string(n) + " 个临时名称的项目未列出"; }
 
 std::string undo_summary(const engine::TakeBack& back) { return counted("已撤销：", back); }

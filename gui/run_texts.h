@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/journal.h"
 #include "engine/rename_engine.h"
@@ -15,6 +16,9 @@ inline constexpr std::string_view undo_button_text = "撤销上次重命名";
 inline constexpr std::string_view pending_run_message = "该文件夹有一次未完成的重命名，请先恢复原名称。";
 inline constexpr std::string_view restore_now_text = "立即恢复";
 
+// What a cancelled run says: nothing was renamed, or, when an item could not go back to its own name,
+// where it went.
+std::string cancelled_text(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result);
 // "另有 {n} 个临时名称的项目未列出": what a listing says of the entries it leaves out as a run's own.
 std::string unlisted_temporary_note(std::size_t n);
 // "已撤销：成功 {ok} 个，失败 {fail} 个。" and the failure-details block, or why nothing was undone.

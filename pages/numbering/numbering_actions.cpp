@@ -167,7 +167,7 @@ void NumberingPage::rename_removing_text(const std::filesystem::path& folder, co
                                                     engine::AutoSuffixMode::space_paren, options);
         });
     });
-    report_run(result, numbering::removal_summary(rename_pairs, result, unchanged));
+    report_run(rename_pairs, result, numbering::removal_summary(rename_pairs, result, unchanged));
 }
 
 void NumberingPage::rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items) {
@@ -185,10 +185,11 @@ void NumberingPage::rename_numbering(const std::filesystem::path& folder, const 
                                                     engine::AutoSuffixMode::space_paren, options);
         });
     });
-    report_run(result, numbering::numbering_summary(rename_pairs, result));
+    report_run(rename_pairs, result, numbering::numbering_summary(rename_pairs, result));
 }
 
-void NumberingPage::report_run(const engine::RenameResult& result, const std::string& summary) {
+void NumberingPage::report_run(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
+                               const std::string& summary) {
     forget_listing();
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
@@ -196,7 +197,7 @@ void NumberingPage::report_run(const engine::RenameResult& result, const std::st
         dialogs_->error(qstring_from_utf8(error_title),
                         qstring_from_utf8(journal_refused_message(engine::system_error_text(result.journal_error))));
     } else if (result.cancelled) {
-        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
+        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_text(pairs, result)));
     } else {
         dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(summary + journal_broke_note(result)));
     }
@@ -209,7 +210,7 @@ void NumberingPage::undo_last_run() {
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
     if (back.result.cancelled) {
-        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_message));
+        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
         return;
     }
     dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(undo_summary(back)));
@@ -229,5 +230,8 @@ void NumberingPage::random_start() {
             return engine::execute_dealt_numbering(listing->folder, shuffled, target, options);
         });
     });
-    report_run(result, numbering::random_summary(result));
+    std::vector<engine::RenamePair> pairs;
+    pairs.reserve(shuffled.size());
+    for (const auto& name : shuffled) pairs.push_back({name, {}});
+    report_run(pairs, result, numbering::random_summary(result));
 }

@@ -69,7 +69,8 @@ private:
     void rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items);
     void rename_removing_text(const std::filesystem::path& folder, const std::vector<std::string>& items);
     // Shows the outcome of a run after refreshing the preview, and offers its undo.
-    void report_run(const engine::RenameResult& result, const std::string& summary);
+    void report_run(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
+                    const std::string& summary);
     // The listing the preview shows: read once per folder and settings, read again when the folder changes.
     const numbering::PageListing& preview_listing();
     void forget_listing();

@@ -45,7 +45,7 @@ void WorkbookPage::start() {
         return;
     }
     if (result.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
+        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(plan.rename_pairs, result)));
         return;
     }
     RunReport report = report_run(plan, result);
@@ -64,7 +64,7 @@ void WorkbookPage::undo_last_run() {
     const engine::TakeBack back = runs_.undo();
     undo_button_->setEnabled(runs_.can_undo());
     if (back.result.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_message));
+        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
         return;
     }
     if (rules_ && rules_ == last_run_rules_) rows_->set_rules(rules_);

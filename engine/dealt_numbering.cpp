@@ -45,7 +45,8 @@ std::string free_candidate(const HeldAfterMoving& held, std::string new_name) {
     if (!held(new_name)) return new_name;
     const auto [stem, ext] = split_extension(new_name);
     for (std::size_t k = 1;; ++k) {
-        std::string candidate = stem + "(" + std::to_string(k) + ")" + ext;
+        std::string candidate = stem;
+        candidate.append("(").append(std::to_string(k)).append(")").append(ext);
         if (!held(candidate)) return candidate;
     }
 }

@@ -187,7 +187,7 @@ std::vector<JournalRecord> list_journals(const std_fs::path& journal_dir) {
     std::vector<JournalRecord> records;
     const std::vector<std_fs::path> files = journal_files(journal_dir);
     records.reserve(files.size());
-    for (auto it = files.rbegin(); it != files.rend(); ++it) records.push_back(describe_journal(*it));
+    for (std::size_t i = files.size(); i-- > 0;) records.push_back(describe_journal(files[i]));
     return records;
 }
 

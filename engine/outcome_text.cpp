@@ -79,7 +79,7 @@ std::string shown_name(std::string_view name) {
 }
 
 std::string system_error_text(const std::error_code& ec) {
-    const std::string own = ec.message();
+    std::string own = ec.message();
     for (const KnownError& known : known_errors) {
         if (ec == known.condition) return std::string(known.text) + "（" + own + "）";
     }

@@ -16,7 +16,8 @@ PutBack put_back(fs::FolderAccess& folder, const std::string& temp_name, const s
     if (!home.empty() && !folder.rename_no_replace(temp_name, home)) return {home, Rest::old_name};
     const auto [base, ext] = is_file ? split_extension(stem) : std::pair<std::string, std::string>{stem, ""};
     for (int n = 1; n <= last_number; ++n) {
-        std::string candidate = base + " (" + std::to_string(n) + ")" + ext;
+        std::string candidate = base;
+        candidate.append(" (").append(std::to_string(n)).append(")").append(ext);
         if (key_in_batch(name_key(candidate)) || folder.holds(candidate)) continue;
         const std::error_code ec = folder.rename_no_replace(temp_name, candidate);
         if (!ec) return {std::move(candidate), Rest::other_name};

@@ -185,6 +185,7 @@ void stop_for_journal(MoveContext& context, Moves& moves) {
 std::vector<std::uint32_t> staying_items(const MoveContext& context, const std::vector<const WorkItem*>& stayed,
                                          const Moves& moves) {
     std::vector<std::uint32_t> staying;
+    staying.reserve(stayed.size() + moves.returned.size());
     for (const WorkItem* w : stayed) staying.push_back(context.index_of(*w));
     for (const auto& [w, back] : moves.returned) staying.push_back(context.index_of(*w));
     std::sort(staying.begin(), staying.end());

@@ -11,7 +11,7 @@ packages=(
   fonts-noto-cjk xvfb xauth x11-utils xdotool openbox imagemagick
   exfat-fuse exfatprogs fuse3 e2fsprogs util-linux
   python3 python3-openpyxl python3-xlsxwriter python3-pandas python3-xlrd python3-xlwt
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-tidy clang-format
   dpkg-dev lintian
 )
 

@@ -1,7 +1,30 @@
 #!/usr/bin/env bash
-# Installs, builds and runs the whole test suite; the output ends with ctest's summary.
+# Installs, builds and runs the whole test suite twice: a Release build with warnings as errors, then a
+# build of the suite under AddressSanitizer and UndefinedBehaviorSanitizer. In between, clang-tidy checks
+# the program's own sources where it is installed. The output ends with ctest's summary of the second run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/build.sh"
-cd "$root/build"
-ctest --output-on-failure --timeout 300
+jobs=$(nproc)
+bash "$root/scripts/install_deps.sh"
+
+echo "== Release build, warnings as errors"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DFILE_RENAMER_WERROR=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$root/build" --parallel "$jobs"
+(cd "$root/build" && ctest --output-on-failure --timeout 300 --parallel "$jobs")
+
+if command -v run-clang-tidy >/dev/null 2>&1; then
+  echo "== clang-tidy"
+  run-clang-tidy -quiet -p "$root/build" -j "$jobs" "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
+    >"$root/build/clang-tidy.log" 2>&1 || { grep -E "(warning|error):" "$root/build/clang-tidy.log" >&2; exit 1; }
+else
+  echo "== clang-tidy not installed: skipped"
+fi
+
+echo "== The suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DFILE_RENAMER_SANITIZE=ON -DFILE_RENAMER_WERROR=ON >/dev/null
+cmake --build "$root/build-sanitize" --parallel "$jobs"
+cd "$root/build-sanitize"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure --timeout 600 --parallel "$jobs"

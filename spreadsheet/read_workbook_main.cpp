@@ -39,6 +39,10 @@ void limit_memory() {
         AssignProcessToJobObject(job, GetCurrentProcess());
     }
 }
+#elif defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer reserves terabytes of address space for its shadow memory, which an address-space limit
+// would refuse at start; its own allocator limit (malloc_limit_mb, set by the test environment) stands in.
+void limit_memory() {}
 #else
 void limit_memory() {
     constexpr rlim_t kAddressSpaceLimit = kMemoryLimit;

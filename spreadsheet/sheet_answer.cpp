@@ -40,6 +40,8 @@ public:
     template <typename T>
     void take(T* out, std::uint64_t count) {
         if (count > (bytes_.size() - at_) / sizeof(T)) throw GarbledAnswer("answer cut short");
+        // An empty array's storage may be null, which memcpy must not be given even for no bytes.
+        if (count == 0) return;
         std::memcpy(static_cast<void*>(out), bytes_.data() + at_, count * sizeof(T));
         at_ += count * sizeof(T);
     }

@@ -63,7 +63,7 @@ std_fs::path NameListPage::output_path() const {
 }
 
 std_fs::path NameListPage::get_output_folder() {
-    const std_fs::path path = output_path();
+    std_fs::path path = output_path();
     std_fs::create_directories(path);
     return path;
 }

@@ -76,6 +76,12 @@ std::optional<numbering::PageListing> listing_to_rename(NumberingPage& page, Dia
 
 }  // namespace
 
+template <typename Work>
+auto NumberingPage::quietly(Work&& work) {
+    const QSignalBlocker quiet(folder_watcher_);
+    return work();
+}
+
 void NumberingPage::browse() {
     const std::optional<QString> folder =
         dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(entry_->text()));
@@ -210,7 +216,8 @@ void NumberingPage::undo_last_run() {
     refresh();
     undo_button_->setEnabled(runs_.can_undo());
     if (back.result.cancelled) {
-        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
+        dialogs_->information(qstring_from_utf8(hint_title),
+                              qstring_from_utf8(cancelled_text(back.pairs, back.result)));
         return;
     }
     dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(undo_summary(back)));

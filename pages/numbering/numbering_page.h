@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <QSignalBlocker>
 #include <QString>
 #include <QWidget>
 
@@ -76,10 +75,7 @@ private:
     void forget_listing();
     // Runs `work` (a run of this page) with the folder's watcher silent: the run's own renames are not news.
     template <typename Work>
-    auto quietly(Work&& work) {
-        const QSignalBlocker quiet(folder_watcher_);
-        return work();
-    }
+    auto quietly(Work&& work);
 
     Dialogs* dialogs_;
     PageRuns runs_;

@@ -32,7 +32,7 @@ void end(QProcess& process) {
 }  // namespace
 
 QString find_read_workbook() {
-    const QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_WORKBOOK");
+    QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_WORKBOOK");
     if (!chosen.isEmpty()) return chosen;
 #if defined(Q_OS_WIN)
     const QString name = QStringLiteral("read_workbook.exe");

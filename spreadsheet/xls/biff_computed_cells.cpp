@@ -64,10 +64,11 @@ public:
                 engine::text::append_utf8(text_, 0xFFFD);
                 pending_high_ = 0;
             }
-            if (unit >= 0xD800 && unit <= 0xDBFF)
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
                 pending_high_ = unit;
-            else
+            } else {
                 engine::text::append_utf8(text_, unit >= 0xDC00 && unit <= 0xDFFF ? 0xFFFD : unit);
+            }
         }
     }
 
@@ -88,7 +89,7 @@ std::string error_text(std::uint8_t code) {
         case 0x17: return "#REF!";
         case 0x1D: return "#NAME?";
         case 0x24: return "#NUM!";
-        case 0x2A: return "#N/A";
+        // #N/A, and any code Excel does not write.
         default: return "#N/A";
     }
 }

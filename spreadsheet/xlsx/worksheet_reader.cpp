@@ -127,12 +127,13 @@ private:
         std::string_view style;
         for (const char** at = attributes; *at != nullptr; at += 2) {
             const std::string_view attribute_name = at[0];
-            if (attribute_name == "r")
+            if (attribute_name == "r") {
                 reference = at[1];
-            else if (attribute_name == "t")
+            } else if (attribute_name == "t") {
                 type = at[1];
-            else if (attribute_name == "s")
+            } else if (attribute_name == "s") {
                 style = at[1];
+            }
         }
         column_ = reference.empty() ? column_ + 1 : column_of(reference);
         type_ = cell_type_of(type);
@@ -188,12 +189,13 @@ private:
 
     void add_boolean() {
         const std::string_view flag = trimmed(value_);
-        if (flag == "1" || flag == "true")
+        if (flag == "1" || flag == "true") {
             builder_.add_cell(column_, "TRUE");
-        else if (flag == "0" || flag == "false")
+        } else if (flag == "0" || flag == "false") {
             builder_.add_cell(column_, "FALSE");
-        else
+        } else {
             builder_.add_cell(column_, value_);
+        }
     }
 
     void add_number() {

@@ -114,7 +114,9 @@ TEST(KillHarness, ARunAndItsRestoreKilledAtRandomAlwaysComeBackWhole) {
         // A run that finished before its kill stays done: only an interrupted one is taken back.
         const std::vector<JournalRecord> journal_list = list_journals(journals.path());
         const bool run_finished = !journal_list.empty() && journal_list.back().finished && !journal_list.back().undone;
-        if (!run_finished) EXPECT_EQ(dir.snapshot(), before);
+        if (!run_finished) {
+            EXPECT_EQ(dir.snapshot(), before);
+        }
     }
     std::printf("%d of %d rounds killed both the run and its restore\n", both_interrupted, kPairs);
 }

@@ -16,6 +16,7 @@
 #include "engine/rename_engine.h"
 #include "engine/windows_paths.h"
 #include "engine/wtf8.h"
+#include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
 
 using namespace engine;
@@ -98,7 +99,10 @@ TEST(WindowsLayer, PathsLongerThan260CharactersWork) {
     ASSERT_TRUE(std_fs::create_directories(std_fs::path(*long_deep)));
     ASSERT_GT(deep.native().size(), 300u);
     const std_fs::path file = std_fs::path(*long_deep) / L"第一.txt";
-    ASSERT_FALSE(fs::create_file_durably(std_fs::path(*long_deep), "第一.txt", "x"));
+    std::error_code ec;
+    ASSERT_TRUE(fs::DurableLog::create(
+        std_fs::path(*long_deep), "第一.txt", [](const fs::DurableLog::Sink& sink) { return sink("x"); }, ec))
+        << ec.message();
     EXPECT_EQ(fs::lookup(deep / L"第一.txt"), fs::EntryKind::regular_file);
     EXPECT_EQ(list_items(deep), Names{"第一.txt"});
     const Worded result = worded_rename(deep, {{"第一.txt", "第二.txt"}});
@@ -201,15 +205,27 @@ TEST(WindowsLayer, CopiesNeverReplace) {
     EXPECT_FALSE(fs::exists(dir / "d.txt"));
 }
 
+// A journal is locked from before its name is visible until its writer lets it go, and stays readable and
+// appendable by others meanwhile (a restore marks the run it took back through another handle).
 TEST(WindowsLayer, AJournalLockLeavesTheFileReadableAndAppendable) {
     TempFolder dir;
-    ASSERT_FALSE(fs::create_file_durably(dir.path(), "run.journal", "head"));
-    EXPECT_EQ(fs::create_file_durably(dir.path(), "run.journal", "again"), std::errc::file_exists);
-    const std::optional<fs::FileLock> lock = fs::FileLock::acquire(dir / "run.journal");
-    ASSERT_TRUE(lock);
+    const auto head = [](const fs::DurableLog::Sink& sink) { return sink("head"); };
+    std::error_code ec;
+    std::optional<fs::DurableLog> log = fs::DurableLog::create(dir.path(), "run.journal", head, ec);
+    ASSERT_TRUE(log) << ec.message();
+    EXPECT_FALSE(fs::DurableLog::create(dir.path(), "run.journal", head, ec));
+    EXPECT_EQ(ec, std::errc::file_exists);
     EXPECT_TRUE(fs::is_locked(dir / "run.journal"));
     EXPECT_FALSE(fs::FileLock::acquire(dir / "run.journal"));
+    EXPECT_FALSE(log->append("+own"));
     EXPECT_FALSE(fs::append_durably(dir / "run.journal", "+tail"));
-    EXPECT_EQ(fs::read_whole_file(dir / "run.journal"), "head+tail");
+    EXPECT_EQ(fs::read_whole_file(dir / "run.journal"), "head+own+tail");
+    const std::optional<fs::FileEnds> ends = fs::read_file_ends(dir / "run.journal", 4, 5);
+    ASSERT_TRUE(ends);
+    EXPECT_EQ(ends->head, "head");
+    EXPECT_EQ(ends->tail, "+tail");
+    log.reset();
+    EXPECT_FALSE(fs::is_locked(dir / "run.journal"));
+    EXPECT_TRUE(fs::FileLock::acquire(dir / "run.journal"));
     EXPECT_EQ(listed(dir), Names{"run.journal"});
 }

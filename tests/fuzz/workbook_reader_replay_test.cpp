@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "spreadsheet/sheet_answer.h"
 #include "spreadsheet/workbook_reader.h"
 #include "tests/support/helper_process.h"
+#include "tests/support/sanitizer.h"
 
 namespace {
 
@@ -95,8 +97,19 @@ TEST(ReplayThroughHelper, EveryRegressionGetsItsAnswer) {
         SCOPED_TRACE(name);
         const auto expected = kRegressions.find(name);
         ASSERT_NE(expected, kRegressions.end()) << "no answer written down for this regression file";
+        if (built_with_address_sanitizer && expected->second == workbook::kHelperOutOfMemoryText) {
+            std::printf("%s: the helper's memory limit is tested in the build without AddressSanitizer\n",
+                        name.c_str());
+            continue;
+        }
         const HelperRun run = run_helper(file);
         ASSERT_TRUE(run.finished);
+        // freexl overflows its own buffer on this one; AddressSanitizer catches that and ends the helper,
+        // which the window meets as any crash.
+        if (built_with_address_sanitizer && name == "freexl_heap_overflow_in_open.xls") {
+            EXPECT_EQ(run.answer, workbook::kHelperCrashedText);
+            continue;
+        }
         EXPECT_EQ(run.answer, expected->second);
     }
 }

@@ -33,7 +33,9 @@ void expect_invariants(const engine::RenameResult& result, std::size_t pair_coun
         return !r.failed() && r.rest == engine::Rest::final_name;
     });
     EXPECT_EQ(result.ok, renamed);
-    if (!result.cancelled) EXPECT_EQ(static_cast<std::size_t>(result.ok + result.fail), pair_count);
+    if (!result.cancelled) {
+        EXPECT_EQ(static_cast<std::size_t>(result.ok + result.fail), pair_count);
+    }
 }
 
 std::vector<std::string> with_temporary_names_masked(std::vector<std::string> snapshot) {

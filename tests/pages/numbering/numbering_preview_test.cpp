@@ -31,42 +31,54 @@ TEST(Preview, ShowsWhatTheNumberingRunWillDo) {
         const char* name;
         std::vector<std::string> layout;
         TargetKind target;
-        NumberingSettings settings;
+        std::string prefix;
+        bool pad_zero;
+        std::size_t digit_count;
         Lines lines;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"natural order, extension kept",
          {"b.txt", "a10.txt", "a2.txt"},
          TargetKind::file,
-         {TargetKind::file, "x_", true, 3},
+         "x_",
+         true,
+         3,
          {"a2.txt  →  x_001.txt", "a10.txt  →  x_002.txt", "b.txt  →  x_003.txt"}},
         {"a number an entry outside the batch holds is marked as the run would refuse it",
          {"a/", "b/", "c/", "001", "002"},
          TargetKind::dir,
-         {TargetKind::dir, "", true, 3},
+         "",
+         true,
+         3,
          {"a  →  001  （将失败：目标已存在）", "b  →  002  （将失败：目标已存在）", "c  →  003"}},
         {"too few digits for the items is said above the preview",
          {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10"},
          TargetKind::file,
-         {TargetKind::file, "", true, 1},
+         "",
+         true,
+         1,
          {"（注意：共 10 个项目，1 位数字不够，编号将长短不一；需要 2 位）", "a1  →  1", "a2  →  2", "a3  →  3",
           "a4  →  4", "a5  →  5", "a6  →  6", "a7  →  7", "a8  →  8", "a9  →  9", "a10  →  10"}},
         {"no note without padding",
          {"a1", "a2"},
          TargetKind::file,
-         {TargetKind::file, "", false, 0},
+         "",
+         false,
+         0,
          {"a1  →  1", "a2  →  2"}},
         {"a name the folder cannot hold is marked",
          {"a.txt"},
          TargetKind::file,
-         {TargetKind::file, "bad:", true, 1},
+         "bad:",
+         true,
+         1,
          {"a.txt  →  bad:1.txt  （将失败：名称包含非法字符：:）"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder dir;
         for (const auto& entry : c.layout) dir.add(entry);
-        EXPECT_EQ(numbering_preview(dir, c.target, c.settings), c.lines);
+        EXPECT_EQ(numbering_preview(dir, c.target, {c.target, c.prefix, c.pad_zero, c.digit_count}), c.lines);
     }
 }
 

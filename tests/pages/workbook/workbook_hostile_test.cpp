@@ -22,6 +22,7 @@
 #include "tests/pages/workbook/case_name.h"
 #include "tests/pages/workbook/page_fixture.h"
 #include "tests/support/long_work.h"
+#include "tests/support/sanitizer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -65,6 +66,8 @@ class HostileWorkbook : public WorkbookPageTest, public ::testing::WithParamInte
 
 TEST_P(HostileWorkbook, IsAFailureBoxAndTheWindowGoesOn) {
     const auto& c = GetParam();
+    if (built_with_address_sanitizer && c.box_text_start == failure(workbook::kHelperOutOfMemoryText))
+        GTEST_SKIP() << "the helper's memory limit is tested in the build without AddressSanitizer";
     auto* prefix = app.numbering_page()->findChild<QLineEdit*>(QStringLiteral("t1_prefix"));
     ASSERT_NE(prefix, nullptr);
     prefix->setText(QStringLiteral("typed before"));

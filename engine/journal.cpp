@@ -57,7 +57,7 @@ JournalRecord record_of(const std_fs::path& file, const std::optional<journal::S
 // The absolute, lexically normal form of a path, to compare folders given in different spellings.
 std_fs::path normal_form(const std_fs::path& path) {
     std::error_code ec;
-    const std_fs::path absolute = std_fs::absolute(path, ec);
+    const std_fs::path absolute = is_absolute_path(path) ? path : std_fs::absolute(path, ec);
     std_fs::path normal = (ec ? path : absolute).lexically_normal();
     if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path())
         normal = normal.parent_path();

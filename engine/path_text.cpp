@@ -30,4 +30,11 @@ std::string utf8_from_path(const std::filesystem::path& path) { return path.nati
 
 #endif
 
+bool is_absolute_path(const std::filesystem::path& path) {
+#if defined(_WIN32)
+    if (path.native().starts_with(LR"(\\?\)")) return true;
+#endif
+    return path.is_absolute();
+}
+
 }  // namespace engine

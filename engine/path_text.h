@@ -14,4 +14,8 @@ namespace engine {
 std::filesystem::path path_from_utf8(std::string_view text);
 std::string utf8_from_path(const std::filesystem::path& path);
 
+// Whether a path names the same place from any working folder. The Windows form `\\?\C:\...` does, though
+// the library does not count it absolute.
+bool is_absolute_path(const std::filesystem::path& path);
+
 }  // namespace engine

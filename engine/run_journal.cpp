@@ -20,8 +20,11 @@ std::string journal_name(std::int64_t started_ns) {
     return number + fs::random_uuid_hex().substr(0, 8) + std::string(journal_extension);
 }
 
-// The folder as an absolute path, so that a restore started from anywhere finds the same folder.
+// The folder as an absolute path, so that a restore started from anywhere finds the same folder. A path
+// that is absolute already is kept as given: the Windows form `\\?\C:\...` is one, and the library's
+// absolute() would prefix it with the current drive.
 std::string absolute_folder(const std_fs::path& folder) {
+    if (is_absolute_path(folder)) return utf8_from_path(folder);
     std::error_code ec;
     const std_fs::path absolute = std_fs::absolute(folder, ec);
     return utf8_from_path(ec ? folder : absolute.lexically_normal());

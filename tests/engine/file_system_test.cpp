@@ -184,11 +184,17 @@ TEST(TemporaryNames, ALongExtensionIsShortenedToFitWhereACharacterBegins) {
     };
     const std::string long_ascii = "." + std::string(300, 'x');
     // 16 + 32 = 48 bytes of prefix and digits leave 207 for the extension under a 255-byte limit.
+    // 250 characters of three bytes and one UTF-16 unit each: too long whichever way the platform counts.
     std::string chinese = ".";
-    for (int i = 0; i < 80; ++i) chinese += "照";
+    for (int i = 0; i < 250; ++i) chinese += "照";
+#if defined(_WIN32)
+    constexpr std::size_t chinese_carried = 1 + (255 - 48 - 1) * 3;
+#else
+    constexpr std::size_t chinese_carried = 1 + (255 - 48 - 1) / 3 * 3;
+#endif
     const Case cases[] = {
         {"a usual extension", ".jpg", 255, 4}, {"no limit known", long_ascii, std::nullopt, long_ascii.size()},
-        {"too long", long_ascii, 255, 207},    {"cut before a three-byte character", chinese, 255, 205},
+        {"too long", long_ascii, 255, 207},    {"cut before a three-byte character", chinese, 255, chinese_carried},
         {"no room at all", ".jpg", 40, 0},
     };
     for (const auto& c : cases) {

@@ -144,6 +144,7 @@ TEST(Journal, UndoBringsBackAFinishedRunAndReportsWhatChangedSince) {
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_TRUE(listed[0].finished);
     const TakeBack undone = undo_run(listed[0].file, options);
+    ASSERT_EQ(undone.refusal, TakeBack::Refusal::none) << refusal_text(undone);
     expect_invariants(undone.result, undone.pairs.size());
     // The item renamed since is left where it is, and the old name another entry took is not taken back.
     EXPECT_EQ(failure_lines(undone),

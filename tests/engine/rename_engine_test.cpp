@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/outcome_text.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
 
@@ -174,7 +175,7 @@ TEST(TwoPhaseRename, CheckPassFailures) {
          {{"A.txt", "b.txt"}, {"a.txt", "c.txt"}},
          strict,
          space,
-         {"a.txt -> c.txt：临时改名失败：" + fs::windows_error(ERROR_FILE_NOT_FOUND).message()},
+         {"a.txt -> c.txt：临时改名失败：" + system_error_text(fs::windows_error(ERROR_FILE_NOT_FOUND))},
          {{"A.txt", "b.txt"}},
          {"b.txt:A.txt"}},
 #else

@@ -38,6 +38,16 @@ struct EntryInfo {
 };
 using EntryVisitor = std::function<void(const EntryInfo&)>;
 
+// What ordering needs of one entry, links followed (the file a link names, not the link).
+struct EntryDetails {
+    // Together the file's identity: the same file reached twice has the same pair.
+    std::uint64_t device;
+    std::uint64_t file_number;
+    std::uint64_t size;
+    // Last modification, in nanoseconds since 1970-01-01 00:00 UTC.
+    std::int64_t modified_ns;
+};
+
 bool exists(const std::filesystem::path& path);
 bool is_existing_folder(const std::filesystem::path& path);
 bool is_regular_file(const std::filesystem::path& path);
@@ -87,6 +97,8 @@ public:
     bool holds(const std::string& name) const;
     // The file system's number for the entry under `name` (links not followed); nothing when none is there.
     std::optional<std::uint64_t> inode_of(const std::string& name) const;
+    // Identity, size and modified time of what `name` names, links followed; nothing when nothing is there.
+    std::optional<EntryDetails> details_of(const std::string& name) const;
     // Renames the entry `from` to `to` inside the folder, failing rather than replacing when `to` exists.
     std::error_code rename_no_replace(const std::string& from, const std::string& to);
 

@@ -263,6 +263,22 @@ std::optional<std::uint64_t> FolderAccess::inode_of(const std::string& name) con
     return index_of_handle(entry.get());
 }
 
+std::optional<EntryDetails> FolderAccess::details_of(const std::string& name) const {
+    const std::optional<std::wstring> native = native_name(name);
+    if (!handle_ || !native) return std::nullopt;
+    Handle entry;
+    if (!NT_SUCCESS(open_relative(handle_, *native, FILE_READ_ATTRIBUTES, 0, entry))) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(entry.get(), &info)) return std::nullopt;
+    const auto joined = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+    // A FILETIME counts tenths of microseconds since 1601-01-01.
+    constexpr std::int64_t unix_epoch_as_filetime = 116'444'736'000'000'000;
+    const auto written =
+        static_cast<std::int64_t>(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+    return EntryDetails{info.dwVolumeSerialNumber, joined(info.nFileIndexHigh, info.nFileIndexLow),
+                        joined(info.nFileSizeHigh, info.nFileSizeLow), (written - unix_epoch_as_filetime) * 100};
+}
+
 std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {
     if (!handle_) return open_error_;
     const std::optional<std::wstring> from_native = native_name(from);

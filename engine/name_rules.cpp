@@ -3,42 +3,20 @@
 #include <algorithm>
 
 #include "engine/file_system.h"
+#include "engine/listing_filter.h"
 #include "engine/natural_sort_key.h"
 #include "engine/unicode_text.h"
 
 namespace engine {
-namespace {
-
-bool passes_filter(const std::string& name, const std::optional<std::string>& suffix) {
-    if (!suffix) return true;
-    const std::string lowered = text::to_lower(name);
-    return lowered.size() >= suffix->size() &&
-           lowered.compare(lowered.size() - suffix->size(), suffix->size(), *suffix) == 0;
-}
-
-// The lower-cased ".ext" every listed name must end with, or nothing when the filter keeps all files.
-std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_filter) {
-    if (!ext_filter) return std::nullopt;
-    const std::string_view f = text::trim_view(*ext_filter);
-    if (f.empty() || f == "*") return std::nullopt;
-    return std::string(".").append(text::to_lower(f));
-}
-
-bool is_hidden(const fs::FolderEntry& entry) { return entry.name.starts_with('.') || entry.hidden_attribute; }
-
-}  // namespace
 
 std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,
                                     std::optional<std::string_view> ext_filter, HiddenEntries hidden) {
     if (!fs::is_existing_folder(folder)) return {};
-    const std::optional<std::string> suffix = target == TargetKind::file ? filter_suffix(ext_filter) : std::nullopt;
-    const fs::EntryKind wanted = target == TargetKind::file ? fs::EntryKind::regular_file : fs::EntryKind::folder;
+    const ListingFilter filter(target, ext_filter, hidden);
 
     std::vector<std::string> names;
     for (auto& entry : fs::read_folder(folder)) {
-        if (entry.kind != wanted || !passes_filter(entry.name, suffix)) continue;
-        if (hidden == HiddenEntries::skipped && is_hidden(entry)) continue;
-        names.push_back(std::move(entry.name));
+        if (filter.keeps(entry.name, entry.kind, entry.hidden_attribute)) names.push_back(std::move(entry.name));
     }
 
     const std::vector<std::size_t> order = natural_order(names);

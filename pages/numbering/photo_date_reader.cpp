@@ -1,8 +1,13 @@
 #include "pages/numbering/photo_date_reader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <QByteArray>
@@ -41,7 +46,7 @@ enum class HelperEnd { all_answered, lost };
 // Runs one helper on paths[next] and those after it, handing each answer to `answer` in order and moving
 // `next` on. Returns once every path is answered, or once the helper is lost (it died, said something
 // that is no answer, or stayed silent past `timeout`): paths[next] is then the file it was at.
-HelperEnd run_helper(const QString& helper, const std::vector<std::string>& paths, std::size_t& next,
+HelperEnd run_helper(const QString& helper, std::span<const std::string> paths, std::size_t& next,
                      std::chrono::milliseconds timeout, WorkProgress& progress,
                      const std::function<void(std::optional<std::int64_t>)>& answer) {
     QProcess process;
@@ -102,6 +107,50 @@ HelperEnd run_helper(const QString& helper, const std::vector<std::string>& path
     }
 }
 
+// What one helper thread made of its share of a batch.
+struct Share {
+    std::span<const std::string> paths;
+    // One per path; only the first `read` of them are filled in.
+    std::vector<std::optional<std::int64_t>> dates;
+    std::size_t read = 0;
+    std::size_t helpers_lost = 0;
+    std::exception_ptr failure;
+};
+
+// Reads a share through helpers, one after another: a file that ends a helper counts as one without a
+// date (asking again would only end another helper on it), and the next helper goes on after it.
+void read_share(Share& share, const QString& helper, std::chrono::milliseconds timeout, WorkProgress& progress,
+                std::atomic<std::size_t>& done, std::size_t total) {
+    share.dates.resize(share.paths.size());
+    try {
+        std::size_t& next = share.read;
+        while (next < share.paths.size()) {
+            const HelperEnd how =
+                run_helper(helper, share.paths, next, timeout, progress, [&](std::optional<std::int64_t> date) {
+                    share.dates[next] = date;
+                    progress.report(done.fetch_add(1) + 1, total);
+                });
+            if (how == HelperEnd::lost) {
+                ++share.helpers_lost;
+                ++next;
+                progress.report(done.fetch_add(1) + 1, total);
+            }
+        }
+    } catch (...) {
+        share.failure = std::current_exception();
+    }
+}
+
+// Helpers that read side by side: a helper spends most of its time in exiv2's parsing, which cores share
+// out, and reading files side by side also keeps the disk busier when they are not in the page cache.
+std::size_t helpers_for(std::size_t paths) {
+    constexpr std::size_t most = 4;
+    // A helper starts in a few milliseconds; fewer files than this would not win that back.
+    constexpr std::size_t paths_per_helper = 256;
+    const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>((paths + paths_per_helper - 1) / paths_per_helper, 1, std::min(most, cores));
+}
+
 }  // namespace
 
 QString find_read_photo_dates() {
@@ -157,22 +206,30 @@ std::vector<std::optional<std::int64_t>> PhotoDateReader::dates_taken(const std:
     if (progress.cancel_requested()) throw PhotoDatesCancelled();
 
     if (!paths.empty() && helper_.isEmpty()) throw PhotoDatesUnavailable(missing_helper_text);
-    std::size_t next = 0;
-    while (next < paths.size()) {
-        const HelperEnd how =
-            run_helper(helper_, paths, next, file_timeout_, progress, [&](std::optional<std::int64_t> date) {
-                cache_[keys_of_paths[next]] = date;
-                ++files_read_;
-                progress.report(known + next + 1, items.size());
-            });
-        if (how == HelperEnd::lost) {
-            // The file it was at counts as one without a date, for the session: asking again would only
-            // end another helper on it.
-            cache_[keys_of_paths[next]] = std::nullopt;
-            ++files_read_;
-            ++helpers_lost_;
-            ++next;
+    const std::size_t helpers = paths.empty() ? 0 : helpers_for(paths.size());
+    std::vector<Share> shares(helpers);
+    const std::span<const std::string> all(paths);
+    for (std::size_t k = 0; k < helpers; ++k) {
+        const std::size_t begin = paths.size() * k / helpers;
+        shares[k].paths = all.subspan(begin, paths.size() * (k + 1) / helpers - begin);
+    }
+    std::atomic<std::size_t> done{known};
+    {
+        std::vector<std::jthread> threads;
+        for (auto& share : shares) {
+            threads.emplace_back([&] { read_share(share, helper_, file_timeout_, progress, done, items.size()); });
         }
+    }
+    // What was read is kept even when the reading as a whole failed or was cancelled.
+    std::size_t first = 0;
+    for (const auto& share : shares) {
+        for (std::size_t i = 0; i < share.read; ++i) cache_[keys_of_paths[first + i]] = share.dates[i];
+        first += share.paths.size();
+        files_read_ += share.read;
+        helpers_lost_ += share.helpers_lost;
+    }
+    for (const auto& share : shares) {
+        if (share.failure) std::rethrow_exception(share.failure);
     }
 
     std::vector<std::optional<std::int64_t>> dates(items.size());

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -151,6 +152,27 @@ TEST(PhotoDateReader, AFileThatEndsTheHelperCostsOnlyThatFile) {
     EXPECT_EQ(reader.dates_taken(dir.path(), items, progress)[1], std::nullopt);
     EXPECT_EQ(reader.files_read(), 8u);
     EXPECT_EQ(reader.helpers_lost(), 4u);
+}
+
+TEST(PhotoDateReader, ABigBatchIsSharedOutAmongHelpersAndAnsweredInOrder) {
+    const TempFolder dir;
+    Dates expected;
+    for (int i = 0; i < 1000; ++i) {
+        // Names sort as numbered; two files end their helpers, in different shares of the batch.
+        const bool crashing = i == 100 || i == 900;
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d%s_%d.jpg", i, crashing ? "_crash" : "", i);
+        dir.write(name, "");
+        expected.push_back(crashing ? std::nullopt : std::optional<std::int64_t>(i));
+    }
+    const TempFolder helpers;
+    PhotoDateReader reader(qpath(write_stand_in(helpers)));
+    const auto items = engine::list_items_in_detail(dir.path());
+    WorkProgress progress;
+    EXPECT_EQ(reader.dates_taken(dir.path(), items, progress), expected);
+    EXPECT_EQ(reader.files_read(), 1000u);
+    EXPECT_EQ(reader.helpers_lost(), 2u);
+    EXPECT_EQ(progress.done(), 1000u);
 }
 
 TEST(PhotoDateReader, AMissingOrBrokenHelperIsReported) {

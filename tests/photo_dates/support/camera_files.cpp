@@ -80,8 +80,10 @@ void make_camera_files(const std::filesystem::path& folder, const std::vector<Ca
         if (file.kind == CameraFileKind::mp4) {
             std::ofstream(picture, std::ios::binary) << minimal_movie(0);
         } else {
-            run({kConvert, "-size", "96x64", "gradient:orange-navy",
-                 picture_format(file.kind) + ":" + picture.string()});
+            std::vector<std::string> draw = {kConvert, "-size", file.geometry, "gradient:orange-navy"};
+            if (file.noisy) draw.insert(draw.end(), {"-attenuate", "0.2", "+noise", "Gaussian"});
+            draw.push_back(picture_format(file.kind) + ":" + picture.string());
+            run(draw);
         }
         if (file.tags.empty()) continue;
         // One exiftool for all files: a command per file, parted by -execute, the options common to all.
@@ -97,7 +99,9 @@ void make_camera_files(const std::filesystem::path& folder, const std::vector<Ca
     for (const auto& file : files) {
         if (file.kind != CameraFileKind::heic) continue;
         const auto source = folder / (file.name + ".source.jpg");
-        run({kHeifEncoder, "--quality", "30", source.string(), "-o", (folder / file.name).string()});
+        // A noisy picture keeps its noise, as a phone's photo keeps its detail, only at a high quality.
+        run({kHeifEncoder, "--quality", file.noisy ? "90" : "30", source.string(), "-o",
+             (folder / file.name).string()});
         std::filesystem::remove(source);
     }
 }

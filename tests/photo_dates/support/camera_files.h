@@ -13,6 +13,10 @@ struct CameraFile {
     CameraFileKind kind;
     // exiftool's arguments for this file, e.g. "-DateTimeOriginal=2021:06:01 10:00:00".
     std::vector<std::string> tags;
+    // The picture's size, small for tests; a camera's is far larger.
+    std::string geometry = "96x64";
+    // Sensor-like noise over the picture, which keeps a large picture from compressing to almost nothing.
+    bool noisy = false;
 };
 
 // Empty when every tool is there; otherwise which one is missing, for a test's skip message.

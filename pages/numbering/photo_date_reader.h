@@ -16,8 +16,9 @@
 class WorkProgress;
 
 // Dates taken are read by the helper program read_photo_dates (photo_dates/date_answer.h), one process
-// for a whole batch of files: exiv2 crashing or running away on one damaged or hostile file ends that
-// helper, the file counts as one without a date, and a new helper goes on with the files after it.
+// for many files, and up to four side by side for a big batch: exiv2 crashing or running away on one
+// damaged or hostile file ends that helper, the file counts as one without a date, and a new helper goes
+// on with the files after it.
 
 // Thrown when the user cancelled the reading; what was read until then is kept.
 class PhotoDatesCancelled {};

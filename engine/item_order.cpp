@@ -101,8 +101,12 @@ std::vector<OrderedItem> order_items(const std::vector<ListedItem>& items, const
             break;
         }
         case ItemOrder::file_size: {
-            std::vector<std::uint64_t> size(n);
-            for (std::size_t i = 0; i < n; ++i) size[i] = items[i].kind == TargetKind::file ? items[i].size : 0;
+            // A folder's size is its entry table's, which says nothing a person would sort by.
+            std::vector<std::int64_t> size(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                size[i] =
+                    items[i].kind == TargetKind::file ? static_cast<std::int64_t>(items[i].size) : items[i].modified_ns;
+            }
             order = sorted_by(size, natural);
             break;
         }

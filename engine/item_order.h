@@ -43,8 +43,8 @@ struct OrderedItem {
 
 // `items` in the order chosen. For date_taken, `dates_taken[i]` is item i's date taken in nanoseconds
 // since 1970-01-01 UTC, or nothing (also for a missing entry); the other orders do not look at it. A
-// folder is ordered by its modified time under both date orders, never marked, and by name under
-// file_size, which the page does not offer for folders.
+// folder is ordered by its own modified time under the date orders and, should it be asked for, under
+// file_size (which the page does not offer for folders); it is never marked.
 std::vector<OrderedItem> order_items(const std::vector<ListedItem>& items, const OrderChoice& choice,
                                      const std::vector<std::optional<std::int64_t>>& dates_taken = {});
 

@@ -19,8 +19,9 @@ ListedItem file(std::string name, std::uint64_t size = 0, std::int64_t modified_
 }
 
 ListedItem folder(std::string name, std::int64_t modified_ns) {
-    // A folder's size is what the file system says of its entry table, which no order may use.
-    return {std::move(name), TargetKind::dir, {}, 4096 + static_cast<std::uint64_t>(modified_ns), modified_ns};
+    // A folder's size is what the file system says of its entry table, which no order may use; here it
+    // runs against the modified time, so that an order by it would show.
+    return {std::move(name), TargetKind::dir, {}, static_cast<std::uint64_t>(10'000 - modified_ns), modified_ns};
 }
 
 std::vector<ListedItem> files_named(const Names& names) {
@@ -176,7 +177,7 @@ TEST(ItemOrder, SubfoldersUseTheirOwnModifiedTimeAndHaveNoSizeOrder) {
     EXPECT_EQ(marked_names_in(items, order_items(items, choice(ItemOrder::modified_time))),
               (Names{"2021 毕业", "2022 婚礼", "相册", "2023 旅行"}));
     EXPECT_EQ(names_in(items, order_items(items, choice(ItemOrder::file_size))),
-              names_in(items, order_items(items, choice(ItemOrder::natural_name))));
+              (Names{"2021 毕业", "2022 婚礼", "相册", "2023 旅行"}));
     EXPECT_EQ(orders_for(TargetKind::dir), (std::vector<ItemOrder>{ItemOrder::natural_name, ItemOrder::system_name,
                                                                    ItemOrder::date_taken, ItemOrder::modified_time}));
     EXPECT_EQ(orders_for(TargetKind::file).back(), ItemOrder::file_size);

@@ -24,12 +24,16 @@ constexpr int kExitWriteFailed = 74;
 constexpr rlim_t kAddressSpaceLimit = rlim_t{1} << 30;
 constexpr time_t kProcessorSecondsPerFile = 5;
 
+// AddressSanitizer reserves terabytes of address space for its shadow memory before main: a build with it
+// is a test build, whose allocations the sanitizer watches itself.
 void limit_memory() {
+#if !defined(__SANITIZE_ADDRESS__)
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0) return;
     if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= kAddressSpaceLimit) return;
     limit.rlim_cur = kAddressSpaceLimit;
     setrlimit(RLIMIT_AS, &limit);
+#endif
 }
 
 // The profiling timer counts the processor time spent on one file; its signal, which nothing catches,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,4 +75,38 @@ TEST(ReadPhotoDates, AnswersEveryPathInOrder) {
     const HelperRun nothing = run_helper(dir, "");
     EXPECT_EQ(nothing.exit_code, 0);
     EXPECT_EQ(nothing.output, "ready\n");
+}
+
+TEST(ReadPhotoDates, HoldsItselfToTheWorkbookHelpersMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "built with AddressSanitizer, whose shadow memory the limit would not leave room for";
+#endif
+    int in[2];
+    int out[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    char* argv[] = {const_cast<char*>(READ_PHOTO_DATES), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, READ_PHOTO_DATES, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    // Once it says it is ready, it has set its limits and waits for paths.
+    char ready[6] = {};
+    ASSERT_EQ(read(out[0], ready, sizeof ready), 6);
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    std::string line;
+    std::string address_space;
+    while (std::getline(limits, line)) {
+        if (line.starts_with("Max address space")) address_space = line;
+    }
+    close(in[1]);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_NE(address_space.find("1073741824"), std::string::npos) << address_space;
 }

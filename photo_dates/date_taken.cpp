@@ -51,6 +51,17 @@ namespace {
 // 64 KiB, and it comes first) at the cost of a single call.
 constexpr std::size_t kHeadSize = 64 * 1024;
 
+// exiv2 keeps every XMP namespace a file declares in one registry for the whole process. Forgetting them
+// after each file keeps one file's namespaces from changing how the next is read, and a long run of files
+// from filling the helper's memory with them.
+class ForgetXmpNamespaces {
+public:
+    ForgetXmpNamespaces() = default;
+    ~ForgetXmpNamespaces() { Exiv2::XmpProperties::unregisterNs(); }
+    ForgetXmpNamespaces(const ForgetXmpNamespaces&) = delete;
+    ForgetXmpNamespaces& operator=(const ForgetXmpNamespaces&) = delete;
+};
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -170,6 +181,7 @@ std::optional<std::int64_t> DateTakenReader::read(const std::filesystem::path& f
     if (fd.get() < 0) return std::nullopt;
     struct stat st {};
     if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const ForgetXmpNamespaces forget_namespaces;
     try {
         auto io =
             std::make_unique<FileHeadIo>(fd.get(), static_cast<std::size_t>(st.st_size), kHeadSize, file.string());

@@ -24,21 +24,24 @@ std::vector<ListedItem> list_items_in_detail(const std::filesystem::path& folder
     const ListingFilter filter(target, ext_filter, hidden);
     const fs::FolderAccess access(folder);
 
-    std::vector<std::string> names;
+    std::vector<ListedItem> found;
+    std::vector<std::string> found_names;
+    const auto keep = [&](std::string name, const fs::EntryDetails& details) {
+        found.push_back({{}, target, {details.device, details.file_number}, details.size, details.modified_ns});
+        found_names.push_back(std::move(name));
+    };
+    std::vector<std::string> to_look_at;
     const bool read = access.visit_entries([&](const fs::EntryInfo& e) {
-        if (filter.keeps(e.name, e.kind, e.hidden_attribute)) names.emplace_back(e.name);
+        if (!filter.keeps(e.name, e.kind, e.hidden_attribute)) return;
+        if (e.details) {
+            keep(std::string(e.name), *e.details);
+        } else {
+            to_look_at.emplace_back(e.name);
+        }
     });
     if (!read) throw_unreadable(folder);
-
-    std::vector<ListedItem> found;
-    found.reserve(names.size());
-    std::vector<std::string> found_names;
-    found_names.reserve(names.size());
-    for (auto& name : names) {
-        const std::optional<fs::EntryDetails> details = access.details_of(name);
-        if (!details) continue;
-        found.push_back({{}, target, {details->device, details->file_number}, details->size, details->modified_ns});
-        found_names.push_back(std::move(name));
+    for (auto& name : to_look_at) {
+        if (const std::optional<fs::EntryDetails> details = access.details_of(name)) keep(std::move(name), *details);
     }
 
     const std::vector<std::size_t> order = natural_order(found_names);

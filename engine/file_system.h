@@ -25,6 +25,16 @@ struct FolderEntry {
     bool hidden_attribute = false;
 };
 
+// What ordering needs of one entry, links followed (the file a link names, not the link).
+struct EntryDetails {
+    // Together the file's identity: the same file reached twice has the same pair.
+    std::uint64_t device;
+    std::uint64_t file_number;
+    std::uint64_t size;
+    // Last modification, in nanoseconds since 1970-01-01 00:00 UTC.
+    std::int64_t modified_ns;
+};
+
 // What a folder reading hands over per entry. The name is valid only during the call.
 struct EntryInfo {
     std::string_view name;
@@ -35,18 +45,11 @@ struct EntryInfo {
     std::uint64_t inode;
     // The hidden or system attribute (Windows only).
     bool hidden_attribute = false;
+    // Given where the listing itself tells them (Windows, for an entry that is no link); elsewhere
+    // FolderAccess::details_of asks for them.
+    std::optional<EntryDetails> details = std::nullopt;
 };
 using EntryVisitor = std::function<void(const EntryInfo&)>;
-
-// What ordering needs of one entry, links followed (the file a link names, not the link).
-struct EntryDetails {
-    // Together the file's identity: the same file reached twice has the same pair.
-    std::uint64_t device;
-    std::uint64_t file_number;
-    std::uint64_t size;
-    // Last modification, in nanoseconds since 1970-01-01 00:00 UTC.
-    std::int64_t modified_ns;
-};
 
 bool exists(const std::filesystem::path& path);
 bool is_existing_folder(const std::filesystem::path& path);

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QWidget>
 
 #include "app/file_renamer_app.h"
+#include "engine/detailed_listing.h"
+#include "engine/item_order.h"
 #include "engine/name_rules.h"
 #include "engine/rename_engine.h"
 #include "gui/background_work.h"
@@ -81,6 +85,34 @@ void open_folder_preview(benchmark::State& state, const TempFolder& folder) {
 
 void list_folder(benchmark::State& state, const TempFolder& folder) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::list_items(folder.path()));
+}
+
+// The listing the orders other than the natural one start from: the same names with each one's details.
+void list_folder_in_detail(benchmark::State& state, const TempFolder& folder) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::list_items_in_detail(folder.path()));
+}
+
+// 100,000 names as a phone's and a family's folders mix them: Chinese words, numbers, Latin letters.
+std::vector<engine::ListedItem> mixed_items() {
+    const char* words[] = {"照片", "视频", "文档", "混合", "音乐", "杂项", "旅行", "毕业", "IMG", "Screenshot", "Été"};
+    std::vector<engine::ListedItem> items;
+    char name[96];
+    for (int i = 0; i < camera_folder_size; ++i) {
+        std::snprintf(name, sizeof name, "%s_%s %d.jpg", words[i % 11], words[(i / 11) % 11], (i * 7919) % 100'000);
+        items.push_back({name,
+                         engine::TargetKind::file,
+                         {0, static_cast<std::uint64_t>(i)},
+                         static_cast<std::uint64_t>((i * 31) % 5000),
+                         static_cast<std::int64_t>((i * 7) % 86'400)});
+    }
+    return items;
+}
+
+void order(benchmark::State& state, engine::ItemOrder order) {
+    const std::vector<engine::ListedItem> items = mixed_items();
+    std::vector<std::optional<std::int64_t>> dates(items.size());
+    for (std::size_t i = 0; i < items.size(); i += 3) dates[i] = static_cast<std::int64_t>(i % 1000);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::order_items(items, {order, false, "zh"}, dates));
 }
 
 // One reading of the folder, its items, and the plan of their renames that the preview shows.
@@ -164,6 +196,16 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("numbering/list_items_100k", list_folder, std::cref(folder))
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("numbering/list_items_in_detail_100k", list_folder_in_detail, std::cref(folder))
+        ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, by] : {std::pair{"natural_name", engine::ItemOrder::natural_name},
+                                   std::pair{"system_name_zh", engine::ItemOrder::system_name},
+                                   std::pair{"date_taken", engine::ItemOrder::date_taken},
+                                   std::pair{"modified_time", engine::ItemOrder::modified_time},
+                                   std::pair{"file_size", engine::ItemOrder::file_size}}) {
+        benchmark::RegisterBenchmark((std::string("numbering/order_100k_") + name).c_str(), order, by)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("numbering/preview_lines_100k", build_preview_lines, std::cref(folder))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("numbering/fill_view_100k", fill_view, std::cref(folder))

@@ -27,6 +27,16 @@ struct FolderEntry {
     bool hidden_attribute = false;
 };
 
+// What ordering needs of one entry, links followed (the file a link names, not the link).
+struct EntryDetails {
+    // Together the file's identity: the same file reached twice has the same pair.
+    std::uint64_t device;
+    std::uint64_t file_number;
+    std::uint64_t size;
+    // Last modification, in nanoseconds since 1970-01-01 00:00 UTC.
+    std::int64_t modified_ns;
+};
+
 // What a folder reading hands over per entry. The name is valid only during the call.
 struct EntryInfo {
     std::string_view name;
@@ -37,6 +47,9 @@ struct EntryInfo {
     std::uint64_t inode;
     // The hidden or system attribute (Windows only).
     bool hidden_attribute = false;
+    // Given where the listing itself tells them (Windows, for an entry that is no link); elsewhere
+    // FolderAccess::details_of asks for them.
+    std::optional<EntryDetails> details = std::nullopt;
 };
 using EntryVisitor = std::function<void(const EntryInfo&)>;
 
@@ -92,6 +105,8 @@ public:
     bool holds(const std::string& name) const;
     // The file system's number for the entry under `name` (links not followed); nothing when none is there.
     std::optional<std::uint64_t> inode_of(const std::string& name) const;
+    // Identity, size and modified time of what `name` names, links followed; nothing when nothing is there.
+    std::optional<EntryDetails> details_of(const std::string& name) const;
     // Renames the entry `from` to `to` inside the folder, failing rather than replacing when `to` exists.
     std::error_code rename_no_replace(const std::string& from, const std::string& to);
 

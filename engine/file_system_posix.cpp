@@ -271,6 +271,17 @@ std::optional<std::uint64_t> FolderAccess::inode_of(const std::string& name) con
     return st.st_ino;
 }
 
+std::optional<EntryDetails> FolderAccess::details_of(const std::string& name) const {
+    if (fd_ < 0 || !addressable(name)) return std::nullopt;
+    std::string storage;
+    struct stat st {};
+    if (fstatat(fd_, relative_to_folder(name, storage), &st, 0) != 0) return std::nullopt;
+    constexpr std::int64_t ns_per_second = 1'000'000'000;
+    return EntryDetails{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                        static_cast<std::uint64_t>(st.st_size),
+                        static_cast<std::int64_t>(st.st_mtim.tv_sec) * ns_per_second + st.st_mtim.tv_nsec};
+}
+
 std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {
     if (fd_ < 0) return open_error_;
     if (!addressable(from) || !addressable(to)) return std::make_error_code(std::errc::invalid_argument);

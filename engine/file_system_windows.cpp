@@ -104,6 +104,12 @@ std::error_code rename_open_entry(HANDLE entry, HANDLE root, const std::wstring&
 
 std::error_code invalid_name() { return std::make_error_code(std::errc::invalid_argument); }
 
+// A FILETIME counts tenths of microseconds since 1601-01-01.
+std::int64_t unix_nanoseconds(std::int64_t filetime) {
+    constexpr std::int64_t unix_epoch_as_filetime = 116'444'736'000'000'000;
+    return (filetime - unix_epoch_as_filetime) * 100;
+}
+
 // Opens a folder for listing and for addressing its entries; where listing is refused, for addressing only.
 Handle open_folder(const std_fs::path& folder, std::error_code& error) {
     const std::optional<std::wstring> path = long_path(folder.empty() ? std_fs::path(L".") : folder);
@@ -204,6 +210,9 @@ FolderAccess::~FolderAccess() { Handle closing(handle_); }
 
 bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
     if (!handle_) return false;
+    // An entry that is no link lives on the folder's own volume, whose serial number completes its identity.
+    DWORD volume_serial = 0;
+    GetVolumeInformationByHandleW(handle_, nullptr, 0, &volume_serial, nullptr, nullptr, nullptr, 0);
     std::string name;
     const std::error_code ec =
         list_folder(handle_, [&](std::u16string_view units, const FILE_ID_BOTH_DIR_INFORMATION& e) {
@@ -211,7 +220,9 @@ bool FolderAccess::visit_entries(const EntryVisitor& visit) const {
             const bool hidden = (e.FileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
             const auto inode = static_cast<std::uint64_t>(e.FileId.QuadPart);
             if ((e.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-                visit({name, kind_of_attributes(e.FileAttributes), false, inode, hidden});
+                const EntryDetails details{volume_serial, inode, static_cast<std::uint64_t>(e.EndOfFile.QuadPart),
+                                           unix_nanoseconds(e.LastWriteTime.QuadPart)};
+                visit({name, kind_of_attributes(e.FileAttributes), false, inode, hidden, details});
             } else if (const std::optional<EntryKind> kind = lookup(name)) {
                 visit({name, *kind, false, inode, hidden});
             } else if (holds(name)) {
@@ -268,6 +279,20 @@ std::optional<std::uint64_t> FolderAccess::inode_of(const std::string& name) con
         return std::nullopt;
     }
     return index_of_handle(entry.get());
+}
+
+std::optional<EntryDetails> FolderAccess::details_of(const std::string& name) const {
+    const std::optional<std::wstring> native = native_name(name);
+    if (!handle_ || !native) return std::nullopt;
+    Handle entry;
+    if (!NT_SUCCESS(open_relative(handle_, *native, FILE_READ_ATTRIBUTES, 0, entry))) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(entry.get(), &info)) return std::nullopt;
+    const auto joined = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+    const auto written =
+        static_cast<std::int64_t>(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+    return EntryDetails{info.dwVolumeSerialNumber, joined(info.nFileIndexHigh, info.nFileIndexLow),
+                        joined(info.nFileSizeHigh, info.nFileSizeLow), unix_nanoseconds(written)};
 }
 
 std::error_code FolderAccess::rename_no_replace(const std::string& from, const std::string& to) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/file_system.h"
+#include "engine/listing_filter.h"
 #include "engine/name_rules.h"
 
 // Which entries of a folder reading are items: the one rule behind list_folder_items and FolderSnapshot,
@@ -21,9 +22,7 @@ public:
     ItemListing finish() &&;
 
 private:
-    fs::EntryKind wanted_;
-    std::optional<std::string> suffix_;
-    HiddenEntries hidden_;
+    ListingFilter filter_;
     std::vector<std::string> names_;
     std::size_t temporary_ = 0;
 };

@@ -27,26 +27,36 @@ std::string preview_line(std::string_view name, std::string_view new_name) {
     return line;
 }
 
-std::string digit_count_note(std::size_t digit_count, std::size_t items) {
-    const std::size_t needed = std::to_string(items).size();
+std::string digit_count_note(std::size_t digit_count, std::size_t items, std::uint64_t largest_number) {
+    const std::size_t needed = std::to_string(largest_number).size();
     if (items == 0 || digit_count >= needed) return {};
     return "（注意：共 " + std::to_string(items) + " 个项目，" + std::to_string(digit_count) +
            " 位数字不够，编号将长短不一；需要 " + std::to_string(needed) + " 位）";
 }
 
+std::vector<std::string> numbering_preview_lines(const engine::FolderSnapshot& folder, const OrderedNames& ordered,
+                                                 const NumberingSettings& settings, std::uint64_t first_number) {
+    const std::vector<engine::RenamePair> pairs = numbering_pairs(ordered.names, settings, first_number);
+    const engine::RenameResult plan = folder.plan(pairs, engine::ConflictMode::strict);
+    std::vector<std::string> lines;
+    lines.reserve(pairs.size() + 1);
+    if (settings.pad_zero && !pairs.empty()) {
+        const std::uint64_t largest = first_number + pairs.size() - 1;
+        if (std::string note = digit_count_note(settings.digit_count, pairs.size(), largest); !note.empty())
+            lines.push_back(std::move(note));
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        lines.push_back(planned_line(pairs, plan, i));
+        if (!ordered.placed_by_modified_time.empty() && ordered.placed_by_modified_time[i])
+            lines.back().append("  （").append(placed_by_modified_time_note).append("）");
+    }
+    return lines;
+}
+
 std::vector<std::string> numbering_preview_lines(const engine::FolderSnapshot& folder,
                                                  const std::vector<std::string>& items,
                                                  const NumberingSettings& settings) {
-    const std::vector<engine::RenamePair> pairs = numbering_pairs(items, settings);
-    const engine::RenameResult plan = folder.plan(pairs, engine::ConflictMode::strict);
-    std::vector<std::string> lines;
-    lines.reserve(items.size() + 1);
-    if (settings.pad_zero) {
-        if (std::string note = digit_count_note(settings.digit_count, items.size()); !note.empty())
-            lines.push_back(std::move(note));
-    }
-    for (std::size_t i = 0; i < pairs.size(); ++i) lines.push_back(planned_line(pairs, plan, i));
-    return lines;
+    return numbering_preview_lines(folder, OrderedNames{items, {}}, settings);
 }
 
 std::vector<std::string> removal_preview_lines(const engine::FolderSnapshot& folder,

@@ -7,6 +7,7 @@
 
 #include "engine/folder_snapshot.h"
 #include "engine/name_rules.h"
+#include "pages/numbering/numbering_order.h"
 #include "pages/numbering/numbering_rules.h"
 
 // What the Numbering page's preview shows: each item with the name the run would give it, planned by the
@@ -17,10 +18,14 @@ namespace numbering {
 // "{name}  →  {new_name}", without its line break.
 std::string preview_line(std::string_view name, std::string_view new_name);
 
-// Said above the preview when zero-padding to `digit_count` cannot give `items` numbers of one width.
-std::string digit_count_note(std::size_t digit_count, std::size_t items);
+// Said above the preview when zero-padding to `digit_count` cannot give `items` numbers, up to
+// `largest_number`, one width.
+std::string digit_count_note(std::size_t digit_count, std::size_t items, std::uint64_t largest_number);
 
-// Preview lines, each of which ends with a line break when shown.
+// Preview lines, each of which ends with a line break when shown: the items in the order given, numbered
+// from `first_number` on; an item the order placed by its modified time for want of a date taken says so.
+std::vector<std::string> numbering_preview_lines(const engine::FolderSnapshot& folder, const OrderedNames& ordered,
+                                                 const NumberingSettings& settings, std::uint64_t first_number = 1);
 std::vector<std::string> numbering_preview_lines(const engine::FolderSnapshot& folder,
                                                  const std::vector<std::string>& items,
                                                  const NumberingSettings& settings);

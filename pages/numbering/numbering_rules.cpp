@@ -72,14 +72,33 @@ std::string digit_count_message(DigitCountStatus status) {
     return std::string(digit_count_not_integer_message);
 }
 
-std::string number_text(std::size_t position, bool pad_zero, std::size_t digit_count) {
-    std::string digits = std::to_string(position);
+StartNumber parse_start_number(std::string_view text) {
+    const std::u32string number = engine::text::trim(engine::text::decode(text));
+    const bool all_digits =
+        !number.empty() && std::all_of(number.begin(), number.end(), engine::text::is_decimal_digit);
+    if (!all_digits) return {StartNumberStatus::not_integer, 0};
+    std::uint64_t value = 0;
+    for (char32_t c : number) {
+        value = value * 10 + static_cast<std::uint64_t>(engine::text::digit_value(c));
+        // Stopping here keeps a number of any length from overflowing.
+        if (value > max_start_number) return {StartNumberStatus::too_large, 0};
+    }
+    return {StartNumberStatus::valid, value};
+}
+
+std::string start_number_message(StartNumberStatus status) {
+    if (status == StartNumberStatus::too_large) return "起始编号不能超过 " + std::to_string(max_start_number) + "。";
+    return std::string(start_number_not_integer_message);
+}
+
+std::string number_text(std::uint64_t number, bool pad_zero, std::size_t digit_count) {
+    std::string digits = std::to_string(number);
     if (pad_zero && digits.size() < digit_count) digits.insert(0, digit_count - digits.size(), '0');
     return digits;
 }
 
-std::string numbered_new_name(std::string_view current_name, std::size_t position, const NumberingSettings& settings) {
-    std::string name = settings.prefix + number_text(position, settings.pad_zero, settings.digit_count);
+std::string numbered_new_name(std::string_view current_name, std::uint64_t number, const NumberingSettings& settings) {
+    std::string name = settings.prefix + number_text(number, settings.pad_zero, settings.digit_count);
     if (settings.target == engine::TargetKind::file) name += engine::split_extension(current_name).second;
     return name;
 }
@@ -110,11 +129,12 @@ std::string removal_new_name(std::string_view current_name, engine::TargetKind t
 }
 
 std::vector<engine::RenamePair> numbering_pairs(const std::vector<std::string>& items,
-                                                const NumberingSettings& settings) {
+                                                const NumberingSettings& settings, std::uint64_t first_number) {
     std::vector<engine::RenamePair> pairs;
     pairs.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        pairs.push_back({items[i], numbered_new_name(items[i], i + 1, settings)});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        pairs.push_back({items[i], numbered_new_name(items[i], first_number + i, settings)});
+    }
     return pairs;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ inline constexpr std::string_view no_folder_message = "请先选择有效的目�
 inline constexpr std::string_view nothing_listed_preview = "未找到匹配的对象。";
 inline constexpr std::string_view nothing_listed_message = "未找到需要处理的对象。";
 inline constexpr std::string_view digit_count_not_integer_message = "数字位数需为整数。";
+inline constexpr std::string_view start_number_not_integer_message = "起始编号需为非负整数。";
 inline constexpr std::string_view blank_removal_text_message =
     "已勾选“去除标题中的内容”，请输入要去除的文本（多个用逗号分隔）。";
 inline constexpr std::string_view nothing_to_change_message = "没有需要改动的名称。";
@@ -37,8 +39,25 @@ DigitCount parse_digit_count(std::string_view text);
 // The message for a count that is not valid.
 std::string digit_count_message(DigitCountStatus status);
 
-// The position in decimal, filled with leading zeros up to `digit_count` when `pad_zero`; never cut.
-std::string number_text(std::size_t position, bool pad_zero, std::size_t digit_count);
+// The first number of a numbering. Counting on from the largest still fits 64 bits for any folder, and no
+// one numbers from further.
+inline constexpr std::uint64_t max_start_number = 999'999'999'999'999'999;
+
+enum class StartNumberStatus { valid, not_integer, too_large };
+
+struct StartNumber {
+    StartNumberStatus status;
+    std::uint64_t value;  // meaningful only when valid
+};
+
+// Trimmed, non-empty and made of decimal digits of any script; leading zeros allowed; at most
+// max_start_number.
+StartNumber parse_start_number(std::string_view text);
+// The message for a start number that is not valid.
+std::string start_number_message(StartNumberStatus status);
+
+// The number in decimal, filled with leading zeros up to `digit_count` when `pad_zero`; never cut.
+std::string number_text(std::uint64_t number, bool pad_zero, std::size_t digit_count);
 
 struct NumberingSettings {
     engine::TargetKind target = engine::TargetKind::file;
@@ -47,9 +66,10 @@ struct NumberingSettings {
     std::size_t digit_count = 3;
 };
 
-// The new name of the item at `position` (counting from 1): prefix, number and, for a file, the extension
-// of its current name in the case in which it stands there.
-std::string numbered_new_name(std::string_view current_name, std::size_t position, const NumberingSettings& settings);
+// The new name of the item that gets `number` (the position counted from 1, or from the start number:
+// the i-th item, counting from 0, gets start + i): prefix, number and, for a file, the extension of its
+// current name in the case in which it stands there.
+std::string numbered_new_name(std::string_view current_name, std::uint64_t number, const NumberingSettings& settings);
 
 // The removal text cut at every comma, ASCII or full-width, each piece trimmed, empty pieces dropped, order and
 // repeats kept.
@@ -61,9 +81,10 @@ std::vector<std::string> removal_patterns(std::string_view removal_text);
 std::string removal_new_name(std::string_view current_name, engine::TargetKind target,
                              const std::vector<std::string>& patterns);
 
-// The pairs a numbering run hands the engine: each item with the new name of its position.
+// The pairs a numbering run hands the engine: each item, in the order given, with the new name of its
+// number, counted from `first_number`.
 std::vector<engine::RenamePair> numbering_pairs(const std::vector<std::string>& items,
-                                                const NumberingSettings& settings);
+                                                const NumberingSettings& settings, std::uint64_t first_number = 1);
 // The pairs a removal run hands the engine: the items whose name the removal changes.
 std::vector<engine::RenamePair> removal_pairs(const std::vector<std::string>& items, engine::TargetKind target,
                                               const std::vector<std::string>& patterns);

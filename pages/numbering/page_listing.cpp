@@ -8,35 +8,66 @@
 #include "engine/unicode_text.h"
 
 namespace numbering {
+namespace {
+
+// The folder the request names, when it names an existing one.
+std::optional<std::filesystem::path> folder_of(const ListingRequest& request) {
+    const std::string_view trimmed = engine::text::trim_view(request.folder_text);
+    if (trimmed.empty()) return std::nullopt;
+    std::filesystem::path folder = engine::path_from_utf8(trimmed);
+    if (!engine::fs::is_existing_folder(folder)) return std::nullopt;
+    return folder;
+}
+
+std::optional<std::string> filter_of(const ListingRequest& request) {
+    if (!request.use_ext_filter || request.target != engine::TargetKind::file) return std::nullopt;
+    return engine::text::to_lower(engine::text::trim(request.ext));
+}
+
+std::string unreadable_message(const std::filesystem::filesystem_error& e) {
+    return "无法读取目标文件夹：" + engine::system_error_text(e.code());
+}
+
+}  // namespace
 
 PageListing list_page_items(const ListingRequest& request) {
-    const engine::TargetKind target = request.target;
-    const engine::HiddenEntries hidden = request.hidden;
     PageListing listing;
-    const std::string_view trimmed = engine::text::trim_view(request.folder_text);
-    if (trimmed.empty()) return listing;
-    std::filesystem::path folder = engine::path_from_utf8(trimmed);
-    if (!engine::fs::is_existing_folder(folder)) return listing;
-    listing.folder = std::move(folder);
-
-    std::optional<std::string> filter;
-    if (request.use_ext_filter && target == engine::TargetKind::file)
-        filter = engine::text::to_lower(engine::text::trim(request.ext));
+    std::optional<std::filesystem::path> folder = folder_of(request);
+    if (!folder) return listing;
+    listing.folder = std::move(*folder);
+    const std::optional<std::string> filter = filter_of(request);
     auto snapshot = std::make_shared<const engine::FolderSnapshot>(listing.folder);
     if (!snapshot->readable()) {
         // Read again only to say why.
         try {
-            engine::list_folder_items(listing.folder, target, filter, hidden);
+            engine::list_folder_items(listing.folder, request.target, filter, request.hidden);
         } catch (const std::filesystem::filesystem_error& e) {
             listing.outcome = ListingOutcome::unreadable;
-            listing.unreadable_message = "无法读取目标文件夹：" + engine::system_error_text(e.code());
+            listing.unreadable_message = unreadable_message(e);
             return listing;
         }
     }
-    engine::ItemListing listed = snapshot->items(target, filter, hidden);
+    engine::ItemListing listed = snapshot->items(request.target, filter, request.hidden);
     listing.items = std::move(listed.names);
     listing.temporary = listed.temporary;
     listing.snapshot = std::move(snapshot);
+    listing.outcome = ListingOutcome::listed;
+    return listing;
+}
+
+DetailedPageListing list_page_items_in_detail(const ListingRequest& request) {
+    DetailedPageListing listing;
+    std::optional<std::filesystem::path> folder = folder_of(request);
+    if (!folder) return listing;
+    listing.folder = std::move(*folder);
+    try {
+        listing.items =
+            engine::list_items_in_detail(listing.folder, request.target, filter_of(request), request.hidden);
+    } catch (const std::filesystem::filesystem_error& e) {
+        listing.outcome = ListingOutcome::unreadable;
+        listing.unreadable_message = unreadable_message(e);
+        return listing;
+    }
     listing.outcome = ListingOutcome::listed;
     return listing;
 }

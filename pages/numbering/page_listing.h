@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/detailed_listing.h"
 #include "engine/folder_snapshot.h"
 #include "engine/name_rules.h"
 
@@ -26,6 +27,14 @@ struct PageListing {
     std::string unreadable_message;  // set when the folder exists but cannot be read
 };
 
+// The items with each one's size, times and identity, which the orders other than the natural one need.
+struct DetailedPageListing {
+    ListingOutcome outcome = ListingOutcome::no_folder;
+    std::filesystem::path folder;
+    std::vector<engine::ListedItem> items;
+    std::string unreadable_message;
+};
+
 // What a listing is asked for: the settings of the page that shape it.
 struct ListingRequest {
     std::string folder_text;
@@ -38,5 +47,7 @@ struct ListingRequest {
 };
 
 PageListing list_page_items(const ListingRequest& request);
+// The same items in the same natural order, each with its details.
+DetailedPageListing list_page_items_in_detail(const ListingRequest& request);
 
 }  // namespace numbering

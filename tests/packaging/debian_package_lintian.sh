@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packs the build tree with CPack and checks the .deb with lintian: no error and no warning; the program
-# and its helper inside are stripped, with its debug symbols in the -dbgsym package, and comes with its manual page,
+# and its two helpers inside are stripped, with their debug symbols in the -dbgsym package, and it comes with its manual page,
 # copyright file and changelog.
 # Usage: debian_package_lintian.sh BUILD_DIR
 set -euo pipefail
@@ -26,14 +26,16 @@ if grep -E '^[EW]: ' "$work/lintian.log"; then
 fi
 
 dpkg-deb -c "$deb" >"$work/contents"
-for path in ./usr/bin/file_renamer ./usr/libexec/qorvane-file-renamer/read_workbook ./usr/share/man/man1/file_renamer.1.gz \
+for path in ./usr/bin/file_renamer ./usr/libexec/qorvane-file-renamer/read_workbook \
+            ./usr/libexec/qorvane-file-renamer/read_photo_dates ./usr/share/man/man1/file_renamer.1.gz \
             ./usr/share/doc/qorvane-file-renamer/copyright ./usr/share/doc/qorvane-file-renamer/changelog.gz \
             ./usr/share/applications/file_renamer.desktop; do
   grep -q " $path\$" "$work/contents" || { echo "missing from the package: $path"; failed=1; }
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for program in usr/bin/file_renamer usr/libexec/qorvane-file-renamer/read_workbook; do
+for program in usr/bin/file_renamer usr/libexec/qorvane-file-renamer/read_workbook \
+               usr/libexec/qorvane-file-renamer/read_photo_dates; do
   if readelf -S "$work/root/$program" | grep -q -E '\.(symtab|debug_)'; then
     echo "$program in the package is not stripped"
     failed=1
@@ -41,8 +43,8 @@ for program in usr/bin/file_renamer usr/libexec/qorvane-file-renamer/read_workbo
 done
 # Listed into a file first: grep -q stops reading at the first match, which would end dpkg-deb by SIGPIPE.
 dpkg-deb -c "$dbgsym" >"$work/dbgsym_contents"
-[ "$(grep -c '/usr/lib/debug/.build-id/.*\.debug$' "$work/dbgsym_contents")" -eq 2 ] ||
-  { echo "the -dbgsym package does not hold the debug files of the program and its helper"; failed=1; }
+[ "$(grep -c '/usr/lib/debug/.build-id/.*\.debug$' "$work/dbgsym_contents")" -eq 3 ] ||
+  { echo "the -dbgsym package does not hold the debug files of the program and its two helpers"; failed=1; }
 grep -q '^Depends:.*qt6-translations-l10n' <(dpkg-deb -f "$deb") || { echo "the package does not depend on Qt's translations"; failed=1; }
 
 exit "$failed"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,53 @@ TEST(DigitCount, AcceptsDecimalDigitsOfAnyScriptOnly) {
     EXPECT_EQ(digit_count_message(DigitCountStatus::too_large), "数字位数不能超过 255。");
 }
 
+TEST(StartNumber, AcceptsNonNegativeIntegersInDigitsOfAnyScript) {
+    struct Case {
+        const char* name;
+        std::string input;
+        StartNumberStatus status;
+        std::uint64_t value;
+    };
+    const Case cases[] = {
+        {"one", "1", StartNumberStatus::valid, 1},
+        {"zero", "0", StartNumberStatus::valid, 0},
+        {"leading zeros", "0100", StartNumberStatus::valid, 100},
+        {"blanks around", "\u3000 25\t", StartNumberStatus::valid, 25},
+        {"full-width digits", "１０１", StartNumberStatus::valid, 101},
+        {"arabic-indic digits", "\u0661\u0660", StartNumberStatus::valid, 10},
+        {"the largest", "999999999999999999", StartNumberStatus::valid, max_start_number},
+        {"the largest after many zeros", std::string(300, '0') + "999999999999999999", StartNumberStatus::valid,
+         max_start_number},
+        {"blank", "", StartNumberStatus::not_integer, 0},
+        {"blanks only", " \u3000", StartNumberStatus::not_integer, 0},
+        {"negative", "-1", StartNumberStatus::not_integer, 0},
+        {"plus sign", "+1", StartNumberStatus::not_integer, 0},
+        {"a fraction", "1.5", StartNumberStatus::not_integer, 0},
+        {"an exponent", "1e3", StartNumberStatus::not_integer, 0},
+        {"thousands separator", "1,000", StartNumberStatus::not_integer, 0},
+        {"chinese numeral", "一", StartNumberStatus::not_integer, 0},
+        {"circled digit", "①", StartNumberStatus::not_integer, 0},
+        {"one past the largest", "1000000000000000000", StartNumberStatus::too_large, 0},
+        {"past 64 bits", "18446744073709551616", StartNumberStatus::too_large, 0},
+        {"hundreds of digits", std::string(400, '9'), StartNumberStatus::too_large, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StartNumber start = parse_start_number(c.input);
+        EXPECT_EQ(start.status, c.status);
+        if (c.status == StartNumberStatus::valid) {
+            EXPECT_EQ(start.value, c.value);
+        }
+    }
+    EXPECT_EQ(start_number_message(StartNumberStatus::not_integer), "起始编号需为非负整数。");
+    EXPECT_EQ(start_number_message(StartNumberStatus::too_large), "起始编号不能超过 999999999999999999。");
+}
+
 TEST(NumberText, PadsWithoutEverCutting) {
     constexpr std::size_t random_width = 4;
     struct Case {
         const char* name;
-        std::size_t position;
+        std::uint64_t position;
         bool pad_zero;
         std::size_t digits;
         std::string expected;
@@ -68,6 +111,8 @@ TEST(NumberText, PadsWithoutEverCutting) {
         {"longer than the count is not cut", 120, true, 2, "120"},
         {"no padding", 10, false, 5, "10"},
         {"random renaming's width is not a limit", 10001, true, random_width, "10001"},
+        {"zero padded", 0, true, 3, "000"},
+        {"numbers past 32 bits", 4'294'967'296, true, 3, "4294967296"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +203,25 @@ TEST(RemovalNewName, RemovesCollapsesAndStrips) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(removal_new_name(c.current, c.target, c.patterns), c.expected);
     }
+}
+
+// The new names of a run, from the start number on.
+TEST(NumberingPairs, CountFromTheStartNumber) {
+    const std::vector<std::string> items = {"a2.txt", "a10.txt", "b.txt"};
+    auto new_names = [](const std::vector<engine::RenamePair>& pairs) {
+        std::vector<std::string> names;
+        for (const auto& pair : pairs) names.push_back(pair.new_name);
+        return names;
+    };
+    EXPECT_EQ(new_names(numbering_pairs(items, {TargetKind::file, "x_", true, 3})),
+              (std::vector<std::string>{"x_001.txt", "x_002.txt", "x_003.txt"}));
+    EXPECT_EQ(new_names(numbering_pairs(items, {TargetKind::file, "x_", true, 3}, 0)),
+              (std::vector<std::string>{"x_000.txt", "x_001.txt", "x_002.txt"}));
+    // The digit count still pads, and a number that outgrows it is never cut.
+    EXPECT_EQ(new_names(numbering_pairs(items, {TargetKind::file, "", true, 2}, 98)),
+              (std::vector<std::string>{"98.txt", "99.txt", "100.txt"}));
+    EXPECT_EQ(new_names(numbering_pairs({"d"}, {TargetKind::dir, "", false, 9}, max_start_number)),
+              std::vector<std::string>{"999999999999999999"});
 }
 
 TEST(Summaries, CountsAndFailureDetails) {

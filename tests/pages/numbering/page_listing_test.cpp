@@ -12,6 +12,16 @@
 using namespace numbering;
 using engine::TargetKind;
 
+namespace {
+
+std::vector<std::string> names_of(const std::vector<engine::ListedItem>& items) {
+    std::vector<std::string> names;
+    for (const auto& item : items) names.push_back(item.name);
+    return names;
+}
+
+}  // namespace
+
 TEST(PageListing, FolderChecksAndFilter) {
     TempFolder dir({"b.txt", "a10.TXT", "a2.txt", "c.mp4", "photos.old/", "sub/"});
     const std::string folder = dir.path().string();
@@ -80,6 +90,10 @@ TEST(PageListing, FolderChecksAndFilter) {
         if (c.outcome == ListingOutcome::listed) {
             EXPECT_EQ(listing.folder, dir.path());
         }
+        const DetailedPageListing detailed = list_page_items_in_detail({c.folder_text, c.target, c.use_filter, c.ext});
+        EXPECT_EQ(detailed.outcome, c.outcome);
+        EXPECT_EQ(detailed.folder, listing.folder);
+        EXPECT_EQ(names_of(detailed.items), c.items);
     }
 }
 
@@ -93,4 +107,8 @@ TEST(PageListing, FolderThatCannotBeReadGivesTheSystemsReason) {
     EXPECT_EQ(listing.unreadable_message,
               "无法读取目标文件夹：" + engine::system_error_text(std::make_error_code(std::errc::permission_denied)));
     EXPECT_TRUE(listing.items.empty());
+    const DetailedPageListing detailed =
+        list_page_items_in_detail({(dir / "locked").string(), TargetKind::file, false, ""});
+    EXPECT_EQ(detailed.outcome, ListingOutcome::unreadable);
+    EXPECT_EQ(detailed.unreadable_message, listing.unreadable_message);
 }

@@ -29,6 +29,7 @@
 
 #include "app/file_renamer_app.h"
 #include "pages/name_list/name_list_page.h"
+#include "pages/name_list/pairing_model.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tree_snapshot.h"
@@ -82,11 +83,23 @@ protected:
 
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
+    QListView* list() { return named<QListView>("t2_list"); }
+
+    // The items the rows stand for, in row order.
     QStringList listed() {
-        auto* view = named<QListView>("t2_list");
-        QStringList rows;
-        for (int i = 0; i < view->model()->rowCount(); ++i) rows << view->model()->index(i, 0).data().toString();
-        return rows;
+        QStringList items;
+        for (int i = 0; i < list()->model()->rowCount(); ++i) {
+            const QVariant item = list()->model()->index(i, 0).data(PairingModel::item_role);
+            if (item.isValid()) items << item.toString();
+        }
+        return items;
+    }
+
+    // The rows as the list shows them.
+    QStringList rows() {
+        QStringList texts;
+        for (int i = 0; i < list()->model()->rowCount(); ++i) texts << list()->model()->index(i, 0).data().toString();
+        return texts;
     }
 
     void load(const TempFolder& folder) {
@@ -407,7 +420,7 @@ TEST_F(NameListPageTest, CompletedPassShowsItsSummaryThenTheFreshListing) {
     EXPECT_EQ(listed(), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
 }
 
-TEST_F(NameListPageTest, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) {
+TEST_F(NameListPageTest, DefaultOutputFolderIsCreatedAndNeverListedAsASubfolder) {
     TempFolder folder({"x/", "x/f.txt"});
     click(folders_radio());
     load(folder);
@@ -417,8 +430,15 @@ TEST_F(NameListPageTest, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) 
     apply();
     const QString out = q(folder / "重命名结果");
     EXPECT_EQ(only_box().text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(out));
-    EXPECT_EQ(listed(), (QStringList{"x", "重命名结果"}));
-    EXPECT_EQ(tree_snapshot(folder / "重命名结果"), (std::vector<std::string>{"y/", "y/f.txt:f.txt"}));
+    EXPECT_EQ(listed(), QStringList{"x"});
+
+    // A second run copies the one subfolder again and never the earlier results into themselves.
+    dialogs->boxes.clear();
+    new_text()->setPlainText(QStringLiteral("w4"));
+    apply();
+    EXPECT_EQ(only_box().text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(out));
+    EXPECT_EQ(tree_snapshot(folder / "重命名结果"),
+              (std::vector<std::string>{"w4/", "w4/f.txt:f.txt", "y/", "y/f.txt:f.txt"}));
 }
 
 TEST_F(NameListPageTest, SingleSourcePassThroughTheWidgets) {
@@ -461,7 +481,7 @@ TEST_F(NameListPageTest, FolderThatCannotBeListedIsReportedAndThePageStaysUsable
     const auto box = only_box();
     EXPECT_EQ(box.kind, QStringLiteral("error"));
     EXPECT_EQ(box.title, QStringLiteral("错误"));
-    EXPECT_EQ(box.text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "locked"));
+    EXPECT_EQ(box.text, QStringLiteral("无法读取文件夹内容：没有权限（Permission denied）: ") + q(folder / "locked"));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("typed"));
 
@@ -490,7 +510,7 @@ TEST_F(NameListPageTest, ListingFailureAfterAPassDoesNotHideItsSummary) {
     EXPECT_EQ(dialogs->boxes[0].text,
               QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(q(out.path())));
     EXPECT_EQ(dialogs->boxes[1].kind, QStringLiteral("error"));
-    EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "src"));
+    EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("无法读取文件夹内容：没有权限（Permission denied）: ") + q(folder / "src"));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(out.snapshot(), std::vector<std::string>{"b.txt:a.txt"});
 }

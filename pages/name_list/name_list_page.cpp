@@ -1,5 +1,6 @@
 #include "pages/name_list/name_list_page.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
@@ -182,6 +183,12 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row stands beside its line only while every line of the editor is as tall as the first: set in the
+    // window's font, whose first family holds Latin and Chinese alike, a blank, a Latin and a Chinese line
+    // are. The two take it explicitly, since widgets made under a window created before that font was set
+    // keep the platform's own, in which Chinese comes from a taller fallback font.
+    new_text_->setFont(QApplication::font());
+    list_->setFont(QApplication::font());
     list_->setFixedWidth(width_of_characters(list_, 40) + 2 * list_->frameWidth());
     lists->addWidget(list_);
     lists->addWidget(new_text_, 1);

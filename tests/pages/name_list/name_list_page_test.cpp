@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,9 +28,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/file_renamer_app.h"
 #include "pages/name_list/name_list_page.h"
+#include "pages/name_list/new_names_editor.h"
 #include "pages/name_list/pairing_model.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -93,6 +97,22 @@ protected:
             if (item.isValid()) items << item.toString();
         }
         return items;
+    }
+
+    NewNamesEditor* editor() { return named<NewNamesEditor>("t2_new_text"); }
+
+    // Where on the screen a row and a line of the editor (counted as the editor's scroll bar counts lines)
+    // stand.
+    int row_centre(int row) {
+        const QRect r = list()->visualRect(list()->model()->index(row, 0));
+        return list()->viewport()->mapToGlobal(r.center()).y();
+    }
+    int line_centre(int line) {
+        const QTextBlock block = new_text()->document()->findBlockByLineNumber(line);
+        new_text()->document()->documentLayout()->blockBoundingRect(block);
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + block.layout()->lineAt(line - block.firstLineNumber()).textStart());
+        return new_text()->viewport()->mapToGlobal(new_text()->cursorRect(cursor).center()).y();
     }
 
     // The rows as the list shows them.
@@ -510,7 +530,8 @@ TEST_F(NameListPageTest, ListingFailureAfterAPassDoesNotHideItsSummary) {
     EXPECT_EQ(dialogs->boxes[0].text,
               QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(q(out.path())));
     EXPECT_EQ(dialogs->boxes[1].kind, QStringLiteral("error"));
-    EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("无法读取文件夹内容：没有权限（Permission denied）: ") + q(folder / "src"));
+    EXPECT_EQ(dialogs->boxes[1].text,
+              QStringLiteral("无法读取文件夹内容：没有权限（Permission denied）: ") + q(folder / "src"));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(out.snapshot(), std::vector<std::string>{"b.txt:a.txt"});
 }
@@ -574,36 +595,62 @@ TEST_F(NameListPageTest, TheSameFolderSpelledAnotherWayIsTheListedFolder) {
     }
 }
 
-TEST_F(NameListPageTest, EachRowStandsBesideItsLineHoweverFarEitherIsScrolled) {
-    std::vector<std::string> names;
-    QStringList lines;
+TEST_F(NameListPageTest, EveryRowStandsBesideTheLineThatNamesItsItemHoweverFarEitherIsScrolled) {
+    struct Case {
+        const char* name;
+        std::function<QString(int)> before;  // what stands between the names i - 1 and i
+        std::function<QString(int)> name_of;
+    };
+    const auto chinese = [](int i) { return QStringLiteral("新名称%1").arg(i); };
+    const auto new_line = [](int) { return QStringLiteral("\n"); };
+    const Case cases[] = {
+        {"a name on every line", new_line, chinese},
+        {"a blank line before every seventh name",
+         [](int i) { return i % 7 == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"); }, chinese},
+        {"Latin names between Chinese ones, and blank lines",
+         [](int i) { return i % 4 == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"); },
+         [](int i) { return i % 3 == 0 ? QStringLiteral("IMG_%1").arg(i) : QStringLiteral("新名称%1").arg(i); }},
+        {"blocks broken by line separators",
+         [](int i) { return i % 5 == 0 ? QStringLiteral("\u2028") : QStringLiteral("\n"); }, chinese},
+    };
+    TempFolder folder;
     for (int i = 1; i <= 80; ++i) {
         // Chinese and plain ASCII names mixed, which once gave the list and the editor different line heights.
-        names.push_back(i % 2 ? "照片_" + std::to_string(i) + ".jpg" : "IMG_" + std::to_string(i) + ".jpg");
-        lines << QStringLiteral("新名称%1").arg(i);
+        folder.add(i % 2 ? "照片_" + std::to_string(i) + ".jpg" : "IMG_" + std::to_string(i) + ".jpg");
     }
-    TempFolder folder;
-    for (const auto& name : names) folder.add(name);
     load(folder);
-    new_text()->setPlainText(lines.join('\n'));
-    auto* list = named<QListView>("t2_list");
-
-    const auto row_centre = [&](int row) {
-        const QRect r = list->visualRect(list->model()->index(row, 0));
-        return list->viewport()->mapToGlobal(r.center()).y();
+    const auto item_number = [&](const QString& item) {
+        const auto& names = page->old_names();
+        return std::find(names.begin(), names.end(), item.toStdString()) - names.begin() + 1;
     };
-    const auto line_centre = [&](int line) {
-        QTextCursor cursor(new_text()->document()->findBlockByNumber(line));
-        return new_text()->viewport()->mapToGlobal(new_text()->cursorRect(cursor).center()).y();
-    };
-    for (int first : {0, 7, 40}) {
-        SCOPED_TRACE(first);
-        new_text()->verticalScrollBar()->setValue(first);
-        EXPECT_EQ(list->verticalScrollBar()->value(), first);
-        for (int i = first; i < first + 10; ++i) EXPECT_NEAR(row_centre(i), line_centre(i), 1) << "row " << i;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text = c.name_of(1);
+        for (int i = 2; i <= 70; ++i) text += c.before(i) + c.name_of(i);
+        new_text()->setPlainText(text);
+        // The last position shows the editor's last line, below which the list goes on.
+        for (int first : {0, 7, 30, new_text()->verticalScrollBar()->maximum()}) {
+            SCOPED_TRACE(first);
+            new_text()->verticalScrollBar()->setValue(first);
+            ASSERT_EQ(list()->verticalScrollBar()->value(), first);
+            for (int line = first; line < first + 10; ++line) {
+                SCOPED_TRACE(line);
+                const QModelIndex row = list()->model()->index(line, 0);
+                const QString mark = editor()->mark(line).text;
+                if (mark == QStringLiteral("跳过")) {
+                    EXPECT_TRUE(row.data().toString().isEmpty());
+                } else {
+                    // The gutter numbers the item a line names, and the row beside the line is that item's.
+                    EXPECT_EQ(item_number(row.data(PairingModel::item_role).toString()), mark.toInt());
+                    EXPECT_TRUE(row.data().toString().endsWith("  →  " + c.name_of(mark.toInt()) + ".jpg"))
+                        << row.data().toString().toStdString();
+                }
+                EXPECT_NEAR(row_centre(line), line_centre(line), 1);
+            }
+        }
     }
     // Scrolling the list (the mouse wheel over it) takes the editor along.
-    list->verticalScrollBar()->setValue(20);
+    list()->verticalScrollBar()->setValue(20);
     EXPECT_EQ(new_text()->verticalScrollBar()->value(), 20);
     EXPECT_NEAR(row_centre(25), line_centre(25), 1);
 }

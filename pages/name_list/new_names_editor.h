@@ -29,9 +29,6 @@ public:
     void show_marks(MarkOf mark_of, int widest_number);
     Mark mark(int line) const { return mark_of_ ? mark_of_(line) : Mark{}; }
 
-    // The gutter's width, which the viewport leaves at the left.
-    int gutter_width() const { return gutter_width_; }
-
     // Lays out the blocks that hold a line separator (U+2028). The editor lays out a block only once it
     // shows it and counts every other block as one line, so until then its scroll bar would count fewer
     // lines than the text holds.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -154,8 +155,7 @@ void NameListPage::apply() {
     // folder; copying that folder now would copy earlier results into themselves, and making the output
     // folder would already change the source.
     if (target == engine::TargetKind::dir && !copy_from_single_->isChecked()) {
-        const std::vector<std::string> copied(old_names().begin(),
-                                              old_names().begin() + std::min(new_names.size(), old_names().size()));
+        const std::span<const std::string> copied(old_names().data(), std::min(new_names.size(), old_names().size()));
         if (const auto holder = name_list::item_holding_output(source_folder, copied, output_path())) {
             dialogs_->error(error_title(), qstring_from_utf8(name_list::output_inside_item_message(*holder)));
             return;

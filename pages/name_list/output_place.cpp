@@ -42,7 +42,7 @@ std::string output_inside_item_message(std::string_view item) {
     return "输出目录位于要复制的“" + engine::shown_name(item) + "”之中，请另选输出目录。";
 }
 
-std::optional<std::string> item_holding_output(const std_fs::path& source_folder, const std::vector<std::string>& items,
+std::optional<std::string> item_holding_output(const std_fs::path& source_folder, std::span<const std::string> items,
                                                const std_fs::path& output_folder) {
     const OutputPlace place(output_folder);
     for (const std::string& item : items) {

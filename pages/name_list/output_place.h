@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ std::string output_inside_item_message(std::string_view item);
 
 // The first of the folders `items` of `source_folder` that is the output folder or holds it.
 std::optional<std::string> item_holding_output(const std::filesystem::path& source_folder,
-                                               const std::vector<std::string>& items,
+                                               std::span<const std::string> items,
                                                const std::filesystem::path& output_folder);
 
 }  // namespace name_list

@@ -88,8 +88,10 @@ TEST(SourceListing, KeepsCountingTemporaryNames) {
 
 TEST(OutputPlace, FindsTheFirstCopiedItemHoldingTheOutputFolder) {
     TempFolder source({"a/", "b/", "b/c/"});
-    EXPECT_EQ(name_list::item_holding_output(source.path(), {"a", "b"}, source / "b/c/out"), "b");
-    EXPECT_EQ(name_list::item_holding_output(source.path(), {"a"}, source / "b/c/out"), std::nullopt);
-    EXPECT_EQ(name_list::item_holding_output(source.path(), {"a", "b"}, source / "a"), "a");
+    const Lines a_b = {"a", "b"};
+    const Lines a = {"a"};
+    EXPECT_EQ(name_list::item_holding_output(source.path(), a_b, source / "b/c/out"), "b");
+    EXPECT_EQ(name_list::item_holding_output(source.path(), a, source / "b/c/out"), std::nullopt);
+    EXPECT_EQ(name_list::item_holding_output(source.path(), a_b, source / "a"), "a");
     EXPECT_EQ(name_list::output_inside_item_message("b\n"), "输出目录位于要复制的“b\u240a”之中，请另选输出目录。");
 }

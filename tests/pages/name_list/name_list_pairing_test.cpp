@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -282,4 +283,32 @@ TEST_F(NameListPageTest, EntriesUnderTemporaryNamesAreNotedAndNotListed) {
     TempFolder plain({"a.txt"});
     load(plain);
     EXPECT_TRUE(note->isHidden());
+}
+
+TEST_F(NameListPageTest, TheGutterPaintsTheMarksBesideTheirLines) {
+    TempFolder folder({"a.txt", "b.txt", "c.txt"});
+    load(folder);
+    new_text()->setPlainText(QStringLiteral("x\n\ny\n\n"));
+    auto* gutter = named<QWidget>("t2_gutter");
+    const QRect viewport = new_text()->viewport()->geometry();
+    EXPECT_GT(gutter->width(), 0);
+    EXPECT_EQ(gutter->geometry().right() + 1, viewport.left()) << "the gutter stands at the left of the text";
+
+    const QImage image = gutter->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    // Whether anything is drawn in the gutter's band of a line.
+    const auto painted = [&](int line) {
+        const int centre = gutter->mapFromGlobal(QPoint(0, line_centre(line))).y();
+        for (int y = centre - 4; y <= centre + 4; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != background) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(marks(editor(), 5), (QStringList{"1", "跳过", "2", "", ""}));
+    EXPECT_TRUE(painted(0));
+    EXPECT_TRUE(painted(1));
+    EXPECT_TRUE(painted(2));
+    EXPECT_FALSE(painted(3));
 }

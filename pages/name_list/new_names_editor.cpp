@@ -56,8 +56,7 @@ void NewNamesEditor::show_marks(MarkOf mark_of, int widest_number) {
     if (width != gutter_width_) {
         gutter_width_ = width;
         setViewportMargins(gutter_width_, 0, 0, 0);
-        const QRect area = contentsRect();
-        gutter_->setGeometry(area.left(), area.top(), gutter_width_, area.height());
+        place_gutter();
     }
     gutter_->update();
 }
@@ -71,6 +70,10 @@ void NewNamesEditor::count_every_line() {
 
 void NewNamesEditor::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
+    place_gutter();
+}
+
+void NewNamesEditor::place_gutter() {
     const QRect area = contentsRect();
     gutter_->setGeometry(area.left(), area.top(), gutter_width_, area.height());
 }

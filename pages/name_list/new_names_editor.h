@@ -39,6 +39,8 @@ protected:
 
 private:
     friend class NewNamesGutter;
+    // In the margin the viewport leaves at the left of the frame's inside.
+    void place_gutter();
     void paint_gutter(QPaintEvent* event);
 
     QWidget* gutter_;

@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
         pass = std::min(pass, seconds_of([&] {
                             const auto outcome = name_list::run_pass(request);
                             const auto* result = std::get_if<name_list::PassResult>(&outcome);
-                            return result && result->ok == count && result->fail == 0;
+                            return result && name_list::copied_count(*result) == static_cast<std::size_t>(count) &&
+                                   name_list::failed_count(*result) == 0;
                         }));
         const std_fs::path page_out = work / ("page" + std::to_string(round));
         std_fs::create_directories(page_out);
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
                                         return name_list::run_pass(page_request, watch);
                                     });
                                 const auto* result = std::get_if<name_list::PassResult>(&outcome);
-                                return result && result->ok == count && result->fail == 0;
+                                return result && name_list::copied_count(*result) == static_cast<std::size_t>(count) &&
+                                       name_list::failed_count(*result) == 0;
                             }));
         std_fs::remove_all(bare_out);
         std_fs::remove_all(pass_out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -9,11 +10,12 @@
 
 namespace name_list {
 
-// "{system message}: {path}", the {e} of the page's messages.
+// "{system error text}: {path}", the {e} of the page's messages, the error in Chinese with the system's
+// own text in parentheses (engine::system_error_text).
 std::string describe_error(const std::filesystem::path& path, std::error_code error);
 std::string describe_copy_failure(const engine::fs::CopyFailure& failure);
-// A folder copy may fail at many entries; the text counts them and names the first few, so that one error
-// line stays readable however large the tree.
-std::string describe_copy_failures(const std::vector<engine::fs::CopyFailure>& failures);
+// A folder copy may fail at many entries: `count` in all, of which `first` holds the first few. The text
+// counts them and names those few, so that one error line stays readable however large the tree.
+std::string describe_copy_failures(const std::vector<engine::fs::CopyFailure>& first, std::size_t count);
 
 }  // namespace name_list

@@ -1,11 +1,14 @@
 #include "pages/name_list/lined_up_list.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -47,7 +50,8 @@ int LinedUpList::line_height() const {
     const QTextDocument* document = partner_->document();
     const QTextBlock first = document->firstBlock();
     qreal height = document->documentLayout()->blockBoundingRect(first).height();
-    // The last block's rectangle also holds the document's bottom margin.
+    // The last block's rectangle also holds the document's bottom margin, and a block broken by line
+    // separators holds several lines.
     if (!first.next().isValid()) height -= document->documentMargin();
-    return qRound(height);
+    return qRound(height / std::max(first.layout()->lineCount(), 1));
 }

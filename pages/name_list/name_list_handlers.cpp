@@ -1,16 +1,17 @@
 #include "pages/name_list/name_list_page.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QStringList>
-#include <QStringListModel>
 #include <QTextDocument>
 
 #include "engine/file_system.h"
@@ -20,13 +21,17 @@
 #include "gui/background_work.h"
 #include "gui/dialogs.h"
 #include "gui/pending_run_guard.h"
-#include "gui/run_texts.h"
 #include "gui/qt_text.h"
+#include "gui/run_texts.h"
 #include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/listed_folder.h"
 #include "pages/name_list/name_list_pass.h"
 #include "pages/name_list/new_name_list.h"
+#include "pages/name_list/new_names_editor.h"
+#include "pages/name_list/output_place.h"
+#include "pages/name_list/pairing_model.h"
 #include "pages/name_list/pass_summary.h"
+#include "pages/name_list/source_listing.h"
 
 namespace {
 
@@ -76,26 +81,37 @@ std::optional<QString> NameListPage::list_source() {
         filter = engine::text::to_lower(std::string_view(trimmed(ext_->text())));
     }
 
-    old_names_.clear();
     listed_folder_.reset();
-    list_model_->setStringList({});
+    output_names_folder_.reset();
+    pairing_model_->show({}, {});
     temporary_note_->hide();
     const std_fs::path source_folder = engine::path_from_utf8(source);
-    if (source.empty() || !engine::fs::is_existing_folder(source_folder)) return std::nullopt;
+    if (source.empty() || !engine::fs::is_existing_folder(source_folder)) {
+        show_pairing();
+        return std::nullopt;
+    }
+    engine::ItemListing listing;
     try {
-        old_names_ = engine::list_items(
-            source_folder, target, filter ? std::optional<std::string_view>(*filter) : std::nullopt,
-            skip_hidden_->isChecked() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed);
+        listing = name_list::list_source_items({
+            .source_folder = source_folder,
+            .target = target,
+            .ext_filter = filter ? std::optional<std::string_view>(*filter) : std::nullopt,
+            .hidden = skip_hidden_->isChecked() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed,
+            .output_folder = output_path(),
+        });
     } catch (const std_fs::filesystem_error& e) {
+        show_pairing();
         return QStringLiteral("无法读取文件夹内容：") +
                qstring_from_utf8(name_list::describe_error(e.path1(), e.code()));
     }
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(old_names_.size()));
-    for (const auto& name : old_names_) rows.append(qstring_from_utf8(name));
-    list_model_->setStringList(rows);
+    if (listing.temporary > 0) {
+        temporary_note_->setText(qstring_from_utf8(unlisted_temporary_note(listing.temporary)));
+        temporary_note_->show();
+    }
+    pairing_model_->show(std::move(listing.names), {});
     listed_folder_ = source_folder;
     new_text_->clear();
+    show_pairing();
     return std::nullopt;
 }
 
@@ -105,9 +121,9 @@ void NameListPage::load() {
 
 void NameListPage::copy_old() {
     std::string joined;
-    for (std::size_t i = 0; i < old_names_.size(); ++i) {
+    for (std::size_t i = 0; i < old_names().size(); ++i) {
         if (i > 0) joined += '\n';
-        joined += old_names_[i];
+        joined += old_names()[i];
     }
     new_text_->setPlainText(qstring_from_utf8(joined));
 }
@@ -130,6 +146,21 @@ void NameListPage::apply() {
         !may_run_on(this, *dialogs_, journal_folder_, output_path())) {
         return;
     }
+    // The raw text keeps every character as typed; toPlainText() would turn a no-break space inside a name
+    // into a plain space.
+    const std::vector<std::string> new_names =
+        name_list::parse_new_names(utf8_from_qstring(new_text_->document()->toRawText()));
+    const auto target = static_cast<engine::TargetKind>(target_->checkedId());
+    // The output field may have changed since the listing left out the folder that holds the output
+    // folder; copying that folder now would copy earlier results into themselves, and making the output
+    // folder would already change the source.
+    if (target == engine::TargetKind::dir && !copy_from_single_->isChecked()) {
+        const std::span<const std::string> copied(old_names().data(), std::min(new_names.size(), old_names().size()));
+        if (const auto holder = name_list::item_holding_output(source_folder, copied, output_path())) {
+            dialogs_->error(error_title(), qstring_from_utf8(name_list::output_inside_item_message(*holder)));
+            return;
+        }
+    }
     std_fs::path output;
     try {
         output = get_output_folder();
@@ -139,14 +170,12 @@ void NameListPage::apply() {
         return;
     }
 
-    // The raw text keeps every character as typed; toPlainText() would turn a no-break space inside a name
-    // into a plain space.
     const name_list::PassRequest request{
         .source_folder = source_folder,
         .output_folder = output,
-        .item_names = old_names_,
-        .new_names = name_list::parse_new_names(utf8_from_qstring(new_text_->document()->toRawText())),
-        .target = static_cast<engine::TargetKind>(target_->checkedId()),
+        .item_names = old_names(),
+        .new_names = new_names,
+        .target = target,
         .partial_rename = partial_rename_->isChecked(),
         .copy_from_single = copy_from_single_->isChecked(),
     };

@@ -1,5 +1,6 @@
 #include "pages/name_list/name_list_page.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
@@ -10,10 +11,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
+#include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -22,11 +23,15 @@
 #include "gui/folder_drop.h"
 #include "gui/key_release_filter.h"
 #include "pages/name_list/lined_up_list.h"
+#include "pages/name_list/new_names_editor.h"
+#include "pages/name_list/pairing_model.h"
 
 namespace {
 
 constexpr int page_margin = 8;
 constexpr int group_padding = 10;
+// How long typing must pause before a long list shows its new pairing.
+constexpr int pairing_pause_ms = 200;
 
 QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -164,20 +169,26 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
 
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
-    new_text_ = new QPlainTextEdit(this);
+    new_text_ = new NewNamesEditor(this);
     new_text_->setObjectName(QStringLiteral("t2_new_text"));
     new_text_->setAccessibleName(QStringLiteral("新名称（每行一个）"));
     new_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     new_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     new_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_model_ = new QStringListModel(this);
+    pairing_model_ = new PairingModel(this);
     list_ = new LinedUpList(new_text_, this);
     list_->setObjectName(QStringLiteral("t2_list"));
     list_->setAccessibleName(QStringLiteral("当前名称"));
-    list_->setModel(list_model_);
+    list_->setModel(pairing_model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row stands beside its line only while every line of the editor is as tall as the first: set in the
+    // window's font, whose first family holds Latin and Chinese alike, a blank, a Latin and a Chinese line
+    // are. The two take it explicitly, since widgets made under a window created before that font was set
+    // keep the platform's own, in which Chinese comes from a taller fallback font.
+    new_text_->setFont(QApplication::font());
+    list_->setFont(QApplication::font());
     list_->setFixedWidth(width_of_characters(list_, 40) + 2 * list_->frameWidth());
     lists->addWidget(list_);
     lists->addWidget(new_text_, 1);
@@ -212,8 +223,19 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     connect(copy_old_button, &QPushButton::clicked, this, [this] { copy_old(); });
     connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
 
+    pairing_timer_ = new QTimer(this);
+    pairing_timer_->setObjectName(QStringLiteral("t2_pairing_timer"));
+    pairing_timer_->setSingleShot(true);
+    pairing_timer_->setInterval(pairing_pause_ms);
+    connect(pairing_timer_, &QTimer::timeout, this, [this] { show_pairing(); });
+    connect(new_text_->document(), &QTextDocument::contentsChanged, this, [this] { pairing_changed(); });
+    // A typed output folder is read once the typing pauses, whatever the length of the list.
+    connect(output_entry_, &QLineEdit::textChanged, pairing_timer_, qOverload<>(&QTimer::start));
+    connect(copy_from_single_, &QCheckBox::toggled, this, [this] { show_pairing(); });
+
     // The output folder field takes no drops.
     install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
+    show_pairing();
 }
 
 void NameListPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }

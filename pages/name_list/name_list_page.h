@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "pages/name_list/output_names.h"
+
 class Dialogs;
 class QButtonGroup;
 class QCheckBox;
@@ -15,8 +17,9 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMimeData;
-class QPlainTextEdit;
-class QStringListModel;
+class QTimer;
+class NewNamesEditor;
+class PairingModel;
 
 // The page "自定义批量重命名": pairs the files or subfolders of a source folder, in list order, with new
 // names typed or pasted one per line and copies each item under its new name into an output folder, or
@@ -26,6 +29,11 @@ class QStringListModel;
 // field `t2_output_entry`, the settings, the list `t2_list` and the new names `t2_new_text`. Its state is
 // the names of its last listing and the folder they were listed from; a pass pairs those names with the
 // new names only while the source field still names that folder.
+//
+// The list shows the pairing as the pass would make it: beside each line of the new names the item it
+// names and the name that item's copy gets, a spacer beside a blank line the pass skips, then the items
+// left without a name; the editor's gutter marks each line with its item's number or "跳过". Short lists
+// follow every change at once; long ones once the typing pauses (`t2_pairing_timer`).
 class NameListPage final : public QWidget {
     Q_OBJECT
 
@@ -53,7 +61,9 @@ public:
     QString folder() const;
     QString output_folder() const;
     // The names of the last listing, in list order.
-    const std::vector<std::string>& old_names() const { return old_names_; }
+    const std::vector<std::string>& old_names() const;
+    // Pairs the listing with the new names as they are now and shows the pairing.
+    void show_pairing();
 
 private:
     // The listing behind load(). A folder that exists but cannot be read leaves the list empty and yields
@@ -61,6 +71,8 @@ private:
     std::optional<QString> list_source();
     // The output folder the fields name: the output field, else "重命名结果" in the source folder.
     std::filesystem::path output_path() const;
+    // Shows the pairing at once for a short list, else once the typing pauses.
+    void pairing_changed();
     void on_folder_drop(const QMimeData& data);
 
     Dialogs* dialogs_;
@@ -74,11 +86,15 @@ private:
     QLineEdit* entry_ = nullptr;
     QLineEdit* output_entry_ = nullptr;
     QListView* list_ = nullptr;
-    QStringListModel* list_model_ = nullptr;
-    QPlainTextEdit* new_text_ = nullptr;
+    PairingModel* pairing_model_ = nullptr;  // holds the names of the last listing
+    NewNamesEditor* new_text_ = nullptr;
+    QTimer* pairing_timer_ = nullptr;
     // Says how many entries under a run's temporary names the listing left out; hidden when none.
     QLabel* temporary_note_ = nullptr;
-    std::vector<std::string> old_names_;
-    // The folder `old_names_` were listed from; none until a listing succeeds.
+    // The folder the last listing was made of; none until a listing succeeds.
     std::optional<std::filesystem::path> listed_folder_;
+    // What the output folder held when it was last read: at the listing, and when the output field named
+    // another folder; the folder read is kept beside it.
+    name_list::OutputNames output_names_;
+    std::optional<std::filesystem::path> output_names_folder_;
 };

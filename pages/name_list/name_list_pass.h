@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/name_rules.h"
+#include "pages/name_list/pair_record.h"
 
 namespace name_list {
 
@@ -22,13 +23,17 @@ struct PassRequest {
 };
 
 struct PassResult {
-    int ok = 0;
-    int fail = 0;
-    int skipped = 0;  // listed items left without a new name; always 0 in the single-source mode
-    std::vector<std::string> errors;
+    CopyMode mode = CopyMode::list;
+    // One record per pair the pass took up, in pair order; the pair a cancel stopped has none.
+    std::vector<PairRecord> pairs;
+    std::size_t skipped = 0;  // listed items left without a new name; always 0 in the single-source mode
     // The caller cancelled: the pass stopped at the pair in progress, whose partial copy it removed.
     bool cancelled = false;
 };
+
+// The pairs copied and the pairs that failed.
+std::size_t copied_count(const PassResult& result);
+std::size_t failed_count(const PassResult& result);
 
 // How a caller watches and steers a pass; both may be left empty.
 struct PassWatch {

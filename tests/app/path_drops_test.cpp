@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
 #include <QMimeData>
-#include <QStringListModel>
 #include <QTreeView>
 #include <QUrl>
 
 #include "app/file_renamer_app.h"
 #include "gui/drop_paths.h"
+#include "pages/name_list/name_list_page.h"
 #include "pages/numbering/line_text_view.h"
 #include "tests/pages/workbook/workbook_writer.h"
 #include "tests/support/recording_dialogs.h"
@@ -68,7 +69,9 @@ protected:
     // What the pages show after a drop.
     QString numbering_preview() const { return window.findChild<LineTextView*>("t1_preview")->plain_text(); }
     QStringList listed_names() const {
-        return qobject_cast<QStringListModel*>(window.findChild<QListView*>("t2_list")->model())->stringList();
+        QStringList names;
+        for (const std::string& name : app.name_list_page()->old_names()) names << QString::fromStdString(name);
+        return names;
     }
     const QAbstractItemModel* rules_table() const { return window.findChild<QTreeView*>("t3_tree")->model(); }
 

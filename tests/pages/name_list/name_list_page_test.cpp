@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,94 +22,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStringListModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/file_renamer_app.h"
 #include "pages/name_list/name_list_page.h"
+#include "pages/name_list/new_names_editor.h"
+#include "pages/name_list/pairing_model.h"
+#include "tests/pages/name_list/name_list_page_fixture.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tree_snapshot.h"
 #include "tests/support/without_dac_override.h"
-
-namespace std_fs = std::filesystem;
-
-// Readable failure messages for texts compared in the tests.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-namespace {
-
-QString q(const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
-QString q(const std_fs::path& path) { return q(path.string()); }
-
-class NameListPageTest : public ::testing::Test {
-protected:
-    NameListPageTest() : app(&window), page(app.name_list_page()) {
-        auto recording = std::make_unique<RecordingDialogs>();
-        dialogs = recording.get();
-        app.set_dialogs(std::move(recording));
-        app.nb->setCurrentWidget(page);
-        window.show();
-    }
-
-    template <typename W>
-    W* named(const char* object_name) {
-        auto* widget = page->findChild<W*>(QString::fromLatin1(object_name));
-        EXPECT_NE(widget, nullptr) << object_name;
-        return widget;
-    }
-
-    QLineEdit* source_entry() { return named<QLineEdit>("t2_entry"); }
-    QLineEdit* output_entry() { return named<QLineEdit>("t2_output_entry"); }
-    QLineEdit* ext_entry() { return named<QLineEdit>("t2_ext"); }
-    QPlainTextEdit* new_text() { return named<QPlainTextEdit>("t2_new_text"); }
-    QRadioButton* files_radio() { return named<QRadioButton>("t2_target_file"); }
-    QRadioButton* folders_radio() { return named<QRadioButton>("t2_target_dir"); }
-    QCheckBox* filter_box() { return named<QCheckBox>("t2_use_ext_filter"); }
-    QCheckBox* partial_box() { return named<QCheckBox>("t2_partial_rename"); }
-    QCheckBox* single_box() { return named<QCheckBox>("t2_copy_from_single"); }
-
-    QPushButton* button(const QString& accessible_name, int which = 0) {
-        std::vector<QPushButton*> found;
-        for (auto* b : page->findChildren<QPushButton*>()) {
-            if (b->accessibleName() == accessible_name) found.push_back(b);
-        }
-        EXPECT_GT(found.size(), static_cast<std::size_t>(which)) << accessible_name.toStdString();
-        return found.size() > static_cast<std::size_t>(which) ? found[which] : nullptr;
-    }
-
-    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-    QStringList listed() {
-        auto* view = named<QListView>("t2_list");
-        QStringList rows;
-        for (int i = 0; i < view->model()->rowCount(); ++i) rows << view->model()->index(i, 0).data().toString();
-        return rows;
-    }
-
-    void load(const TempFolder& folder) {
-        source_entry()->setText(q(folder.path()));
-        page->load();
-    }
-
-    void apply() { click(button(QStringLiteral("开始重命名"))); }
-
-    RecordingDialogs::Box only_box() {
-        EXPECT_EQ(dialogs->boxes.size(), 1u);
-        return dialogs->boxes.empty() ? RecordingDialogs::Box{} : dialogs->boxes.back();
-    }
-
-    QMainWindow window;
-    FileRenamerApp app;
-    NameListPage* page;
-    RecordingDialogs* dialogs = nullptr;
-};
-
-}  // namespace
 
 TEST_F(NameListPageTest, ShowsItsControlsWithTheirNamesTextsAndDefaults) {
     EXPECT_EQ(app.nb->tabText(app.nb->indexOf(page)), QStringLiteral("自定义批量重命名"));
@@ -407,7 +337,7 @@ TEST_F(NameListPageTest, CompletedPassShowsItsSummaryThenTheFreshListing) {
     EXPECT_EQ(listed(), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
 }
 
-TEST_F(NameListPageTest, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) {
+TEST_F(NameListPageTest, DefaultOutputFolderIsCreatedAndNeverListedAsASubfolder) {
     TempFolder folder({"x/", "x/f.txt"});
     click(folders_radio());
     load(folder);
@@ -417,8 +347,15 @@ TEST_F(NameListPageTest, DefaultOutputFolderIsCreatedAndThenListedAsASubfolder) 
     apply();
     const QString out = q(folder / "重命名结果");
     EXPECT_EQ(only_box().text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(out));
-    EXPECT_EQ(listed(), (QStringList{"x", "重命名结果"}));
-    EXPECT_EQ(tree_snapshot(folder / "重命名结果"), (std::vector<std::string>{"y/", "y/f.txt:f.txt"}));
+    EXPECT_EQ(listed(), QStringList{"x"});
+
+    // A second run copies the one subfolder again and never the earlier results into themselves.
+    dialogs->boxes.clear();
+    new_text()->setPlainText(QStringLiteral("w4"));
+    apply();
+    EXPECT_EQ(only_box().text, QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(out));
+    EXPECT_EQ(tree_snapshot(folder / "重命名结果"),
+              (std::vector<std::string>{"w4/", "w4/f.txt:f.txt", "y/", "y/f.txt:f.txt"}));
 }
 
 TEST_F(NameListPageTest, SingleSourcePassThroughTheWidgets) {
@@ -461,7 +398,7 @@ TEST_F(NameListPageTest, FolderThatCannotBeListedIsReportedAndThePageStaysUsable
     const auto box = only_box();
     EXPECT_EQ(box.kind, QStringLiteral("error"));
     EXPECT_EQ(box.title, QStringLiteral("错误"));
-    EXPECT_EQ(box.text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "locked"));
+    EXPECT_EQ(box.text, QStringLiteral("无法读取文件夹内容：没有权限（Permission denied）: ") + q(folder / "locked"));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(new_text()->toPlainText(), QStringLiteral("typed"));
 
@@ -490,7 +427,8 @@ TEST_F(NameListPageTest, ListingFailureAfterAPassDoesNotHideItsSummary) {
     EXPECT_EQ(dialogs->boxes[0].text,
               QStringLiteral("处理完成：输出目录：%1，成功 1 个，失败 0 个。").arg(q(out.path())));
     EXPECT_EQ(dialogs->boxes[1].kind, QStringLiteral("error"));
-    EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("无法读取文件夹内容：Permission denied: ") + q(folder / "src"));
+    EXPECT_EQ(dialogs->boxes[1].text,
+              QStringLiteral("无法读取文件夹内容：没有权限（Permission denied）: ") + q(folder / "src"));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(out.snapshot(), std::vector<std::string>{"b.txt:a.txt"});
 }
@@ -554,36 +492,62 @@ TEST_F(NameListPageTest, TheSameFolderSpelledAnotherWayIsTheListedFolder) {
     }
 }
 
-TEST_F(NameListPageTest, EachRowStandsBesideItsLineHoweverFarEitherIsScrolled) {
-    std::vector<std::string> names;
-    QStringList lines;
+TEST_F(NameListPageTest, EveryRowStandsBesideTheLineThatNamesItsItemHoweverFarEitherIsScrolled) {
+    struct Case {
+        const char* name;
+        std::function<QString(int)> before;  // what stands between the names i - 1 and i
+        std::function<QString(int)> name_of;
+    };
+    const auto chinese = [](int i) { return QStringLiteral("新名称%1").arg(i); };
+    const auto new_line = [](int) { return QStringLiteral("\n"); };
+    const Case cases[] = {
+        {"a name on every line", new_line, chinese},
+        {"a blank line before every seventh name",
+         [](int i) { return i % 7 == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"); }, chinese},
+        {"Latin names between Chinese ones, and blank lines",
+         [](int i) { return i % 4 == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"); },
+         [](int i) { return i % 3 == 0 ? QStringLiteral("IMG_%1").arg(i) : QStringLiteral("新名称%1").arg(i); }},
+        {"blocks broken by line separators",
+         [](int i) { return i % 5 == 0 ? QStringLiteral("\u2028") : QStringLiteral("\n"); }, chinese},
+    };
+    TempFolder folder;
     for (int i = 1; i <= 80; ++i) {
         // Chinese and plain ASCII names mixed, which once gave the list and the editor different line heights.
-        names.push_back(i % 2 ? "照片_" + std::to_string(i) + ".jpg" : "IMG_" + std::to_string(i) + ".jpg");
-        lines << QStringLiteral("新名称%1").arg(i);
+        folder.add(i % 2 ? "照片_" + std::to_string(i) + ".jpg" : "IMG_" + std::to_string(i) + ".jpg");
     }
-    TempFolder folder;
-    for (const auto& name : names) folder.add(name);
     load(folder);
-    new_text()->setPlainText(lines.join('\n'));
-    auto* list = named<QListView>("t2_list");
-
-    const auto row_centre = [&](int row) {
-        const QRect r = list->visualRect(list->model()->index(row, 0));
-        return list->viewport()->mapToGlobal(r.center()).y();
+    const auto item_number = [&](const QString& item) {
+        const auto& names = page->old_names();
+        return std::find(names.begin(), names.end(), item.toStdString()) - names.begin() + 1;
     };
-    const auto line_centre = [&](int line) {
-        QTextCursor cursor(new_text()->document()->findBlockByNumber(line));
-        return new_text()->viewport()->mapToGlobal(new_text()->cursorRect(cursor).center()).y();
-    };
-    for (int first : {0, 7, 40}) {
-        SCOPED_TRACE(first);
-        new_text()->verticalScrollBar()->setValue(first);
-        EXPECT_EQ(list->verticalScrollBar()->value(), first);
-        for (int i = first; i < first + 10; ++i) EXPECT_NEAR(row_centre(i), line_centre(i), 1) << "row " << i;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text = c.name_of(1);
+        for (int i = 2; i <= 70; ++i) text += c.before(i) + c.name_of(i);
+        new_text()->setPlainText(text);
+        // The last position shows the editor's last line, below which the list goes on.
+        for (int first : {0, 7, 30, new_text()->verticalScrollBar()->maximum()}) {
+            SCOPED_TRACE(first);
+            new_text()->verticalScrollBar()->setValue(first);
+            ASSERT_EQ(list()->verticalScrollBar()->value(), first);
+            for (int line = first; line < first + 10; ++line) {
+                SCOPED_TRACE(line);
+                const QModelIndex row = list()->model()->index(line, 0);
+                const QString mark = editor()->mark(line).text;
+                if (mark == QStringLiteral("跳过")) {
+                    EXPECT_TRUE(row.data().toString().isEmpty());
+                } else {
+                    // The gutter numbers the item a line names, and the row beside the line is that item's.
+                    EXPECT_EQ(item_number(row.data(PairingModel::item_role).toString()), mark.toInt());
+                    EXPECT_TRUE(row.data().toString().endsWith("  →  " + c.name_of(mark.toInt()) + ".jpg"))
+                        << row.data().toString().toStdString();
+                }
+                EXPECT_NEAR(row_centre(line), line_centre(line), 1);
+            }
+        }
     }
     // Scrolling the list (the mouse wheel over it) takes the editor along.
-    list->verticalScrollBar()->setValue(20);
+    list()->verticalScrollBar()->setValue(20);
     EXPECT_EQ(new_text()->verticalScrollBar()->value(), 20);
     EXPECT_NEAR(row_centre(25), line_centre(25), 1);
 }

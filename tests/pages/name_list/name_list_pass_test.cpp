@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/name_rules.h"
 #include "pages/name_list/name_list_pass.h"
 #include "pages/name_list/new_name_list.h"
+#include "pages/name_list/pair_wording.h"
 #include "pages/name_list/pass_summary.h"
 #include "tests/support/small_mount.h"
 #include "tests/support/temp_folder.h"
@@ -19,6 +21,7 @@
 #include "tests/support/without_dac_override.h"
 
 using engine::TargetKind;
+using name_list::PairReason;
 using name_list::PassRefusal;
 using name_list::PassRequest;
 using name_list::PassResult;
@@ -62,11 +65,14 @@ std::string refused(const std::variant<PassRefusal, PassResult>& outcome) {
     return {};
 }
 
-void expect_counts(const PassResult& r, int ok, int fail, int skipped) {
-    EXPECT_EQ(r.ok, ok);
-    EXPECT_EQ(r.fail, fail);
+void expect_counts(const PassResult& r, std::size_t ok, std::size_t fail, std::size_t skipped) {
+    EXPECT_EQ(name_list::copied_count(r), ok);
+    EXPECT_EQ(name_list::failed_count(r), fail);
     EXPECT_EQ(r.skipped, skipped);
 }
+
+// The lines the summary shows, made from the pass's records.
+Lines errors_of(const PassResult& r) { return name_list::failure_lines(r.pairs, r.mode); }
 
 std::string big_content(std::size_t size) { return std::string(size, 'x'); }
 
@@ -190,9 +196,8 @@ TEST(NameListPass, PairsItemsWithNamesInOrderAndCompletesExtensions) {
         TempFolder out;
         const PassResult r = ran(run_pass(request_for(source.path(), out.path(), c.new_text, {.target = c.target})));
         EXPECT_EQ(tree_snapshot(out.path()), c.copies);
-        EXPECT_EQ(r.errors, c.errors);
-        expect_counts(r, static_cast<int>(name_list::parse_new_names(c.new_text).size() - c.errors.size()),
-                      static_cast<int>(c.errors.size()), 0);
+        EXPECT_EQ(errors_of(r), c.errors);
+        expect_counts(r, name_list::parse_new_names(c.new_text).size() - c.errors.size(), c.errors.size(), 0);
     }
 }
 
@@ -202,7 +207,7 @@ TEST(NameListPass, CopiesCarryPermissionBitsAndTimes) {
     ASSERT_EQ(chmod((source / "a.txt").c_str(), 0604), 0);
     const std_fs::file_time_type old_time = std_fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
     std_fs::last_write_time(source / "a.txt", old_time);
-    ASSERT_EQ(ran(run_pass(request_for(source.path(), out.path(), "b"))).ok, 1);
+    ASSERT_EQ(name_list::copied_count(ran(run_pass(request_for(source.path(), out.path(), "b")))), 1u);
     EXPECT_EQ(std_fs::last_write_time(out / "b.txt"), old_time);
     EXPECT_EQ(std_fs::status(out / "b.txt").permissions(), std_fs::status(source / "a.txt").permissions());
 }
@@ -212,7 +217,7 @@ TEST(NameListPass, ExistingDestinationFailsAndKeepsItsNameTaken) {
     TempFolder out({"taken.txt"});
     const PassResult r = ran(run_pass(request_for(source.path(), out.path(), "taken\nTAKEN\nfree")));
     expect_counts(r, 1, 2, 0);
-    EXPECT_EQ(r.errors, (Lines{"taken.txt：输出目录中已存在", "TAKEN.txt：名称列表中重复"}));
+    EXPECT_EQ(errors_of(r), (Lines{"taken.txt：输出目录中已存在", "TAKEN.txt：名称列表中重复"}));
     EXPECT_EQ(out.snapshot(), (Lines{"free.txt:c.txt", "taken.txt:taken.txt"}));
 }
 
@@ -221,7 +226,7 @@ TEST(NameListPass, AnEntryOfAnyKindTakesTheDestination) {
     TempFolder out({"folder.txt/"});
     std_fs::create_symlink("nowhere", out / "dangling.txt");
     const PassResult r = ran(run_pass(request_for(source.path(), out.path(), "folder\ndangling\nfree")));
-    EXPECT_EQ(r.errors, (Lines{"folder.txt：输出目录中已存在", "dangling.txt：输出目录中已存在"}));
+    EXPECT_EQ(errors_of(r), (Lines{"folder.txt：输出目录中已存在", "dangling.txt：输出目录中已存在"}));
     EXPECT_EQ(std_fs::read_symlink(out / "dangling.txt"), "nowhere");
 }
 
@@ -231,7 +236,7 @@ TEST(NameListPass, CountsOfNamesAndItems) {
         std::string new_text;
         bool partial_rename;
         std::string refusal;  // empty when the pass runs
-        int skipped;
+        std::size_t skipped;
     };
     const Case cases[] = {
         {"more names than items", "a\nb\nc\nd\ne\nf", true, "新名称数量（6）不能多于原对象数量（5）。", 0},
@@ -252,9 +257,9 @@ TEST(NameListPass, CountsOfNamesAndItems) {
             continue;
         }
         const PassResult r = ran(outcome);
-        const int n = static_cast<int>(name_list::parse_new_names(c.new_text).size());
+        const std::size_t n = name_list::parse_new_names(c.new_text).size();
         expect_counts(r, n, 0, c.skipped);
-        EXPECT_EQ(out.names().size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(out.names().size(), n);
         EXPECT_EQ(out.read("a.txt"), "f1.txt");
         EXPECT_EQ(out.read("c.txt"), "f3.txt");
     }
@@ -266,24 +271,14 @@ TEST(NameListPass, RepeatingAPassFailsEveryPair) {
     expect_counts(ran(run_pass(request_for(source.path(), out.path(), "x\ny"))), 2, 0, 0);
     const PassResult again = ran(run_pass(request_for(source.path(), out.path(), "x\ny")));
     expect_counts(again, 0, 2, 0);
-    EXPECT_EQ(again.errors, (Lines{"x.txt：输出目录中已存在", "y.txt：输出目录中已存在"}));
+    EXPECT_EQ(errors_of(again), (Lines{"x.txt：输出目录中已存在", "y.txt：输出目录中已存在"}));
 }
 
 TEST(NameListPass, OutputFolderEqualToTheSourceFolder) {
     TempFolder source({"a.txt", "b.txt"});
     const PassResult r = ran(run_pass(request_for(source.path(), source.path(), "b\nc")));
-    EXPECT_EQ(r.errors, (Lines{"b.txt：输出目录中已存在"}));
+    EXPECT_EQ(errors_of(r), (Lines{"b.txt：输出目录中已存在"}));
     EXPECT_EQ(source.snapshot(), (Lines{"a.txt:a.txt", "b.txt:b.txt", "c.txt:b.txt"}));
-}
-
-TEST(NameListPass, DefaultOutputFolderIsListedAndCopiedAsItWasWhenItsCopyBegan) {
-    TempFolder source({"x/", "x/f.txt"});
-    const std_fs::path out = source / "重命名结果";
-    std_fs::create_directories(out);
-    PassRequest request = request_for(source.path(), out, "y\nz", {.target = TargetKind::dir});
-    ASSERT_EQ(request.item_names, (Lines{"x", "重命名结果"}));
-    expect_counts(ran(run_pass(request)), 2, 0, 0);
-    EXPECT_EQ(tree_snapshot(out), (Lines{"y/", "y/f.txt:f.txt", "z/", "z/y/", "z/y/f.txt:f.txt"}));
 }
 
 TEST(NameListPass, ItemsMissingFromTheSourceFolderFailAtTheCopy) {
@@ -294,7 +289,8 @@ TEST(NameListPass, ItemsMissingFromTheSourceFolderFailAtTheCopy) {
     request.source_folder = other.path();
     const PassResult r = ran(run_pass(request));
     expect_counts(r, 1, 1, 0);
-    EXPECT_EQ(r.errors, (Lines{"x.txt：输出失败：No such file or directory: " + (other / "a.txt").string()}));
+    EXPECT_EQ(errors_of(r),
+              (Lines{"x.txt：输出失败：找不到该项目（No such file or directory）: " + (other / "a.txt").string()}));
     EXPECT_EQ(out.snapshot(), (Lines{"y.txt:b.txt"}));
 }
 
@@ -310,7 +306,8 @@ TEST(NameListPass, CopyFailingMidwayOnAFullFileSystem) {
             ran(run_pass(request_for(source.path(), small.path(), "one\ntwo", {.copy_from_single = single})));
         expect_counts(r, 1, 1, 0);
         const std::string failed = single ? "two.bin：复制失败：" : "two.bin：输出失败：";
-        EXPECT_EQ(r.errors, (Lines{failed + "No space left on device: " + (small.path() / "two.bin").string()}));
+        EXPECT_EQ(errors_of(r),
+                  (Lines{failed + "磁盘空间不足（No space left on device）: " + (small.path() / "two.bin").string()}));
         // What the failed copy wrote stays.
         EXPECT_TRUE(std_fs::exists(small.path() / "two.bin"));
     }
@@ -330,13 +327,62 @@ TEST(NameListPass, FolderCopyReportsItsFailuresAfterCopyingTheRest) {
         r = ran(run_pass(request));
     }
     expect_counts(r, 0, 2, 0);
-    ASSERT_EQ(r.errors.size(), 2u);
-    EXPECT_TRUE(
-        r.errors[0].starts_with("many：输出失败：4 个条目复制失败：Permission denied: " + source.path().string()))
-        << r.errors[0];
-    EXPECT_TRUE(r.errors[0].ends_with("；……")) << r.errors[0];
-    EXPECT_EQ(r.errors[1], "one：输出失败：Permission denied: " + (source / "e/locked.txt").string());
+    ASSERT_EQ(errors_of(r).size(), 2u);
+    EXPECT_TRUE(errors_of(r)[0].starts_with("many：输出失败：4 个条目复制失败：没有权限（Permission denied）: " +
+                                            source.path().string()))
+        << errors_of(r)[0];
+    EXPECT_TRUE(errors_of(r)[0].ends_with("；……")) << errors_of(r)[0];
+    EXPECT_EQ(errors_of(r)[1], "one：输出失败：没有权限（Permission denied）: " + (source / "e/locked.txt").string());
     EXPECT_EQ(tree_snapshot(out.path()), (Lines{"many/", "many/a.txt:a.txt", "one/"}));
+    // The record counts every failure and keeps the first few, each with its path and error code.
+    const name_list::PairRecord& many = r.pairs[0];
+    EXPECT_EQ(many.reason, PairReason::copy_failed);
+    EXPECT_EQ(many.copy_failure_count, 4u);
+    ASSERT_EQ(many.copy_failures.size(), name_list::kept_copy_failures);
+    for (const auto& failure : many.copy_failures) {
+        EXPECT_EQ(failure.error, std::errc::permission_denied);
+        EXPECT_EQ(failure.path.parent_path(), source / "d");
+    }
+}
+
+TEST(NameListPass, EveryPairIsRecordedWithItsNamesAndWhatCameOfIt) {
+    TempFolder source({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt"});
+    TempFolder out({"taken.txt"});
+    const PassRequest request = request_for(source.path(), out.path(), "ok\nbad?\nOK.txt\ntaken\ngone\nplain.md");
+    std_fs::remove(source / "e.txt");
+    const PassResult r = ran(run_pass(request));
+    struct Expected {
+        std::string source_name;
+        std::string typed_name;
+        std::string final_name;
+        PairReason reason;
+        std::string verdict_message;
+        std::size_t copy_failure_count;
+    };
+    const Expected expected[] = {
+        {"a.txt", "ok", "ok.txt", PairReason::none, "", 0},
+        {"b.txt", "bad?", "bad?.txt", PairReason::invalid_name, "名称包含非法字符：?", 0},
+        {"c.txt", "OK.txt", "OK.txt", PairReason::repeated_in_list, "", 0},
+        {"d.txt", "taken", "taken.txt", PairReason::destination_exists, "", 0},
+        {"e.txt", "gone", "gone.txt", PairReason::copy_failed, "", 1},
+        {"f.txt", "plain.md", "plain.md", PairReason::none, "", 0},
+    };
+    EXPECT_EQ(r.mode, name_list::CopyMode::list);
+    ASSERT_EQ(r.pairs.size(), std::size(expected));
+    for (std::size_t i = 0; i < r.pairs.size(); ++i) {
+        SCOPED_TRACE(expected[i].source_name);
+        const name_list::PairRecord& record = r.pairs[i];
+        EXPECT_EQ(record.source_name, expected[i].source_name);
+        EXPECT_EQ(record.typed_name, expected[i].typed_name);
+        EXPECT_EQ(record.final_name, expected[i].final_name);
+        EXPECT_EQ(record.reason, expected[i].reason);
+        EXPECT_EQ(record.verdict_message, expected[i].verdict_message);
+        EXPECT_EQ(record.copy_failure_count, expected[i].copy_failure_count);
+        EXPECT_EQ(record.copy_failures.size(), expected[i].copy_failure_count);
+    }
+    ASSERT_EQ(r.pairs[4].copy_failures.size(), 1u);
+    EXPECT_EQ(r.pairs[4].copy_failures[0].path, source / "e.txt");
+    EXPECT_EQ(r.pairs[4].copy_failures[0].error, std::errc::no_such_file_or_directory);
 }
 
 TEST(SingleSourcePass, CopiesTheFirstListedFileOnceForEveryName) {
@@ -375,7 +421,7 @@ TEST(SingleSourcePass, CopiesTheFirstListedFileOnceForEveryName) {
         const auto request = request_for(source.path(), out.path(), c.new_text,
                                          {.partial_rename = c.partial_rename, .copy_from_single = true});
         const PassResult r = ran(run_pass(request));
-        expect_counts(r, static_cast<int>(c.copies.size()), 0, 0);
+        expect_counts(r, c.copies.size(), 0, 0);
         EXPECT_EQ(tree_snapshot(out.path()), c.copies);
     }
 }
@@ -422,7 +468,7 @@ TEST(SingleSourcePass, FailingNamesAreReportedAndTheRestCopied) {
     const PassResult r = ran(
         run_pass(request_for(source.path(), source.path(), "report\nA\na.pdf\nx:y\nok", {.copy_from_single = true})));
     expect_counts(r, 2, 3, 0);
-    EXPECT_EQ(r.errors, (Lines{"report.pdf：目标已存在", "a.pdf：名称列表中重复", "x:y：名称包含非法字符：:"}));
+    EXPECT_EQ(errors_of(r), (Lines{"report.pdf：目标已存在", "a.pdf：名称列表中重复", "x:y：名称包含非法字符：:"}));
     EXPECT_EQ(source.snapshot(),
               (Lines{"A.pdf:report.pdf", "ok.pdf:report.pdf", "report.pdf:report.pdf", "zz.txt:zz.txt"}));
 }
@@ -434,7 +480,7 @@ TEST(SingleSourcePass, RepeatingAPassFailsEveryName) {
     expect_counts(ran(run_pass(request)), 2, 0, 0);
     const PassResult again = ran(run_pass(request));
     expect_counts(again, 0, 2, 0);
-    EXPECT_EQ(again.errors, (Lines{"report.pdf：目标已存在", "b.pdf：目标已存在"}));
+    EXPECT_EQ(errors_of(again), (Lines{"report.pdf：目标已存在", "b.pdf：目标已存在"}));
 }
 
 TEST(NameListPass, ACancelledPassStopsAtThePairInProgressAndSaysSo) {

@@ -8,6 +8,7 @@
 #include "engine/name_rules.h"
 #include "pages/name_list/name_list_pass.h"
 #include "pages/name_list/new_name_list.h"
+#include "pages/name_list/pair_wording.h"
 #include "tests/support/temp_folder.h"
 
 using Lines = std::vector<std::string>;
@@ -25,12 +26,13 @@ TEST(NameListPass, NamesWindowsCannotHoldFailOnWindowsOnly) {
     const auto outcome = name_list::run_pass(request);
     ASSERT_TRUE(std::holds_alternative<name_list::PassResult>(outcome));
     const auto& result = std::get<name_list::PassResult>(outcome);
+    const Lines errors = name_list::failure_lines(result.pairs, result.mode);
 #if defined(_WIN32)
-    EXPECT_EQ(result.errors, (Lines{"CON：名称在 Windows 上不可用", "nul.log：名称在 Windows 上不可用",
-                                    "end.：名称在 Windows 上不可用"}));
+    EXPECT_EQ(errors, (Lines{"CON：名称在 Windows 上不可用", "nul.log：名称在 Windows 上不可用",
+                             "end.：名称在 Windows 上不可用"}));
     EXPECT_EQ(out.snapshot(), Lines{"报告.txt:4.txt"});
 #else
-    EXPECT_EQ(result.errors, Lines{});
+    EXPECT_EQ(errors, Lines{});
     EXPECT_EQ(out.snapshot(), (Lines{"CON.txt:1.txt", "end.:3.txt", "nul.log:2.txt", "报告.txt:4.txt"}));
 #endif
 }

@@ -84,13 +84,13 @@ nth_line() { probe_lines | grep "^$1" | sed -n "$2p"; }
 # -displayfd lets the server pick a free display number, so that parallel runs never collide.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 # A client that comes before the server takes connections fails at once (openbox then ends), so the server
 # is asked first.
 server_answers() { xprop -root >/dev/null 2>&1; }
-for _ in $(seq 200); do server_answers && break; sleep 0.05; done
+for _ in $(seq 600); do server_answers && break; sleep 0.05; done
 server_answers || skip "Xvfb on $DISPLAY does not answer: $(tail -n 3 "$work/xvfb.log")"
 
 mkdir -p "$work/config" "$work/data" "$work/runtime" "$work/journals" "$folder"
@@ -99,7 +99,7 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$wo
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 100); do wm_running && break; sleep 0.1; done
+for _ in $(seq 300); do wm_running && break; sleep 0.1; done
 wm_running || skip "openbox did not start: $(tail -n 3 "$work/openbox.log")"
 
 say "making $items files"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/window_size.h"
-#include "engine/journal.h"
+#include "engine/journal/journal.h"
 #include "gui/background_work.h"
 #include "gui/journal_folder.h"
 #include "gui/page_runs.h"

@@ -6,7 +6,7 @@
 
 #include <QMetaObject>
 
-#include "engine/journal.h"
+#include "engine/journal/journal.h"
 #include "gui/dialogs.h"
 
 class NameListPage;

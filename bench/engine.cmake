@@ -4,4 +4,4 @@ add_executable(engine_bench
   ${CMAKE_CURRENT_LIST_DIR}/engine_floors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bench_folder.cpp
 )
-target_link_libraries(engine_bench PRIVATE renamer_engine)
+target_link_libraries(engine_bench PRIVATE renamer_engine renamer_engine_internals)

@@ -16,9 +16,10 @@
 
 #include "bench/bench_folder.h"
 #include "bench/engine_floors.h"
-#include "engine/name_rules.h"
-#include "engine/outcome_text.h"
-#include "engine/rename_engine.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/rename/rename_engine.h"
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/file_system.h"
-#include "engine/name_rules.h"
+#include "engine/fs/file_system.h"
+#include "engine/names/name_rules.h"
+#include "engine/names/natural_sort_key.h"
+#include "fs/uuid_source.h"
 
 namespace {
 

@@ -27,7 +27,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "engine/name_rules.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
 #include "gui/background_work.h"
 #include "pages/name_list/name_list_pass.h"
 

@@ -19,7 +19,8 @@
 #include <QTextDocument>
 
 #include "app/file_renamer_app.h"
-#include "engine/name_rules.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
 #include "pages/name_list/name_list_page.h"
 #include "pages/name_list/output_names.h"
 #include "pages/name_list/pairing.h"

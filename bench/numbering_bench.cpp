@@ -14,10 +14,11 @@
 #include <QWidget>
 
 #include "app/file_renamer_app.h"
-#include "engine/detailed_listing.h"
-#include "engine/item_order.h"
-#include "engine/name_rules.h"
-#include "engine/rename_engine.h"
+#include "engine/listing/detailed_listing.h"
+#include "engine/listing/item_listing.h"
+#include "engine/listing/item_order.h"
+#include "engine/names/name_rules.h"
+#include "engine/rename/rename_engine.h"
 #include "gui/background_work.h"
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_page.h"

@@ -18,7 +18,7 @@
 #include <QCoreApplication>
 
 #include "bench/bench_folder.h"
-#include "engine/detailed_listing.h"
+#include "engine/listing/detailed_listing.h"
 #include "gui/work_progress.h"
 #include "pages/numbering/photo_date_reader.h"
 #include "tests/photo_dates/support/camera_files.h"

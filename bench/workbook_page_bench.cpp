@@ -27,7 +27,7 @@
 #include <QTreeView>
 
 #include "app/file_renamer_app.h"
-#include "engine/file_system.h"
+#include "engine/fs/file_system.h"
 #include "gui/dialogs.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"

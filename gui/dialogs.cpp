@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "engine/file_system.h"
-#include "engine/path_text.h"
-#include "engine/unicode_text.h"
+#include "engine/fs/file_system.h"
+#include "engine/text/path_text.h"
+#include "engine/text/unicode_text.h"
 #include "gui/message_box_fit.h"
 #include "gui/qt_text.h"
 

@@ -1,6 +1,6 @@
 #include "gui/folder_drop.h"
 
-#include "engine/file_system.h"
+#include "engine/fs/file_system.h"
 #include "gui/dialogs.h"
 #include "gui/drop_paths.h"
 #include "gui/qt_text.h"

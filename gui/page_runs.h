@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/journal.h"
-#include "engine/rename_engine.h"
+#include "engine/journal/journal.h"
+#include "engine/rename/rename_engine.h"
 #include "gui/background_work.h"
 
 class QWidget;

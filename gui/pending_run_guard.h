@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/journal.h"
+#include "engine/journal/journal.h"
 
 class Dialogs;
 class QWidget;

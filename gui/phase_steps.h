@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/run_options.h"
+#include "engine/rename/run_options.h"
 
 // One count across the phases of an in-place rename, which reports each phase's own count from zero.
 // Every item of a phase is one step; the phases still to come are counted at the size of the phase at hand,

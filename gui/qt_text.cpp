@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "engine/path_text.h"
+#include "engine/text/path_text.h"
 
 std::string utf8_from_qstring(const QString& text) {
     const QByteArray utf8 = text.toUtf8();

@@ -1,7 +1,7 @@
 #include "gui/run_texts.h"
 
-#include "engine/outcome_text.h"
-#include "engine/path_text.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/text/path_text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/journal.h"
-#include "engine/rename_engine.h"
+#include "engine/journal/journal.h"
+#include "engine/rename/rename_engine.h"
 
 // The texts in which the pages and the shell report in-place runs that were cancelled, undone or restored.
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/run_options.h"
+#include "engine/rename/run_options.h"
 #include "gui/phase_steps.h"
 
 // How far work has come at one moment. Count and phase are taken together, so that what the dialog shows

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/unicode_text.h"
+#include "engine/text/unicode_text.h"
 
 namespace workbook {
 

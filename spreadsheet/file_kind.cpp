@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/path_text.h"
+#include "engine/text/path_text.h"
 #include "spreadsheet/workbook_reader.h"
 
 namespace workbook {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/file_copy.h"
+#include "engine/fs/file_copy.h"
 
 namespace name_list {
 

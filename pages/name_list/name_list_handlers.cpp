@@ -14,10 +14,11 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
-#include "engine/file_system.h"
-#include "engine/name_rules.h"
-#include "engine/path_text.h"
-#include "engine/unicode_text.h"
+#include "engine/fs/file_system.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
+#include "engine/text/path_text.h"
+#include "engine/text/unicode_text.h"
 #include "gui/background_work.h"
 #include "gui/dialogs.h"
 #include "gui/pending_run_guard.h"

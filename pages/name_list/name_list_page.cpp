@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
 #include "gui/drop_target.h"
 #include "gui/folder_drop.h"
 #include "gui/key_release_filter.h"

@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
 #include "gui/qt_text.h"
 #include "pages/name_list/new_names_editor.h"
 #include "pages/name_list/pairing.h"

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <system_error>
 
-#include "engine/file_copy.h"
-#include "engine/file_system.h"
-#include "engine/path_text.h"
+#include "engine/fs/file_copy.h"
+#include "engine/fs/file_system.h"
+#include "engine/text/path_text.h"
 #include "pages/name_list/pair_checks.h"
 
 namespace name_list {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
 #include "pages/name_list/pair_record.h"
 
 namespace name_list {

@@ -1,6 +1,6 @@
 #include "pages/name_list/new_name_list.h"
 
-#include "engine/unicode_text.h"
+#include "engine/text/unicode_text.h"
 
 namespace name_list {
 

@@ -1,7 +1,7 @@
 #include "pages/name_list/output_names.h"
 
-#include "engine/file_system.h"
-#include "engine/name_rules.h"
+#include "engine/fs/file_system.h"
+#include "engine/names/name_rules.h"
 
 namespace name_list {
 

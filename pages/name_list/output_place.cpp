@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/file_system.h"
-#include "engine/outcome_text.h"
-#include "engine/path_text.h"
+#include "engine/fs/file_system.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/text/path_text.h"
 
 namespace name_list {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file_identity.h"
+#include "engine/fs/file_identity.h"
 
 namespace name_list {
 

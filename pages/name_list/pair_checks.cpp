@@ -1,6 +1,6 @@
 #include "pages/name_list/pair_checks.h"
 
-#include "engine/windows_names.h"
+#include "engine/names/windows_names.h"
 
 namespace name_list {
 

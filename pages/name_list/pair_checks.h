@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
 #include "pages/name_list/pair_record.h"
 
 namespace name_list {

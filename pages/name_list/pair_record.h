@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_copy.h"
+#include "engine/fs/file_copy.h"
 
 // What came of one pair of a copy pass, as data: the words are made from it (pair_wording.h), and nothing
 // reads a sentence back.

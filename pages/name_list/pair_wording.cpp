@@ -1,7 +1,7 @@
 #include "pages/name_list/pair_wording.h"
 
-#include "engine/outcome_text.h"
-#include "engine/windows_names.h"
+#include "engine/names/windows_names.h"
+#include "engine/rename/outcome_text.h"
 #include "pages/name_list/copy_error_text.h"
 
 namespace name_list {

@@ -1,6 +1,6 @@
 #include "pages/name_list/pairing_text.h"
 
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 #include "pages/name_list/pair_wording.h"
 
 namespace name_list {

@@ -1,7 +1,7 @@
 #include "pages/name_list/pass_summary.h"
 
-#include "engine/outcome_text.h"
-#include "engine/path_text.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/text/path_text.h"
 #include "pages/name_list/pair_wording.h"
 
 namespace name_list {

@@ -1,6 +1,7 @@
 #include "pages/name_list/source_listing.h"
 
-#include "engine/path_text.h"
+#include "engine/listing/item_listing.h"
+#include "engine/text/path_text.h"
 #include "pages/name_list/output_place.h"
 
 namespace name_list {

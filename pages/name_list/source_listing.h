@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/name_rules.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
 
 namespace name_list {
 

@@ -14,10 +14,11 @@
 #include <QString>
 #include <QTimer>
 
-#include "engine/dealt_numbering.h"
-#include "engine/outcome_text.h"
-#include "engine/rename_engine.h"
-#include "engine/unicode_text.h"
+#include "engine/listing/item_listing.h"
+#include "engine/rename/dealt_numbering.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/rename/rename_engine.h"
+#include "engine/text/unicode_text.h"
 #include "gui/dialogs.h"
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"

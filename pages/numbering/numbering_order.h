@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/detailed_listing.h"
-#include "engine/item_order.h"
+#include "engine/listing/detailed_listing.h"
+#include "engine/listing/item_order.h"
 #include "pages/numbering/numbering_rules.h"
 
 // The Numbering page's choice of order ("排序方式", "倒序") and of the first number ("起始编号") as plain

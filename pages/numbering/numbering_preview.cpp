@@ -1,6 +1,6 @@
 #include "pages/numbering/numbering_preview.h"
 
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 
 namespace numbering {
 namespace {

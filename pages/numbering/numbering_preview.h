@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/folder_snapshot.h"
-#include "engine/name_rules.h"
+#include "engine/listing/folder_snapshot.h"
+#include "engine/names/name_rules.h"
 #include "pages/numbering/numbering_order.h"
 #include "pages/numbering/numbering_rules.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/outcome_text.h"
-#include "engine/unicode_text.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/text/unicode_text.h"
 
 namespace numbering {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/name_rules.h"
-#include "engine/rename_engine.h"
+#include "engine/names/name_rules.h"
+#include "engine/rename/rename_engine.h"
 
 // The Numbering page's decisions as plain functions: what the preview shows, which new name each item
 // gets and what the summaries say. Texts are UTF-8; names are the listing's bytes, kept as they are.

@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "engine/file_system.h"
-#include "engine/outcome_text.h"
-#include "engine/path_text.h"
-#include "engine/unicode_text.h"
+#include "engine/fs/file_system.h"
+#include "engine/listing/item_listing.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/text/path_text.h"
+#include "engine/text/unicode_text.h"
 
 namespace numbering {
 namespace {

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/detailed_listing.h"
-#include "engine/folder_snapshot.h"
-#include "engine/name_rules.h"
+#include "engine/listing/detailed_listing.h"
+#include "engine/listing/folder_snapshot.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
 
 // The first steps that the preview, the rename action and random renaming share: trim the folder, check
 // it, build the extension filter and list the items.

@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "engine/path_text.h"
+#include "engine/text/path_text.h"
 #include "gui/work_progress.h"
 #include "photo_dates/date_answer.h"
 

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "engine/detailed_listing.h"
+#include "engine/listing/detailed_listing.h"
 
 class WorkProgress;
 

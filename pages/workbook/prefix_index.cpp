@@ -4,7 +4,7 @@
 #include <bit>
 #include <numeric>
 
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
 
 PrefixIndex::PrefixIndex(std::vector<std::string> names_in_order) : names_(std::move(names_in_order)) {
     by_name_.resize(names_.size());

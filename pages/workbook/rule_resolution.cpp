@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/file_system.h"
-#include "engine/name_rules.h"
-#include "engine/path_text.h"
-#include "engine/unicode_text.h"
+#include "engine/fs/file_system.h"
+#include "engine/names/name_rules.h"
+#include "engine/text/path_text.h"
+#include "engine/text/unicode_text.h"
 #include "pages/workbook/prefix_index.h"
 
 namespace {

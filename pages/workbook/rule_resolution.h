@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/rename_engine.h"
+#include "engine/rename/rename_engine.h"
 #include "pages/workbook/rename_rule.h"
 
 // A rule that resolved to an entry of the folder and goes to the engine.

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 
 RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
     RunReport report;

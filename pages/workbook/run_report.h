@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/rename_engine.h"
+#include "engine/rename/rename_engine.h"
 #include "pages/workbook/rename_rule.h"
 #include "pages/workbook/rule_resolution.h"
 

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "engine/file_system.h"
-#include "engine/name_rules.h"
-#include "engine/path_text.h"
-#include "engine/unicode_text.h"
+#include "engine/fs/file_system.h"
+#include "engine/names/name_rules.h"
+#include "engine/text/path_text.h"
+#include "engine/text/unicode_text.h"
 #include "gui/dialogs.h"
 #include "gui/drop_paths.h"
 #include "gui/drop_target.h"

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "engine/outcome_text.h"
-#include "engine/rename_engine.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/rename/rename_engine.h"
 #include "gui/dialogs.h"
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/unicode_text.h"
+#include "engine/text/unicode_text.h"
 #include "spreadsheet/cell_text.h"
 
 namespace workbook {

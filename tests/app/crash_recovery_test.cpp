@@ -14,8 +14,8 @@
 #include <QMainWindow>
 
 #include "app/file_renamer_app.h"
-#include "engine/journal.h"
-#include "engine/rename_engine.h"
+#include "engine/journal/journal.h"
+#include "engine/rename/rename_engine.h"
 #include "pages/name_list/name_list_page.h"
 #include "pages/numbering/numbering_page.h"
 #include "pages/workbook/workbook_page.h"

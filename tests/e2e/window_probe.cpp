@@ -31,7 +31,7 @@
 
 #include "app/file_renamer_app.h"
 #include "app/qt_translations.h"
-#include "engine/operation_delay.h"
+#include "engine/testing/operation_delay.h"
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
 #include "pages/numbering/numbering_page.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/dealt_numbering.h"
-#include "engine/journal.h"
+#include "engine/journal/journal.h"
+#include "engine/rename/dealt_numbering.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
 

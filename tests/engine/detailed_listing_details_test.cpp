@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/detailed_listing.h"
+#include "engine/listing/detailed_listing.h"
 #include "tests/support/temp_folder.h"
 
 using namespace engine;

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/detailed_listing.h"
-#include "engine/name_rules.h"
+#include "engine/listing/detailed_listing.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
 #include "tests/engine/support/permission_checks.h"
 #include "tests/support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/file_copy.h"
+#include "engine/fs/file_copy.h"
 #include "tests/support/small_mount.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tree_snapshot.h"

@@ -1,4 +1,4 @@
-#include "engine/file_system.h"
+#include "engine/fs/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/rename_engine.h"
-#include "engine/temporary_names.h"
+#include "engine/names/temporary_names.h"
+#include "engine/rename/rename_engine.h"
+#include "fs/uuid_source.h"
+#include "rename/temporary_ids.h"
 #include "tests/support/temp_folder.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/item_order.h"
+#include "engine/listing/item_order.h"
 
 using namespace engine;
 

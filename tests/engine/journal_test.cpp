@@ -1,6 +1,6 @@
 // Journaled runs on real folders: killed at chosen points and restored, undone, cancelled in each phase,
 // and journals that are not whole.
-#include "engine/journal.h"
+#include "engine/journal/journal.h"
 
 // A crash is made with fork and SIGKILL, which Windows lacks: there the tests that need one are left out.
 #if !defined(_WIN32)
@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/crc32.h"
-#include "engine/outcome_text.h"
-#include "engine/rename_engine.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/rename/rename_engine.h"
+#include "journal/crc32.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
 

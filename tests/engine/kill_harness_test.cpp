@@ -18,10 +18,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/journal.h"
-#include "engine/operation_delay.h"
-#include "engine/outcome_text.h"
-#include "engine/rename_engine.h"
+#include "engine/journal/journal.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/rename/rename_engine.h"
+#include "engine/testing/operation_delay.h"
 #include "tests/support/temp_folder.h"
 
 using namespace engine;

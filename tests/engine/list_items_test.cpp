@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/name_rules.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
+#include "engine/names/natural_sort_key.h"
 #include "tests/engine/support/permission_checks.h"
 #include "tests/support/temp_folder.h"
 

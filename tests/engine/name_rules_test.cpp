@@ -1,4 +1,4 @@
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
+#include "engine/names/natural_sort_key.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 
 TEST(OutcomeText, FailureDetailsShowTheFirstTenLinesAndCountTheRest) {
     struct Case {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_system.h"
-#include "engine/rename_engine.h"
+#include "engine/fs/file_system.h"
+#include "engine/rename/rename_engine.h"
 #include "tests/engine/support/direct_read.h"
 #include "tests/engine/support/exfat_volume.h"
 #include "tests/engine/support/rename_checks.h"

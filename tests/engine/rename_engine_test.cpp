@@ -1,4 +1,4 @@
-#include "engine/rename_engine.h"
+#include "engine/rename/rename_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 
-#include "engine/windows_error.h"
+#include "fs/windows_error.h"
 #endif
 
 using namespace engine;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/rename_engine.h"
+#include "engine/rename/rename_engine.h"
 #include "tests/engine/support/immutable_entry.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"

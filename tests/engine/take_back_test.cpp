@@ -1,6 +1,6 @@
 // Restores and undos on real folders: killed themselves, with the folder moved, replaced, made read-only
 // or holding names no new name may have, with a journal that stops being written, and raced.
-#include "engine/journal.h"
+#include "engine/journal/journal.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/durable_file.h"
-#include "engine/journal_files.h"
-#include "engine/outcome_text.h"
-#include "engine/rename_engine.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/rename/rename_engine.h"
+#include "fs/durable_file.h"
+#include "journal/journal_files.h"
 #include "tests/engine/support/immutable_entry.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,6 @@
 // The Windows file-system layer against the faults a path-based Win32 layer has: names cut at a NUL or
 // bent by the Win32 name rules, long paths, lone surrogates, hidden attributes, ANSI error texts.
-#include "engine/file_system.h"
+#include "engine/fs/file_system.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/durable_file.h"
-#include "engine/file_copy.h"
-#include "engine/name_rules.h"
-#include "engine/path_text.h"
-#include "engine/rename_engine.h"
-#include "engine/windows_paths.h"
-#include "engine/wtf8.h"
+#include "engine/fs/file_copy.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
+#include "engine/rename/rename_engine.h"
+#include "engine/text/path_text.h"
+#include "fs/durable_file.h"
+#include "fs/windows_paths.h"
 #include "tests/engine/support/rename_checks.h"
 #include "tests/support/temp_folder.h"
+#include "text/wtf8.h"
 
 using namespace engine;
 namespace std_fs = std::filesystem;

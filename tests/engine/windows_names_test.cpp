@@ -1,4 +1,4 @@
-#include "engine/windows_names.h"
+#include "engine/names/windows_names.h"
 
 #include <gtest/gtest.h>
 

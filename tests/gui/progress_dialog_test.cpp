@@ -12,7 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "engine/rename_engine.h"
+#include "engine/rename/rename_engine.h"
 #include "gui/work_progress.h"
 #include "tests/support/temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/operation_delay.h"
+#include "engine/testing/operation_delay.h"
 
 // While alive, every rename and copy of the file-system layer takes `delay` longer, so that a few dozen
 // files make work long enough to watch.

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #if defined(_WIN32)
-#include "engine/windows_paths.h"
+#include "fs/windows_paths.h"
 #endif
 
 namespace std_fs = std::filesystem;

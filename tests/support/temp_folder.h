@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/path_text.h"
+#include "engine/text/path_text.h"
 
 // A fresh folder under the system temp directory, removed with everything in it at the end of the test.
 // Layout entries: "a.txt" is a file whose content is its own name, "sub/" a folder, "sub/b.txt" a file in it.

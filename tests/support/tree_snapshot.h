@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/path_text.h"
+#include "engine/text/path_text.h"
 
 // Everything below `root`, sorted by relative path: "a/b.txt:content" for a file, "a/" for a folder,
 // "a/l@target" for a symbolic link (never followed), "a/p?" for anything else.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 
 std::string message_of(std::errc e) { return engine::system_error_text(std::make_error_code(e)); }
 

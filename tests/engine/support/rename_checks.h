@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/rename_engine.h"
+#include "engine/rename/rename_engine.h"
 
 // The platform's description of an error, as the engine's lines put it after their Chinese text.
 std::string message_of(std::errc e);

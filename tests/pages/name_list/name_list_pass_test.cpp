@@ -10,7 +10,8 @@
 
 #include <sys/stat.h>
 
-#include "engine/name_rules.h"
+#include "engine/listing/item_listing.h"
+#include "engine/names/name_rules.h"
 #include "pages/name_list/name_list_pass.h"
 #include "pages/name_list/new_name_list.h"
 #include "pages/name_list/pair_wording.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/name_rules.h"
+#include "engine/names/name_rules.h"
 #include "pages/name_list/output_place.h"
 #include "pages/name_list/source_listing.h"
 #include "tests/support/temp_folder.h"

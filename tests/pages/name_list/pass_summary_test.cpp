@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/outcome_text.h"
-#include "engine/path_text.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/text/path_text.h"
 #include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/pair_wording.h"
 #include "pages/name_list/pass_summary.h"

@@ -1,4 +1,4 @@
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 #include "tests/pages/numbering/numbering_page_fixture.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/outcome_text.h"
+#include "engine/rename/outcome_text.h"
 #include "pages/numbering/page_listing.h"
 #include "tests/pages/numbering/unprivileged_file_access.h"
 #include "tests/support/temp_folder.h"

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/detailed_listing.h"
+#include "engine/listing/detailed_listing.h"
 #include "gui/work_progress.h"
 #include "pages/numbering/photo_date_reader.h"
 #include "tests/photo_dates/support/camera_files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_system.h"
+#include "engine/fs/file_system.h"
 #include "tests/pages/workbook/case_name.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/without_dac_override.h"

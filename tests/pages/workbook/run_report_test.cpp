@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/rename_engine.h"
+#include "engine/rename/rename_engine.h"
 #include "pages/workbook/rule_resolution.h"
 #include "tests/pages/workbook/case_name.h"
 #include "tests/support/temp_folder.h"

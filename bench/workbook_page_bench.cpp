@@ -29,6 +29,7 @@
 #include "app/file_renamer_app.h"
 #include "engine/file_system.h"
 #include "gui/dialogs.h"
+#include "pages/workbook/rule_forecast.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
 #include "pages/workbook/workbook_page.h"
@@ -195,7 +196,8 @@ print((done - imported) * 1000, (done - start) * 1000)
         pandas_read, pandas_read / load, pandas_with_import);
 }
 
-void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& scratch) {
+// IMG_000000.jpg, IMG_000001.jpg, ...
+std_fs::path make_image_folder(const std_fs::path& scratch) {
     const auto folder = scratch / "folder";
     std_fs::create_directories(folder);
     char name[32];
@@ -203,6 +205,50 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& sc
         std::snprintf(name, sizeof name, "IMG_%06d.jpg", i);
         std::ofstream(folder / name);
     }
+    return folder;
+}
+
+// What the match column costs: every one of 100,000 rules resolved against the 100,000 entries and
+// planned by the engine, named the three ways a rule can name its entry.
+void bench_forecast(const std_fs::path& folder) {
+    struct Naming {
+        const char* name;
+        const char* suffix;
+        MatchKind match;
+    };
+    const Naming namings[] = {
+        {"whole names", ".jpg", MatchKind::exact},
+        {"bases", "", MatchKind::base},
+        {"beginnings", ".", MatchKind::prefix},
+    };
+    std::printf("forecast: %d rules against %d entries, best of %d\n", load_rules, folder_entries, repeats);
+    for (const Naming& naming : namings) {
+        std::deque<std::string> texts;  // the rules view these
+        std::vector<RenameRule> rules;
+        char name[48];
+        for (int i = 0; i < load_rules; ++i) {
+            std::snprintf(name, sizeof name, "IMG_%06d%s", i, naming.suffix);
+            const std::string_view original = texts.emplace_back(name);
+            std::snprintf(name, sizeof name, "trip_%06d", i);
+            rules.push_back({original, texts.emplace_back(name)});
+        }
+        RulePlan plan;
+        const double resolve = best_of(repeats, [&] { plan = resolve_rules(folder, rules); });
+        if (plan.row_records.size() != rules.size() || plan.row_records.back().match != naming.match)
+            throw std::runtime_error(std::string("forecast rules unresolved: ") + naming.name);
+        engine::RenameResult outcome;
+        const double engine_plan = best_of(repeats, [&] {
+            outcome =
+                engine::plan_two_phase_rename(folder, plan.rename_pairs, workbook_conflict_mode, workbook_suffix_form);
+        });
+        if (outcome.fail != 0) throw std::runtime_error(std::string("forecast refused pairs: ") + naming.name);
+        const double whole = best_of(repeats, [&] { forecast_rules(folder, rules); });
+        std::printf("  by %-12s resolve %7.1f ms, engine plan %7.1f ms, forecast_rules %7.1f ms\n", naming.name,
+                    resolve, engine_plan, whole);
+    }
+}
+
+void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& folder, const std_fs::path& scratch) {
     // Every fifth entry, named without its extension, so no rule names an entry exactly.
     const auto workbook = scratch / "rules_20000.xlsx";
     write_rules_workbook(workbook, run_rules, folder_entries / run_rules, "IMG_", "holiday_");
@@ -253,7 +299,9 @@ int main(int argc, char** argv) {
     try {
         ScratchFolder scratch;
         bench_load(*app.workbook_page(), quiet, scratch.path);
-        bench_run(*app.workbook_page(), quiet, scratch.path);
+        const auto folder = make_image_folder(scratch.path);
+        bench_forecast(folder);
+        bench_run(*app.workbook_page(), quiet, folder, scratch.path);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_workbook_page: %s\n", e.what());
         return 1;

@@ -1,5 +1,6 @@
 #include "pages/workbook/rule_resolution.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/file_system.h"
@@ -16,12 +17,18 @@ class FolderPrefixes {
 public:
     explicit FolderPrefixes(const std::filesystem::path& folder) : folder_(folder) {}
 
+    struct Extended {
+        std::string entry;
+        MatchKind match;
+    };
+
     // The entry whose base is `name`, else the first that begins with it.
-    std::optional<std::string> entry_extending(std::string_view name) {
+    std::optional<Extended> entry_extending(std::string_view name) {
         if (!listed_) list();
         if (!index_) return std::nullopt;
-        if (auto by_base = index_->first_with_base(name)) return by_base;
-        return index_->first_with_prefix(name);
+        if (auto by_base = index_->first_with_base(name)) return Extended{*std::move(by_base), MatchKind::base};
+        if (auto by_prefix = index_->first_with_prefix(name)) return Extended{*std::move(by_prefix), MatchKind::prefix};
+        return std::nullopt;
     }
 
 private:
@@ -56,6 +63,7 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
         const std::string new_name = engine::text::trim(rules[idx].new_name);
         std::string actual_old_name = original_name;
         std::string final_new_name = new_name;
+        MatchKind match = MatchKind::exact;
 
         bool resolved = false;
         if (is_plain_entry_name(original_name)) {
@@ -63,7 +71,8 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
             if (!resolved) {
                 if (auto found = prefixes.entry_extending(original_name)) {
                     resolved = true;
-                    actual_old_name = std::move(*found);
+                    actual_old_name = std::move(found->entry);
+                    match = found->match;
                     // An empty new name stays empty, so the engine refuses it, rather than turning the
                     // entry into a hidden file named by its extension alone.
                     if (!new_name.empty() && engine::split_extension(new_name).second.empty()) {
@@ -78,7 +87,14 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
             continue;
         }
         plan.rename_pairs.push_back({actual_old_name, final_new_name});
-        plan.row_records.push_back({idx, original_name, std::move(final_new_name), std::move(actual_old_name)});
+        plan.row_records.push_back({idx, original_name, std::move(final_new_name), std::move(actual_old_name), match});
     }
     return plan;
+}
+
+std::optional<std::size_t> record_position(const RulePlan& plan, std::size_t idx) {
+    const auto found = std::lower_bound(plan.row_records.begin(), plan.row_records.end(), idx,
+                                        [](const RowRecord& record, std::size_t i) { return record.idx < i; });
+    if (found == plan.row_records.end() || found->idx != idx) return std::nullopt;
+    return static_cast<std::size_t>(found - plan.row_records.begin());
 }

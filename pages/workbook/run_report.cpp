@@ -7,7 +7,7 @@
 RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
     RunReport report;
     for (const auto& rule : plan.not_found) {
-        std::string line = "未找到：" + rule.original_name;
+        std::string line = not_found_line(rule.original_name);
         report.rows.push_back({rule.idx, {rule.original_name, rule.new_name, status_not_found, line}});
         report.failed_list.push_back(std::move(line));
     }
@@ -31,6 +31,8 @@ RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
     report.fail = static_cast<int>(report.rows.size()) - result.ok;
     return report;
 }
+
+std::string not_found_line(std::string_view original_name) { return "未找到：" + std::string(original_name); }
 
 std::string compose_run_summary(int success, int fail, const std::vector<std::string>& failed_list) {
     // A missing name listed by several rules, or one entry's lines claimed by several rows, is told once.

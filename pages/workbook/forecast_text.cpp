@@ -18,9 +18,8 @@ const UnresolvedRule& unresolved_rule(const RulePlan& plan, std::size_t idx) {
 std::string match_text(const RulePlan& plan, std::size_t idx) {
     const auto k = record_position(plan, idx);
     if (!k) return status_not_found;
-    const RowRecord& record = plan.row_records[*k];
-    std::string text = engine::shown_name(record.actual_old_name);
-    switch (record.match) {
+    std::string text = engine::shown_name(plan.rename_pairs[*k].old_name);
+    switch (plan.row_records[*k].match) {
         case MatchKind::exact: break;
         case MatchKind::base: text += match_by_base_note; break;
         case MatchKind::prefix: text += match_by_prefix_note; break;

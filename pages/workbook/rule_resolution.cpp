@@ -5,7 +5,6 @@
 
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
-#include "engine/path_text.h"
 #include "engine/unicode_text.h"
 #include "pages/workbook/prefix_index.h"
 
@@ -57,6 +56,10 @@ bool is_plain_entry_name(std::string_view name) {
 
 RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<RenameRule>& rules) {
     RulePlan plan;
+    plan.rename_pairs.reserve(rules.size());
+    plan.row_records.reserve(rules.size());
+    // Opened once, so that each rule costs one lookup of its name in the folder, not a walk of the whole path.
+    const engine::fs::FolderAccess access(folder);
     FolderPrefixes prefixes(folder);
     for (std::size_t idx = 0; idx < rules.size(); ++idx) {
         const std::string original_name = engine::text::trim(rules[idx].original);
@@ -67,7 +70,7 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
 
         bool resolved = false;
         if (is_plain_entry_name(original_name)) {
-            resolved = engine::fs::exists(folder / engine::path_from_utf8(original_name));
+            resolved = access.exists(original_name);
             if (!resolved) {
                 if (auto found = prefixes.entry_extending(original_name)) {
                     resolved = true;
@@ -86,8 +89,8 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
             plan.not_found.push_back({idx, original_name, new_name});
             continue;
         }
-        plan.rename_pairs.push_back({actual_old_name, final_new_name});
-        plan.row_records.push_back({idx, original_name, std::move(final_new_name), std::move(actual_old_name), match});
+        plan.rename_pairs.push_back({std::move(actual_old_name), std::move(final_new_name)});
+        plan.row_records.push_back({idx, original_name, match});
     }
     return plan;
 }

@@ -15,12 +15,11 @@
 // split, or as the beginning of its name.
 enum class MatchKind : std::uint8_t { exact, base, prefix };
 
-// A rule that resolved to an entry of the folder and goes to the engine.
+// A rule that resolved to an entry of the folder and goes to the engine; the entry's name and the new
+// name it is to get, completed by the entry's extension, are the rule's pair.
 struct RowRecord {
     std::size_t idx;
     std::string original_name;
-    std::string final_new_name;
-    std::string actual_old_name;
     MatchKind match;
 };
 
@@ -32,7 +31,7 @@ struct UnresolvedRule {
 };
 
 // Every rule is in exactly one of row_records and not_found, each in rule order; rename_pairs[k] is the
-// pair of row_records[k].
+// pair of row_records[k], which the plan keeps once.
 struct RulePlan {
     std::vector<engine::RenamePair> rename_pairs;
     std::vector<RowRecord> row_records;

@@ -14,6 +14,7 @@ RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
     // Row k of the plan handed pair k to the engine, whose record k says what became of it.
     for (std::size_t k = 0; k < plan.row_records.size(); ++k) {
         const RowRecord& record = plan.row_records[k];
+        const std::string& final_new_name = plan.rename_pairs[k].new_name;
         const engine::ItemRecord& outcome = result.items[k];
         if (!outcome.failed() && outcome.rest == engine::Rest::final_name) {
             report.rows.push_back(
@@ -22,10 +23,9 @@ RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
             continue;
         }
         std::string line = outcome.failed() ? engine::failure_line(plan.rename_pairs, result, k)
-                                            : record.original_name + " -> " + record.final_new_name + "：未知错误";
+                                            : record.original_name + " -> " + final_new_name + "：未知错误";
         report.failed_list.push_back(line);
-        report.rows.push_back(
-            {record.idx, {record.original_name, record.final_new_name, status_failed, std::move(line)}});
+        report.rows.push_back({record.idx, {record.original_name, final_new_name, status_failed, std::move(line)}});
     }
     report.success = result.ok;
     report.fail = static_cast<int>(report.rows.size()) - result.ok;

@@ -14,8 +14,8 @@
 
 namespace {
 
-// "idx: original_name | actual_old_name -> final_new_name" per resolved rule, "idx: original_name | 未找到"
-// per unresolved one, in rule order.
+// "idx: original_name | entry -> new name" per resolved rule, "idx: original_name | 未找到" per unresolved
+// one, in rule order.
 std::vector<std::string> describe(const RulePlan& plan) {
     std::vector<std::string> out;
     std::size_t r = 0;
@@ -25,10 +25,8 @@ std::vector<std::string> describe(const RulePlan& plan) {
                                  (r < plan.row_records.size() && plan.row_records[r].idx < plan.not_found[n].idx);
         if (take_record) {
             const auto& rec = plan.row_records[r];
-            EXPECT_EQ(plan.rename_pairs[r].old_name, rec.actual_old_name);
-            EXPECT_EQ(plan.rename_pairs[r].new_name, rec.final_new_name);
-            out.push_back(std::to_string(rec.idx) + ": " + rec.original_name + " | " + rec.actual_old_name + " -> " +
-                          rec.final_new_name);
+            out.push_back(std::to_string(rec.idx) + ": " + rec.original_name + " | " + plan.rename_pairs[r].old_name +
+                          " -> " + plan.rename_pairs[r].new_name);
             ++r;
         } else {
             const auto& miss = plan.not_found[n];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/file_system.h"
 #include "engine/name_rules.h"
@@ -12,14 +13,22 @@ namespace {
 
 // The folder is listed at most once per run: nothing in the run changes it before the engine is called,
 // so one listing answers every rule as a fresh listing per rule would.
-class FolderPrefixes {
+class FolderEntries {
 public:
-    explicit FolderPrefixes(const std::filesystem::path& folder) : folder_(folder) {}
+    // Opened once, so that a rule costs at most one lookup of its name in the folder, not a walk of the path.
+    explicit FolderEntries(const std::filesystem::path& folder) : access_(folder) {}
 
     struct Extended {
         std::string entry;
         MatchKind match;
     };
+
+    // Whether an entry answers to exactly `name`, a plain entry name, links followed. Once the folder is
+    // listed, a file system that compares names byte for byte leaves the listing the whole answer.
+    bool has(const std::string& name) const {
+        if (index_ && exact_) return index_->contains(name) && !dangling_.contains(name);
+        return access_.exists(name);
+    }
 
     // The entry whose base is `name`, else the first that begins with it.
     std::optional<Extended> entry_extending(std::string_view name) {
@@ -33,19 +42,24 @@ public:
 private:
     void list() {
         listed_ = true;
-        try {
-            std::vector<std::string> names;
-            for (auto& entry : engine::fs::read_folder(folder_)) names.push_back(std::move(entry.name));
-            index_.emplace(std::move(names));
-        } catch (const std::filesystem::filesystem_error&) {
-            // An unreadable folder leaves every rule that needs the prefix match unresolved; the rows
-            // say "未找到", which is the whole report this failure gets.
-        }
+        std::vector<std::string> names;
+        const bool read = access_.visit_entries([&](const engine::fs::EntryInfo& entry) {
+            names.emplace_back(entry.name);
+            if (entry.dangling) dangling_.emplace(entry.name);
+        });
+        // An unreadable folder leaves every rule that needs the prefix match unresolved; the rows say
+        // "未找到", which is the whole report this failure gets.
+        if (!read) return;
+        index_.emplace(std::move(names));
+        exact_ = access_.compares_names_exactly();
     }
 
-    const std::filesystem::path& folder_;
+    const engine::fs::FolderAccess access_;
     bool listed_ = false;
     std::optional<PrefixIndex> index_;
+    bool exact_ = false;
+    // Listed, yet naming nothing a lookup that follows links finds.
+    std::unordered_set<std::string> dangling_;
 };
 
 }  // namespace
@@ -58,9 +72,7 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
     RulePlan plan;
     plan.rename_pairs.reserve(rules.size());
     plan.row_records.reserve(rules.size());
-    // Opened once, so that each rule costs one lookup of its name in the folder, not a walk of the whole path.
-    const engine::fs::FolderAccess access(folder);
-    FolderPrefixes prefixes(folder);
+    FolderEntries entries(folder);
     for (std::size_t idx = 0; idx < rules.size(); ++idx) {
         const std::string original_name = engine::text::trim(rules[idx].original);
         const std::string new_name = engine::text::trim(rules[idx].new_name);
@@ -70,9 +82,9 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
 
         bool resolved = false;
         if (is_plain_entry_name(original_name)) {
-            resolved = access.exists(original_name);
+            resolved = entries.has(original_name);
             if (!resolved) {
-                if (auto found = prefixes.entry_extending(original_name)) {
+                if (auto found = entries.entry_extending(original_name)) {
                     resolved = true;
                     actual_old_name = std::move(found->entry);
                     match = found->match;

@@ -87,10 +87,10 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folde
     tree_->setUniformRowHeights(true);
     tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tree_->header()->setStretchLastSection(false);
-    tree_->setColumnWidth(0, 220);
-    tree_->setColumnWidth(1, 220);
-    tree_->setColumnWidth(RuleTableModel::match_column, 240);
-    tree_->setColumnWidth(RuleTableModel::status_column, 160);
+    tree_->setColumnWidth(0, 200);
+    tree_->setColumnWidth(1, 200);
+    tree_->setColumnWidth(RuleTableModel::match_column, 250);
+    tree_->setColumnWidth(RuleTableModel::status_column, 210);
     preview_layout->addWidget(tree_);
 
     auto* clear_button = make_button(QStringLiteral("清除"), this);

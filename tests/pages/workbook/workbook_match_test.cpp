@@ -120,6 +120,7 @@ TEST_P(ForecastOnThePage, ShowsWhatTheRunThenDoes) {
     EXPECT_EQ(matches(), c.matches);
     EXPECT_EQ(statuses(), c.statuses);
     EXPECT_EQ(status_tooltips(), c.tooltips);
+    save_screenshot(QString::fromStdString("workbook_page_forecast_" + case_name(c.name)));
 
     click("开始重命名");
     EXPECT_EQ(matches(), c.matches);
@@ -277,7 +278,6 @@ TEST_F(WorkbookMatchTest, AForecastKeepsTheViewWhereItWas) {
     EXPECT_EQ(matches().back(), "未找到");
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(tree()->verticalScrollBar()->value(), scrolled);
-    save_screenshot("workbook_page_forecast");
 }
 
 }  // namespace

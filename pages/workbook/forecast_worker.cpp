@@ -24,7 +24,13 @@ void ForecastWorker::drop() {
     waiting_.reset();
 }
 
+void ForecastWorker::drop_and_wait() {
+    drop();
+    if (worker_.joinable()) worker_.join();
+}
+
 void ForecastWorker::start(Request request) {
+    running_ = request.generation;
     worker_ = std::thread([this, request = std::move(request)] {
         std::shared_ptr<const RuleForecast> forecast;
         try {
@@ -39,6 +45,8 @@ void ForecastWorker::start(Request request) {
 }
 
 void ForecastWorker::finished(std::uint64_t generation, std::shared_ptr<const RuleForecast> forecast) {
+    // The notice of a thread that drop_and_wait() already joined may come after a newer thread started.
+    if (!worker_.joinable() || generation != running_) return;
     worker_.join();
     if (waiting_) {
         Request next = *std::move(waiting_);

@@ -31,6 +31,8 @@ public:
     void request(std::filesystem::path folder, std::shared_ptr<const std::vector<RenameRule>> rules);
     // Forgets every request made so far: nothing more reaches `on_ready` until the next one.
     void drop();
+    // The same, and returns once the forecast in flight has ended, so that nothing reads the folder any more.
+    void drop_and_wait();
     // Whether a forecast is being computed, wanted or not.
     bool busy() const { return worker_.joinable(); }
 
@@ -47,6 +49,8 @@ private:
     OnReady on_ready_;
     // The newest request, counted; a result of an older one is dropped.
     std::uint64_t generation_ = 0;
+    // The request whose forecast the thread computes.
+    std::uint64_t running_ = 0;
     // A request that waits for the forecast in flight to end.
     std::optional<Request> waiting_;
     std::thread worker_;

@@ -35,6 +35,13 @@ void WorkbookPage::stop_forecasts() {
     forecaster_->drop();
 }
 
+void WorkbookPage::settle_forecasts() {
+    match_timer_->stop();
+    // A forecast still reading the folder while a run moves its entries foresees nothing, and its lookups
+    // would only compete with the run's own (on a FUSE volume, through the same kernel cache).
+    forecaster_->drop_and_wait();
+}
+
 void WorkbookPage::show_forecast(std::shared_ptr<const RuleForecast> forecast) {
     rows_->show_forecast(std::move(forecast));
     emit matches_shown();

@@ -52,7 +52,8 @@ public:
     void start();
     // Empties both fields, the rules and the table.
     void clear();
-    // Renames the items of the last run back, when it can be undone; rows it had marked are waiting again.
+    // Renames the items of the last run back, when it can be undone; every row waits again, and what it
+    // matches is forecast afresh.
     void undo_last_run();
     // Forecasts the rules against the folder the field names, as a run would resolve and plan them; the
     // table shows the outcome when matches_shown() is emitted. Without rules or a folder, nothing matches.
@@ -79,8 +80,10 @@ private:
     // Sets up the forecast that follows the folder field.
     void follow_folder_field();
     void show_forecast(std::shared_ptr<const RuleForecast> forecast);
-    // Forgets the forecast pending or in flight, before work that changes the folder.
+    // Forgets the forecast pending or in flight.
     void stop_forecasts();
+    // The same, and waits for the one in flight to stop reading the folder, before work that changes it.
+    void settle_forecasts();
     void on_folder_drop(const QMimeData& data);
     void on_excel_drop(const QMimeData& data);
 

@@ -36,8 +36,7 @@ void WorkbookPage::start() {
     // A folder that does not exist is not refused here: every rule then ends as not found.
     const auto target_folder = path_from_qstring(folder());
     if (!may_run_on(this, *dialogs_, runs_.journal_folder(), target_folder)) return;
-    // A forecast read while the run moves entries would foresee neither the folder before nor after it.
-    stop_forecasts();
+    settle_forecasts();
     const auto plan = std::make_shared<const RulePlan>(resolve_rules(target_folder, *rules_));
     const engine::RenameResult result = runs_.run(engine::RunKind::workbook, [&](const engine::RunOptions& options) {
         return engine::execute_two_phase_rename(target_folder, plan->rename_pairs, workbook_conflict_mode,
@@ -67,7 +66,7 @@ void WorkbookPage::start() {
 
 void WorkbookPage::undo_last_run() {
     if (!runs_.can_undo()) return;
-    stop_forecasts();
+    settle_forecasts();
     const engine::TakeBack back = runs_.undo();
     undo_button_->setEnabled(runs_.can_undo());
     if (back.result.cancelled) {

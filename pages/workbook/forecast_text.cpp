@@ -1,6 +1,7 @@
 #include "pages/workbook/forecast_text.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/outcome_text.h"
 #include "pages/workbook/run_report.h"
@@ -10,6 +11,7 @@ namespace {
 const UnresolvedRule& unresolved_rule(const RulePlan& plan, std::size_t idx) {
     const auto found = std::lower_bound(plan.not_found.begin(), plan.not_found.end(), idx,
                                         [](const UnresolvedRule& rule, std::size_t i) { return rule.idx < i; });
+    assert(found != plan.not_found.end() && found->idx == idx);
     return *found;
 }
 

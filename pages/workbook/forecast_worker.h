@@ -33,10 +33,11 @@ public:
     void drop();
     // The same, and returns once the forecast in flight has ended, so that nothing reads the folder any more.
     void drop_and_wait();
+
+private:
     // Whether a forecast is being computed, wanted or not.
     bool busy() const { return worker_.joinable(); }
 
-private:
     struct Request {
         std::filesystem::path folder;
         std::shared_ptr<const std::vector<RenameRule>> rules;

@@ -1,5 +1,6 @@
 #include "pages/workbook/rule_table_model.h"
 
+#include <cassert>
 #include <string>
 
 #include <QString>
@@ -20,7 +21,16 @@ void RuleTableModel::set_rules(std::shared_ptr<const std::vector<RenameRule>> ru
 
 void RuleTableModel::clear() { set_rules(nullptr); }
 
+namespace {
+
+[[maybe_unused]] bool resolves_each_of(const RulePlan& plan, std::size_t rule_count) {
+    return plan.row_records.size() + plan.not_found.size() == rule_count;
+}
+
+}  // namespace
+
 void RuleTableModel::show_forecast(std::shared_ptr<const RuleForecast> forecast) {
+    assert(!forecast || (rules_ && resolves_each_of(forecast->plan, rules_->size())));
     // The rows stay and only their cells change, so the view keeps its place in a long table.
     const int first_changed = rewritten_.empty() ? match_column : 0;
     resolved_ = forecast ? std::shared_ptr<const RulePlan>(forecast, &forecast->plan) : nullptr;
@@ -31,6 +41,7 @@ void RuleTableModel::show_forecast(std::shared_ptr<const RuleForecast> forecast)
 
 void RuleTableModel::show_run(std::shared_ptr<const RulePlan> resolved, const std::vector<RowRewrite>& rewrites) {
     if (!rules_) return;
+    assert(!resolved || resolves_each_of(*resolved, rules_->size()));
     resolved_ = std::move(resolved);
     forecast_.reset();
     if (rewritten_.empty()) {

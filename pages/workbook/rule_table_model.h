@@ -8,8 +8,9 @@
 #include <QAbstractTableModel>
 
 #include "pages/workbook/rename_rule.h"
-#include "pages/workbook/rule_forecast.h"
-#include "pages/workbook/rule_resolution.h"
+
+struct RuleForecast;
+struct RulePlan;
 
 // The preview rows of the Workbook page, one per loaded rule, in rule order. Until a run rewrites them the
 // rows are the loaded rules themselves, shared rather than copied, so a load of many rules costs the
@@ -31,9 +32,10 @@ public:
     void set_rules(std::shared_ptr<const std::vector<RenameRule>> rules);
     void clear();
     // Shows what a run would do with the rules: each row's match and foreseen status, in place of any run's
-    // outcome. Without a forecast every row waits and matches nothing.
+    // outcome. Without a forecast every row waits and matches nothing. A forecast is of the rules shown.
     void show_forecast(std::shared_ptr<const RuleForecast> forecast);
-    // Shows a run's outcome: each row's match as the run resolved it, and the rows the run rewrote.
+    // Shows a run's outcome: each row's match as the run resolved it (the rules shown), and the rows the run
+    // rewrote.
     void show_run(std::shared_ptr<const RulePlan> resolved, const std::vector<RowRewrite>& rewrites);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForecastRules, ::testing::ValuesIn(kForecastCase
 
 TEST(ForecastRules, InAFolderThatIsMissingEveryRuleWillNotBeFound) {
     TempFolder scratch;
-    const std::vector<RenameRule> rules = rules_of({{"a.txt", "b.txt"}, {"c", "d"}});
+    const std::vector<std::pair<std::string, std::string>> texts = {{"a.txt", "b.txt"}, {"c", "d"}};
+    const std::vector<RenameRule> rules = rules_of(texts);
     EXPECT_EQ(
         describe(forecast_rules(scratch / "missing", rules), rules.size()),
         (std::vector<std::string>{"未找到 | 将失败：未找到 | 未找到：a.txt", "未找到 | 将失败：未找到 | 未找到：c"}));

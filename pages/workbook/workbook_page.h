@@ -46,9 +46,9 @@ public:
     void pick_folder();
     // Picks the workbook and loads it.
     void pick_excel();
-    // Loads the workbook's rules into the table and reports the outcome.
+    // Loads the workbook's rules into the table, forecasts them and reports the outcome.
     void load_excel();
-    // Applies the loaded rules to the folder in place.
+    // Applies the loaded rules to the folder in place; the match column then shows what the run matched.
     void start();
     // Empties both fields, the rules and the table.
     void clear();
@@ -59,7 +59,7 @@ public:
     // table shows the outcome when matches_shown() is emitted. Without rules or a folder, nothing matches.
     void refresh_matches();
 
-    // The texts of the two path fields.
+    // The texts of the two path fields; setting the folder's text forecasts nothing by itself.
     QString folder() const;
     void set_folder(const QString& text);
     QString excel() const;

@@ -346,11 +346,20 @@ void bench_page_forecast(WorkbookPage& page, QuietDialogs& dialogs, const std_fs
         throw std::runtime_error("the page matched: " + last_match.toStdString() +
                                  "; said: " + dialogs.last.toStdString());
 
+    // The GUI thread's part of a forecast: the table takes it and repaints the rows in view.
+    auto* rows = qobject_cast<RuleTableModel*>(page.findChild<QTreeView*>("t3_tree")->model());
+    const auto forecast = std::make_shared<const RuleForecast>(forecast_rules(folder, *page.rules()));
+    const double take = best_of(repeats, [&] {
+        rows->show_forecast(forecast);
+        QApplication::processEvents();
+    });
+
     std::printf("page forecast: %d rules by their bases against %d entries, best of %d\n", load_rules, folder_entries,
                 repeats);
     std::printf("  asking (the GUI thread's share):                %8.2f ms\n", asked);
     std::printf("  until the table shows the matches:              %8.1f ms\n", shown);
     std::printf("  longest the event loop went unanswered:         %8.1f ms\n", stall);
+    std::printf("  the table taking a forecast and repainting:    %8.1f ms\n", take);
     std::printf("  a load with the folder named: rules shown after %8.1f ms, matches after %.1f ms\n", load,
                 load_shown);
     page.set_folder(QString());

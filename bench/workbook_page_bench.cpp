@@ -1,34 +1,43 @@
 // Measures the Workbook page where size matters:
 //  - loading a 100,000 x 2 workbook of unique strings into the preview, against pandas.read_excel on the
 //    same file and against the bare cost of inflating and scanning its XML parts;
+//  - the forecast behind the match column: 100,000 rules resolved against 100,000 entries and planned by
+//    the engine, by whole names, bases and beginnings, with the memory it takes; and the same through the
+//    page, until the table shows it, with the longest the event loop went unanswered meanwhile;
 //  - a run of 20,000 rules without extension against a folder of 100,000 entries, with the resolution of
 //    the rules timed apart from the engine's renames, by base and by the prefix index alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <expat.h>
+#include <malloc.h>
 #include <zip.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QProcess>
 #include <QString>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include "app/file_renamer_app.h"
 #include "engine/fs/file_system.h"
 #include "gui/dialogs.h"
+#include "pages/workbook/rule_forecast.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
 #include "pages/workbook/workbook_page.h"
@@ -68,6 +77,28 @@ double best_of(int times, const std::function<void()>& work) {
     double best = 1e300;
     for (int i = 0; i < times; ++i) best = std::min(best, milliseconds_of(work));
     return best;
+}
+
+// A /proc/self/status field in kB.
+long status_kb(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long value = -1;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, field, length) == 0) value = std::strtol(line + length + 1, nullptr, 10);
+    }
+    std::fclose(status);
+    return value;
+}
+
+// Resets the peak resident size to the present one, so that VmHWM afterwards is the peak of what follows.
+void reset_peak_memory() {
+    if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", clear);
+        std::fclose(clear);
+    }
 }
 
 std::string run_python(const std::string& script, const QStringList& args) {
@@ -195,7 +226,8 @@ print((done - imported) * 1000, (done - start) * 1000)
         pandas_read, pandas_read / load, pandas_with_import);
 }
 
-void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& scratch) {
+// IMG_000000.jpg, IMG_000001.jpg, ...
+std_fs::path make_image_folder(const std_fs::path& scratch) {
     const auto folder = scratch / "folder";
     std_fs::create_directories(folder);
     char name[32];
@@ -203,6 +235,138 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& sc
         std::snprintf(name, sizeof name, "IMG_%06d.jpg", i);
         std::ofstream(folder / name);
     }
+    return folder;
+}
+
+// What the match column costs: every one of 100,000 rules resolved against the 100,000 entries and
+// planned by the engine, named the three ways a rule can name its entry.
+void bench_forecast(const std_fs::path& folder) {
+    struct Naming {
+        const char* name;
+        const char* suffix;
+        MatchKind match;
+    };
+    const Naming namings[] = {
+        {"whole names", ".jpg", MatchKind::exact},
+        {"bases", "", MatchKind::base},
+        {"beginnings", ".", MatchKind::prefix},
+    };
+    std::printf("forecast: %d rules against %d entries, best of %d\n", load_rules, folder_entries, repeats);
+    for (const Naming& naming : namings) {
+        std::deque<std::string> texts;  // the rules view these
+        std::vector<RenameRule> rules;
+        char name[48];
+        for (int i = 0; i < load_rules; ++i) {
+            std::snprintf(name, sizeof name, "IMG_%06d%s", i, naming.suffix);
+            const std::string_view original = texts.emplace_back(name);
+            std::snprintf(name, sizeof name, "trip_%06d", i);
+            rules.push_back({original, texts.emplace_back(name)});
+        }
+        RulePlan plan;
+        const double resolve = best_of(repeats, [&] { plan = resolve_rules(folder, rules); });
+        if (plan.row_records.size() != rules.size() || plan.row_records.back().match != naming.match)
+            throw std::runtime_error(std::string("forecast rules unresolved: ") + naming.name);
+        engine::RenameResult outcome;
+        const double engine_plan = best_of(repeats, [&] {
+            outcome =
+                engine::plan_two_phase_rename(folder, plan.rename_pairs, workbook_conflict_mode, workbook_suffix_form);
+        });
+        if (outcome.fail != 0) throw std::runtime_error(std::string("forecast refused pairs: ") + naming.name);
+        const double whole = best_of(repeats, [&] { forecast_rules(folder, rules); });
+        // What a forecast takes while it is made, and what the table keeps of it while it shows it.
+        plan = {};
+        outcome = {};
+        malloc_trim(0);
+        reset_peak_memory();
+        const long before_kb = status_kb("VmRSS:");
+        auto kept = std::make_unique<RuleForecast>(forecast_rules(folder, rules));
+        const long peak_kb = status_kb("VmHWM:") - before_kb;
+        malloc_trim(0);
+        const long held_kb = status_kb("VmRSS:") - before_kb;
+        kept.reset();
+        std::printf(
+            "  by %-12s resolve %6.1f ms, engine plan %5.1f ms, forecast_rules %6.1f ms; "
+            "peak %5.1f MB, kept %5.1f MB (%.0f bytes per rule)\n",
+            naming.name, resolve, engine_plan, whole, static_cast<double>(peak_kb) / 1024,
+            static_cast<double>(held_kb) / 1024, static_cast<double>(held_kb) * 1024 / load_rules);
+    }
+}
+
+// The forecast as the page makes it, 100,000 rules named by their bases against the 100,000 entries: from
+// the request until the table shows it, and the longest the GUI thread went unanswered meanwhile, which a
+// timer that fires whenever the event loop is idle tells.
+void bench_page_forecast(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& folder,
+                         const std_fs::path& scratch) {
+    const auto workbook = scratch / "bases_100000.xlsx";
+    write_rules_workbook(workbook, load_rules, 1, "IMG_", "trip_");
+    page.set_folder(QString::fromStdString(folder.string()));
+    page.set_excel(QString::fromStdString(workbook.string()));
+
+    double shown = 1e300;
+    double stall = 1e300;
+    double asked = 1e300;
+    double load = 1e300;
+    double load_shown = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+        QEventLoop loop;
+        const auto connection = QObject::connect(&page, &WorkbookPage::matches_shown, &loop, &QEventLoop::quit);
+        QTimer idle;
+        idle.setInterval(0);
+        auto last_tick = clock_type::now();
+        double longest = 0;
+        QObject::connect(&idle, &QTimer::timeout, [&] {
+            const auto now = clock_type::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last_tick).count());
+            last_tick = now;
+        });
+        const auto start = clock_type::now();
+        page.refresh_matches();
+        asked = std::min(asked, std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
+        last_tick = clock_type::now();
+        idle.start();
+        loop.exec();
+        idle.stop();
+        QApplication::processEvents();
+        shown = std::min(shown, std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
+        stall = std::min(stall, longest);
+
+        // A load with the folder named: it returns with the rules shown, and the matches follow.
+        const auto load_start = clock_type::now();
+        page.load_excel();
+        load = std::min(load, std::chrono::duration<double, std::milli>(clock_type::now() - load_start).count());
+        loop.exec();
+        QApplication::processEvents();
+        load_shown =
+            std::min(load_shown, std::chrono::duration<double, std::milli>(clock_type::now() - load_start).count());
+        QObject::disconnect(connection);
+    }
+    const auto* table = page.findChild<QTreeView*>("t3_tree")->model();
+    const QString last_match = table->index(load_rules - 1, RuleTableModel::match_column).data().toString();
+    if (last_match != QStringLiteral("IMG_%1.jpg（同名不同扩展名）").arg(load_rules - 1, 6, 10, QChar('0')))
+        throw std::runtime_error("the page matched: " + last_match.toStdString() +
+                                 "; said: " + dialogs.last.toStdString());
+
+    // The GUI thread's part of a forecast: the table takes it and repaints the rows in view.
+    auto* rows = qobject_cast<RuleTableModel*>(page.findChild<QTreeView*>("t3_tree")->model());
+    const auto forecast = std::make_shared<const RuleForecast>(forecast_rules(folder, *page.rules()));
+    const double take = best_of(repeats, [&] {
+        rows->show_forecast(forecast);
+        QApplication::processEvents();
+    });
+
+    std::printf("page forecast: %d rules by their bases against %d entries, best of %d\n", load_rules, folder_entries,
+                repeats);
+    std::printf("  asking (the GUI thread's share):                %8.2f ms\n", asked);
+    std::printf("  until the table shows the matches:              %8.1f ms\n", shown);
+    std::printf("  longest the event loop went unanswered:         %8.1f ms\n", stall);
+    std::printf("  the table taking a forecast and repainting:    %8.1f ms\n", take);
+    std::printf("  a load with the folder named: rules shown after %8.1f ms, matches after %.1f ms\n", load,
+                load_shown);
+    page.set_folder(QString());
+    page.refresh_matches();
+}
+
+void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& folder, const std_fs::path& scratch) {
     // Every fifth entry, named without its extension, so no rule names an entry exactly.
     const auto workbook = scratch / "rules_20000.xlsx";
     write_rules_workbook(workbook, run_rules, folder_entries / run_rules, "IMG_", "holiday_");
@@ -253,7 +417,10 @@ int main(int argc, char** argv) {
     try {
         ScratchFolder scratch;
         bench_load(*app.workbook_page(), quiet, scratch.path);
-        bench_run(*app.workbook_page(), quiet, scratch.path);
+        const auto folder = make_image_folder(scratch.path);
+        bench_forecast(folder);
+        bench_page_forecast(*app.workbook_page(), quiet, folder, scratch.path);
+        bench_run(*app.workbook_page(), quiet, folder, scratch.path);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_workbook_page: %s\n", e.what());
         return 1;

@@ -37,6 +37,12 @@ std::uint32_t PrefixIndex::first_position_in(std::size_t begin, std::size_t end)
     return std::min(minima_[level][begin], minima_[level][end - width]);
 }
 
+bool PrefixIndex::contains(std::string_view name) const {
+    const auto found = std::lower_bound(by_name_.begin(), by_name_.end(), name,
+                                        [this](std::uint32_t i, std::string_view n) { return names_[i] < n; });
+    return found != by_name_.end() && names_[*found] == name;
+}
+
 std::optional<std::string> PrefixIndex::first_with_prefix(std::string_view prefix) const {
     // Every name that begins with the prefix sorts at or after it, and before any later name that does not.
     const auto begin = std::lower_bound(by_name_.begin(), by_name_.end(), prefix,

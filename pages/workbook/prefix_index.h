@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-// Answers "which is the first of these names, in their given order, that begins with this text?" in
-// logarithmic time, and "... whose base by the extension split is this text?" in constant time, so that
-// resolving many rules against a large folder stays far from quadratic. Names compare byte by byte,
-// which for UTF-8 is character by character with case counting.
+// Answers "which is the first of these names, in their given order, that begins with this text?" and "is
+// this text one of the names?" in logarithmic time, and "... whose base by the extension split is this
+// text?" in constant time, so that resolving many rules against a large folder stays far from quadratic.
+// Names compare byte by byte, which for UTF-8 is character by character with case counting.
 class PrefixIndex {
 public:
     explicit PrefixIndex(std::vector<std::string> names_in_order);
@@ -18,6 +18,7 @@ public:
     PrefixIndex(const PrefixIndex&) = delete;
     PrefixIndex& operator=(const PrefixIndex&) = delete;
 
+    bool contains(std::string_view name) const;
     std::optional<std::string> first_with_prefix(std::string_view prefix) const;
     std::optional<std::string> first_with_base(std::string_view base) const;
 

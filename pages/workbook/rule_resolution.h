@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +11,16 @@
 #include "engine/rename/rename_engine.h"
 #include "pages/workbook/rename_rule.h"
 
-// A rule that resolved to an entry of the folder and goes to the engine.
+// How a rule's current name found its entry: as the entry's whole name, as its base by the extension
+// split, or as the beginning of its name.
+enum class MatchKind : std::uint8_t { exact, base, prefix };
+
+// A rule that resolved to an entry of the folder and goes to the engine; the entry's name and the new
+// name it is to get, completed by the entry's extension, are the rule's pair.
 struct RowRecord {
     std::size_t idx;
     std::string original_name;
-    std::string final_new_name;
-    std::string actual_old_name;
+    MatchKind match;
 };
 
 // A rule whose current name names no entry, exactly or as a prefix.
@@ -24,6 +30,8 @@ struct UnresolvedRule {
     std::string new_name;
 };
 
+// Every rule is in exactly one of row_records and not_found, each in rule order; rename_pairs[k] is the
+// pair of row_records[k], which the plan keeps once.
 struct RulePlan {
     std::vector<engine::RenamePair> rename_pairs;
     std::vector<RowRecord> row_records;
@@ -40,3 +48,6 @@ bool is_plain_entry_name(std::string_view name);
 // begins with it. A match of the base or the beginning lends the entry's extension to a new name that
 // has none. Reads the folder, changes nothing.
 RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<RenameRule>& rules);
+
+// Where rule `idx` stands in the plan's row_records; nothing when it is one of those not found.
+std::optional<std::size_t> record_position(const RulePlan& plan, std::size_t idx);

@@ -7,13 +7,14 @@
 RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
     RunReport report;
     for (const auto& rule : plan.not_found) {
-        std::string line = "未找到：" + rule.original_name;
+        std::string line = not_found_line(rule.original_name);
         report.rows.push_back({rule.idx, {rule.original_name, rule.new_name, status_not_found, line}});
         report.failed_list.push_back(std::move(line));
     }
     // Row k of the plan handed pair k to the engine, whose record k says what became of it.
     for (std::size_t k = 0; k < plan.row_records.size(); ++k) {
         const RowRecord& record = plan.row_records[k];
+        const std::string& final_new_name = plan.rename_pairs[k].new_name;
         const engine::ItemRecord& outcome = result.items[k];
         if (!outcome.failed() && outcome.rest == engine::Rest::final_name) {
             report.rows.push_back(
@@ -22,15 +23,16 @@ RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
             continue;
         }
         std::string line = outcome.failed() ? engine::failure_line(plan.rename_pairs, result, k)
-                                            : record.original_name + " -> " + record.final_new_name + "：未知错误";
+                                            : record.original_name + " -> " + final_new_name + "：未知错误";
         report.failed_list.push_back(line);
-        report.rows.push_back(
-            {record.idx, {record.original_name, record.final_new_name, status_failed, std::move(line)}});
+        report.rows.push_back({record.idx, {record.original_name, final_new_name, status_failed, std::move(line)}});
     }
     report.success = result.ok;
     report.fail = static_cast<int>(report.rows.size()) - result.ok;
     return report;
 }
+
+std::string not_found_line(std::string_view original_name) { return "未找到：" + std::string(original_name); }
 
 std::string compose_run_summary(int success, int fail, const std::vector<std::string>& failed_list) {
     // A missing name listed by several rules, or one entry's lines claimed by several rows, is told once.

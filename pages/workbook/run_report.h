@@ -20,5 +20,8 @@ struct RunReport {
 // entry got, a failure makes it a failure with its line.
 RunReport report_run(const RulePlan& plan, const engine::RenameResult& result);
 
+// The line of a rule whose current name names no entry: "未找到：" and the name.
+std::string not_found_line(std::string_view original_name);
+
 // "重命名完成！…" with the counts and, when there are failures, the details of the distinct lines.
 std::string compose_run_summary(int success, int fail, const std::vector<std::string>& failed_list);

@@ -10,6 +10,7 @@
 #include "gui/background_work.h"
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
+#include "pages/workbook/forecast_worker.h"
 #include "pages/workbook/rule_table_model.h"
 #include "pages/workbook/workbook_helper.h"
 #include "spreadsheet/sheet_answer.h"
@@ -63,9 +64,10 @@ void WorkbookPage::load_excel() {
         dialogs_->information(QStringLiteral("提示"), QStringLiteral("已取消读取工作簿，页面保持原样。"));
         return;
     }
-    // Rules and rows go together: until this load succeeds there are neither.
+    // Rules, rows and their forecast go together: until this load succeeds there are none.
     rules_.reset();
     rows_->clear();
+    forecaster_->drop();
     if (!outcome.sheet) {
         dialogs_->error(QStringLiteral("错误"), QStringLiteral("加载Excel失败：") + outcome.error);
         return;
@@ -76,5 +78,6 @@ void WorkbookPage::load_excel() {
     }
     rules_ = rules_of(*std::move(outcome.sheet));
     rows_->set_rules(rules_);
+    refresh_matches();
     dialogs_->information(QStringLiteral("成功"), QStringLiteral("已加载 %1 条重命名规则。").arg(rules_->size()));
 }

@@ -87,9 +87,10 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folde
     tree_->setUniformRowHeights(true);
     tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tree_->header()->setStretchLastSection(false);
-    tree_->setColumnWidth(0, 260);
-    tree_->setColumnWidth(1, 260);
-    tree_->setColumnWidth(2, 120);
+    tree_->setColumnWidth(0, 200);
+    tree_->setColumnWidth(1, 200);
+    tree_->setColumnWidth(RuleTableModel::match_column, 250);
+    tree_->setColumnWidth(RuleTableModel::status_column, 210);
     preview_layout->addWidget(tree_);
 
     auto* clear_button = make_button(QStringLiteral("清除"), this);
@@ -127,6 +128,8 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folde
 
     install_drop_targets(*this, {{entry_folder_, [this](const QMimeData& data) { on_folder_drop(data); }},
                                  {entry_excel_, [this](const QMimeData& data) { on_excel_drop(data); }}});
+
+    follow_folder_field();
 }
 
 void WorkbookPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
@@ -142,6 +145,7 @@ void WorkbookPage::set_excel(const QString& text) { entry_excel_->setText(text);
 void WorkbookPage::pick_folder() {
     if (const auto picked = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(folder()))) {
         set_folder(*picked);
+        refresh_matches();
     }
 }
 
@@ -162,11 +166,14 @@ void WorkbookPage::clear() {
     set_excel(QString());
     rules_.reset();
     rows_->clear();
+    stop_forecasts();
 }
 
-// A dropped folder is only set: the table shows the workbook's rules, which it leaves alone.
 void WorkbookPage::on_folder_drop(const QMimeData& data) {
-    if (const auto folder = dropped_folder(data, *dialogs_)) set_folder(*folder);
+    if (const auto folder = dropped_folder(data, *dialogs_)) {
+        set_folder(*folder);
+        refresh_matches();
+    }
 }
 
 void WorkbookPage::on_excel_drop(const QMimeData& data) {

@@ -12,11 +12,14 @@
 #include "pages/workbook/rename_rule.h"
 
 class Dialogs;
+class ForecastWorker;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
+class QTimer;
 class QTreeView;
 class RuleTableModel;
+struct RuleForecast;
 
 // The page "Excel 批量重命名": loads the rename rules of a workbook (column A the current name, column B the
 // new name), shows them in a table, renames the entries of a folder in place and marks each row with its
@@ -26,6 +29,10 @@ class RuleTableModel;
 // `t3_entry_excel`, both of which take drops, and the table `t3_tree`. Its state is the rules of the last
 // successful load, which the table shows, and the counts and failure lines of the last run. A run goes off
 // the GUI thread with a progress dialog and a journal, and can be undone ("撤销上次重命名", or Ctrl+Z).
+// Before a run the table shows what each rule matches in the folder and what the run would do with it
+// (column "匹配项" and the status); that forecast is made again, off the GUI thread, after a load, an undo,
+// a pick, a drop, Enter in the folder field, and once typing in it pauses (the single-shot timer
+// `t3_match_timer`).
 class WorkbookPage final : public QWidget {
     Q_OBJECT
 
@@ -35,20 +42,24 @@ public:
     void set_dialogs(Dialogs& dialogs);
     void set_journal_folder(std::filesystem::path folder) { runs_.set_journal_folder(std::move(folder)); }
 
-    // Picks the folder; the table shows the workbook's rules, not the folder, so nothing is reloaded.
+    // Picks the folder and forecasts the rules against it; the rules themselves are not reloaded.
     void pick_folder();
     // Picks the workbook and loads it.
     void pick_excel();
-    // Loads the workbook's rules into the table and reports the outcome.
+    // Loads the workbook's rules into the table, forecasts them and reports the outcome.
     void load_excel();
-    // Applies the loaded rules to the folder in place.
+    // Applies the loaded rules to the folder in place; the match column then shows what the run matched.
     void start();
     // Empties both fields, the rules and the table.
     void clear();
-    // Renames the items of the last run back, when it can be undone; rows it had marked are waiting again.
+    // Renames the items of the last run back, when it can be undone; every row waits again, and what it
+    // matches is forecast afresh.
     void undo_last_run();
+    // Forecasts the rules against the folder the field names, as a run would resolve and plan them; the
+    // table shows the outcome when matches_shown() is emitted. Without rules or a folder, nothing matches.
+    void refresh_matches();
 
-    // The texts of the two path fields.
+    // The texts of the two path fields; setting the folder's text forecasts nothing by itself.
     QString folder() const;
     void set_folder(const QString& text);
     QString excel() const;
@@ -61,7 +72,18 @@ public:
     int fail() const { return fail_; }
     const std::vector<std::string>& failed_list() const { return failed_list_; }
 
+signals:
+    // The table shows the newest forecast (or, without rules or a folder, no matches).
+    void matches_shown();
+
 private:
+    // Sets up the forecast that follows the folder field.
+    void follow_folder_field();
+    void show_forecast(std::shared_ptr<const RuleForecast> forecast);
+    // Forgets the forecast pending or in flight.
+    void stop_forecasts();
+    // The same, and waits for the one in flight to stop reading the folder, before work that changes it.
+    void settle_forecasts();
     void on_folder_drop(const QMimeData& data);
     void on_excel_drop(const QMimeData& data);
 
@@ -73,9 +95,9 @@ private:
     QTreeView* tree_ = nullptr;
     // The rows the table shows, one per rule.
     RuleTableModel* rows_ = nullptr;
+    QTimer* match_timer_ = nullptr;
+    ForecastWorker* forecaster_ = nullptr;
     std::shared_ptr<const std::vector<RenameRule>> rules_;
-    // The rules whose rows the last run marked; the table shows them while they are still `rules_`.
-    std::shared_ptr<const std::vector<RenameRule>> last_run_rules_;
     int success_ = 0;
     int fail_ = 0;
     std::vector<std::string> failed_list_;

@@ -1,5 +1,7 @@
 #include "pages/workbook/workbook_page.h"
 
+#include <memory>
+
 #include <QPushButton>
 
 #include "engine/rename/outcome_text.h"
@@ -8,6 +10,7 @@
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
+#include "pages/workbook/rule_forecast.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
 #include "pages/workbook/run_report.h"
@@ -33,25 +36,27 @@ void WorkbookPage::start() {
     // A folder that does not exist is not refused here: every rule then ends as not found.
     const auto target_folder = path_from_qstring(folder());
     if (!may_run_on(this, *dialogs_, runs_.journal_folder(), target_folder)) return;
-    const RulePlan plan = resolve_rules(target_folder, *rules_);
+    settle_forecasts();
+    const auto plan = std::make_shared<const RulePlan>(resolve_rules(target_folder, *rules_));
     const engine::RenameResult result = runs_.run(engine::RunKind::workbook, [&](const engine::RunOptions& options) {
-        return engine::execute_two_phase_rename(target_folder, plan.rename_pairs, engine::ConflictMode::strict,
-                                                engine::AutoSuffixMode::space_paren, options);
+        return engine::execute_two_phase_rename(target_folder, plan->rename_pairs, workbook_conflict_mode,
+                                                workbook_suffix_form, options);
     });
     undo_button_->setEnabled(runs_.can_undo());
     if (result.journal_error && result.journal_file.empty()) {
+        refresh_matches();
         dialogs_->error(QStringLiteral("错误"),
                         qstring_from_utf8(journal_refused_message(engine::system_error_text(result.journal_error))));
         return;
     }
     if (result.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(plan.rename_pairs, result)));
+        refresh_matches();
+        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(plan->rename_pairs, result)));
         return;
     }
-    RunReport report = report_run(plan, result);
-    last_run_rules_ = rules_;
+    RunReport report = report_run(*plan, result);
 
-    rows_->rewrite_rows(report.rows);
+    rows_->show_run(plan, report.rows);
     success_ = report.success;
     fail_ = report.fail;
     failed_list_ = std::move(report.failed_list);
@@ -61,12 +66,15 @@ void WorkbookPage::start() {
 
 void WorkbookPage::undo_last_run() {
     if (!runs_.can_undo()) return;
+    settle_forecasts();
     const engine::TakeBack back = runs_.undo();
     undo_button_->setEnabled(runs_.can_undo());
     if (back.result.cancelled) {
         dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
         return;
     }
-    if (rules_ && rules_ == last_run_rules_) rows_->set_rules(rules_);
+    // Every row waits again, and what it matches is foreseen afresh in the folder the undo restored.
+    rows_->show_forecast(nullptr);
+    refresh_matches();
     dialogs_->information(QStringLiteral("完成"), qstring_from_utf8(undo_summary(back)));
 }

@@ -1,6 +1,7 @@
 #include "tests/pages/workbook/page_fixture.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -45,15 +46,48 @@ void WorkbookPageTest::import_file(const std::filesystem::path& path) {
     click("导入...");
 }
 
+namespace {
+
+// Finds a column by the id its heading carries, wherever the column stands.
+int column_of(const QAbstractItemModel& model, const QString& id) {
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (model.headerData(c, Qt::Horizontal, Qt::UserRole).toString() == id) return c;
+    }
+    ADD_FAILURE() << "no column " << id.toStdString();
+    return -1;
+}
+
+std::vector<QString> column_cells(const QAbstractItemModel& model, const QString& id, int role = Qt::DisplayRole) {
+    const int column = column_of(model, id);
+    std::vector<QString> cells;
+    for (int r = 0; r < model.rowCount(); ++r) cells.push_back(model.index(r, column).data(role).toString());
+    return cells;
+}
+
+}  // namespace
+
 std::vector<std::vector<QString>> WorkbookPageTest::table() const {
     const auto* model = tree()->model();
     std::vector<std::vector<QString>> out;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        std::vector<QString> cells;
-        for (int c = 0; c < model->columnCount(); ++c) cells.push_back(model->index(r, c).data().toString());
-        out.push_back(cells);
-    }
+    const auto originals = column_cells(*model, "original");
+    const auto new_names = column_cells(*model, "new");
+    const auto statuses = column_cells(*model, "status");
+    for (std::size_t r = 0; r < originals.size(); ++r) out.push_back({originals[r], new_names[r], statuses[r]});
     return out;
+}
+
+std::vector<QString> WorkbookPageTest::matches() const { return column_cells(*tree()->model(), "match"); }
+
+std::vector<QString> WorkbookPageTest::status_tooltips() const {
+    return column_cells(*tree()->model(), "status", Qt::ToolTipRole);
+}
+
+void WorkbookPageTest::await_matches(const std::function<void()>& act) {
+    QSignalSpy shown(page, &WorkbookPage::matches_shown);
+    act();
+    if (shown.isEmpty()) {
+        ASSERT_TRUE(shown.wait(30'000)) << "the forecast never showed";
+    }
 }
 
 std::vector<QString> WorkbookPageTest::boxes() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,8 +38,13 @@ protected:
                                        const std::string& file_name = "rules.xlsx");
     void import_file(const std::filesystem::path& path);
 
-    // The preview's cells, row by row, as the view shows them.
+    // The preview's cells under 原文件名, 新文件名 and 状态, row by row, as the view shows them.
     std::vector<std::vector<QString>> table() const;
+    // The cells under 匹配项, and the status cells' tooltips, row by row.
+    std::vector<QString> matches() const;
+    std::vector<QString> status_tooltips() const;
+    // Does `act` and waits until the table shows the forecast it asked for.
+    void await_matches(const std::function<void()>& act);
     // The boxes shown so far, as "kind|title|text".
     std::vector<QString> boxes() const;
     void forget_boxes() { dialogs->boxes.clear(); }

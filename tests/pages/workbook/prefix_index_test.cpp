@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum class Lookup { prefix, base };
+enum class Lookup { prefix, base, whole };
 
 struct LookupCase {
     const char* name;
@@ -26,6 +27,7 @@ void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr Lookup prefix = Lookup::prefix;
 constexpr Lookup base = Lookup::base;
+constexpr Lookup whole = Lookup::whole;
 
 const LookupCase kLookupCases[] = {
     {"no names at all", prefix, {}, "a", std::nullopt},
@@ -60,6 +62,10 @@ const LookupCase kLookupCases[] = {
     {"a lone dot is an extension, not part of the base", base, {"notes."}, "notes", "notes."},
     {"case counts in a base", base, {"IMG_0001.JPG"}, "img_0001", std::nullopt},
     {"Chinese bases", base, {"报告2020.docx", "报告.docx"}, "报告", "报告.docx"},
+    {"a whole name among names it begins and ends", whole, {"abc", "ab", "b"}, "ab", "ab"},
+    {"a beginning is no whole name", whole, {"abc"}, "ab", std::nullopt},
+    {"case counts in a whole name", whole, {"A.txt"}, "a.txt", std::nullopt},
+    {"no whole name among no names", whole, {}, "", std::nullopt},
 };
 
 class PrefixIndexCases : public ::testing::TestWithParam<LookupCase> {};
@@ -67,7 +73,13 @@ class PrefixIndexCases : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(PrefixIndexCases, FindsTheFirstNameInGivenOrderWithThatPrefixOrBase) {
     const auto& c = GetParam();
     const PrefixIndex index(c.names_in_order);
-    EXPECT_EQ(c.lookup == Lookup::prefix ? index.first_with_prefix(c.text) : index.first_with_base(c.text), c.expected);
+    switch (c.lookup) {
+        case Lookup::prefix: EXPECT_EQ(index.first_with_prefix(c.text), c.expected); break;
+        case Lookup::base: EXPECT_EQ(index.first_with_base(c.text), c.expected); break;
+        case Lookup::whole:
+            EXPECT_EQ(index.contains(c.text) ? std::optional<std::string>(c.text) : std::nullopt, c.expected);
+            break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefixIndexCases, ::testing::ValuesIn(kLookupCases),
@@ -80,7 +92,8 @@ std::optional<std::string> first_by_scanning(const std::vector<std::string>& nam
     return std::nullopt;
 }
 
-// Runs of every length, at every position of the sorted order, exercise each level of the range minima.
+// Runs of every length, at every position of the sorted order, exercise each level of the range minima;
+// whole names are looked up among the same sorted names.
 TEST(PrefixIndex, AgreesWithAPlainScanOnManyNamesSharingPrefixes) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> length(0, 6);
@@ -101,6 +114,7 @@ TEST(PrefixIndex, AgreesWithAPlainScanOnManyNamesSharingPrefixes) {
     for (const auto& p : prefixes) {
         SCOPED_TRACE(p);
         EXPECT_EQ(index.first_with_prefix(p), first_by_scanning(names, p));
+        EXPECT_EQ(index.contains(p), std::find(names.begin(), names.end(), p) != names.end());
     }
 }
 

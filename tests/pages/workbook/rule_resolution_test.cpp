@@ -3,19 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/fs/file_system.h"
+#include "tests/engine/support/exfat_volume.h"
 #include "tests/pages/workbook/case_name.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/without_dac_override.h"
 
 namespace {
 
-// "idx: original_name | actual_old_name -> final_new_name" per resolved rule, "idx: original_name | 未找到"
-// per unresolved one, in rule order.
+// "idx: original_name | entry -> new name" per resolved rule, "idx: original_name | 未找到" per unresolved
+// one, in rule order.
 std::vector<std::string> describe(const RulePlan& plan) {
     std::vector<std::string> out;
     std::size_t r = 0;
@@ -25,10 +27,8 @@ std::vector<std::string> describe(const RulePlan& plan) {
                                  (r < plan.row_records.size() && plan.row_records[r].idx < plan.not_found[n].idx);
         if (take_record) {
             const auto& rec = plan.row_records[r];
-            EXPECT_EQ(plan.rename_pairs[r].old_name, rec.actual_old_name);
-            EXPECT_EQ(plan.rename_pairs[r].new_name, rec.final_new_name);
-            out.push_back(std::to_string(rec.idx) + ": " + rec.original_name + " | " + rec.actual_old_name + " -> " +
-                          rec.final_new_name);
+            out.push_back(std::to_string(rec.idx) + ": " + rec.original_name + " | " + plan.rename_pairs[r].old_name +
+                          " -> " + plan.rename_pairs[r].new_name);
             ++r;
         } else {
             const auto& miss = plan.not_found[n];
@@ -157,6 +157,57 @@ TEST(ResolveRules, ANameWithoutExtensionFindsItsOwnFileBeforeANumberedCopy) {
                            ".JPG");
     }
     EXPECT_EQ(describe(resolve_rules(folder.path(), rules)), expected);
+}
+
+// Whether a rule names an entry exactly is answered by a lookup until a rule needs the folder's listing,
+// and by the listing after that; both answer alike. Each name is asked once before the listing (first
+// rule) and once after it (third rule), the second rule being what brings the listing about.
+TEST(ResolveRules, ANameIsFoundExactlyAlikeBeforeAndAfterTheFolderIsListed) {
+    TempFolder folder({"a.txt", "IMG_001.jpg"});
+    std::filesystem::create_symlink("a.txt", folder / "to_a");
+    std::filesystem::create_symlink("missing", folder / "dangling");
+    struct Case {
+        const char* name;
+        const char* entry;
+        std::vector<std::string> expected;
+        MatchKind match;
+    };
+    const Case cases[] = {
+        {"an entry", "a.txt", {"0: a.txt | a.txt -> x", "2: a.txt | a.txt -> y"}, MatchKind::exact},
+        {"a link to an entry", "to_a", {"0: to_a | to_a -> x", "2: to_a | to_a -> y"}, MatchKind::exact},
+        // A lookup that follows the link finds nothing; the listing still holds the name, as a base.
+        {"a dangling link",
+         "dangling",
+         {"0: dangling | dangling -> x", "2: dangling | dangling -> y"},
+         MatchKind::base},
+        {"no entry", "b.txt", {"0: b.txt | 未找到", "2: b.txt | 未找到"}, MatchKind::exact},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RulePlan plan = resolve_rules(folder.path(), {{c.entry, "x"}, {"IMG_001", "z"}, {c.entry, "y"}});
+        std::vector<std::string> described = describe(plan);
+        ASSERT_EQ(described.size(), 3u);
+        EXPECT_EQ(described[1], "1: IMG_001 | IMG_001.jpg -> z.jpg");
+        described.erase(described.begin() + 1);
+        EXPECT_EQ(described, c.expected);
+        for (const auto& record : plan.row_records) {
+            if (record.idx != 1) {
+                EXPECT_EQ(record.match, c.match);
+            }
+        }
+    }
+}
+
+// Where the file system finds a name under another letter case, the listing does not speak for the names
+// it lacks: a rule spelt otherwise than the entry is still found by its lookup once the folder is listed.
+TEST(ResolveRules, OnACaseInsensitiveVolumeTheListingDoesNotDecideExactNames) {
+    const ExfatVolume volume;
+    if (!volume.ready()) GTEST_SKIP() << "no case-insensitive exFAT volume on this machine: " << volume.why_not();
+    for (const char* name : {"a.txt", "IMG_001.jpg"}) std::ofstream(volume.root() / name) << name;
+
+    const RulePlan plan = resolve_rules(volume.root(), {{"IMG_001", "z"}, {"A.TXT", "b.txt"}});
+    EXPECT_EQ(describe(plan),
+              (std::vector<std::string>{"0: IMG_001 | IMG_001.jpg -> z.jpg", "1: A.TXT | A.TXT -> b.txt"}));
 }
 
 TEST(ResolveRules, EveryRuleIsNotFoundWhereTheFolderIsMissingOrNotAFolder) {

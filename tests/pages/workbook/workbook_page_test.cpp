@@ -36,11 +36,11 @@ TEST_F(WorkbookPageTest, BuildsTheThirdPageWithItsNamedWidgetsInTheirStartState)
     }
 
     const auto* model = tree()->model();
-    ASSERT_EQ(model->columnCount(), 3);
-    const QString headings[] = {"原文件名", "新文件名", "状态"};
-    const QString ids[] = {"original", "new", "status"};
-    const int widths[] = {260, 260, 120};
-    for (int c = 0; c < 3; ++c) {
+    ASSERT_EQ(model->columnCount(), 4);
+    const QString headings[] = {"原文件名", "新文件名", "匹配项", "状态"};
+    const QString ids[] = {"original", "new", "match", "status"};
+    const int widths[] = {200, 200, 250, 210};
+    for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), headings[c]);
         EXPECT_EQ(model->headerData(c, Qt::Horizontal, Qt::UserRole).toString(), ids[c]);
         EXPECT_EQ(tree()->columnWidth(c), widths[c]);
@@ -86,8 +86,8 @@ TEST_F(WorkbookPageTest, LaysOutPathGroupsPreviewAndButtonsWithTheirSpacing) {
     EXPECT_EQ(start.left() - clear.right() - 1, 6);
     // The preview takes the height the window gains; the column widths stay.
     EXPECT_GT(preview.height(), area.height() / 2);
-    EXPECT_EQ(tree()->columnWidth(0), 260);
-    EXPECT_EQ(tree()->columnWidth(2), 120);
+    EXPECT_EQ(tree()->columnWidth(0), 200);
+    EXPECT_EQ(tree()->columnWidth(3), 210);
     save_screenshot("workbook_page_empty");
 }
 

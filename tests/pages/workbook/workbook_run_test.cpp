@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/workbook/rule_table_model.h"
 #include "tests/pages/workbook/case_name.h"
 #include "tests/pages/workbook/page_fixture.h"
 
@@ -306,12 +307,11 @@ TEST_F(WorkbookPageTest, AFailedRowCarriesItsReasonAsTheStatusTooltip) {
     import_rules({{"a.txt", "taken.txt"}, {"missing", "x"}, {"c.txt", "d.txt"}});
     page->set_folder(path_text(folder.path()));
     click("开始重命名");
+    EXPECT_EQ(status_tooltips(), (std::vector<QString>{"a.txt -> taken.txt：目标已存在", "未找到：missing", ""}))
+        << "a row that succeeded has nothing to explain";
     const auto* model = tree()->model();
-    const auto tooltip = [&](int row, int column) {
-        return model->index(row, column).data(Qt::ToolTipRole).toString();
-    };
-    EXPECT_EQ(tooltip(0, 2), QStringLiteral("a.txt -> taken.txt：目标已存在"));
-    EXPECT_EQ(tooltip(1, 2), QStringLiteral("未找到：missing"));
-    EXPECT_EQ(tooltip(2, 2), QString()) << "a row that succeeded has nothing to explain";
-    EXPECT_EQ(tooltip(0, 0), QString()) << "only the status cell explains";
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (column == RuleTableModel::status_column) continue;
+        EXPECT_EQ(model->index(0, column).data(Qt::ToolTipRole), QVariant()) << "only the status cell explains";
+    }
 }

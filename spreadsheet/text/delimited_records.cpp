@@ -10,9 +10,6 @@ namespace workbook {
 
 namespace {
 
-// A UTF-8 character takes at most four bytes, so a field this long is too long however it is counted.
-constexpr std::size_t kMaxFieldBytes = 4 * kMaxCellCharacters;
-
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
 
 std::size_t character_count(std::string_view utf8) {
@@ -131,15 +128,14 @@ void DelimitedRecords::parse(std::string_view text) {
                     continue;
                 }
                 const char* const stop = is_line_break(c) ? at + 1 : run_end(at + 1, '"');
-                field_.append(at, stop);
-                check_length();
+                append({at, static_cast<std::size_t>(stop - at)});
                 at = stop;
                 continue;
             }
             case State::quote_in_quoted:
                 if (c == '"') {
                     // A doubled quote stands for one.
-                    field_.push_back('"');
+                    append("\"");
                     state_ = State::quoted;
                     ++at;
                     continue;
@@ -169,8 +165,7 @@ void DelimitedRecords::parse(std::string_view text) {
                     }
                 } else {
                     const char* const stop = run_end(at + 1, separator_);
-                    field_.append(at, stop);
-                    check_length();
+                    append({at, static_cast<std::size_t>(stop - at)});
                     at = stop;
                     continue;
                 }
@@ -181,10 +176,21 @@ void DelimitedRecords::parse(std::string_view text) {
     }
 }
 
+void DelimitedRecords::append(std::string_view text) {
+    field_.append(text);
+    field_characters_ += character_count(text);
+    if (field_characters_ <= kMaxCellCharacters) return;
+    if (state_ == State::quoted || state_ == State::quote_in_quoted) {
+        throw ReadError(line_text(quote_line_) + "开始的引号中的文字超过 " + std::to_string(kMaxCellCharacters) +
+                        " 个字符，可能缺少结束引号，文件可能已损坏");
+    }
+    throw_text_too_long();
+}
+
 void DelimitedRecords::end_field() {
-    if (character_count(field_) > kMaxCellCharacters) throw_text_too_long();
     builder_.add_cell(column_, field_);
     field_.clear();
+    field_characters_ = 0;
     ++column_;
     state_ = State::field_start;
 }
@@ -192,15 +198,6 @@ void DelimitedRecords::end_field() {
 void DelimitedRecords::end_record() {
     builder_.end_row();
     column_ = 0;
-}
-
-void DelimitedRecords::check_length() const {
-    if (field_.size() <= kMaxFieldBytes) return;
-    if (state_ == State::quoted) {
-        throw ReadError(line_text(quote_line_) + "开始的引号中的文字超过 " + std::to_string(kMaxCellCharacters) +
-                        " 个字符，可能缺少结束引号，文件可能已损坏");
-    }
-    throw_text_too_long();
 }
 
 }  // namespace workbook

@@ -36,9 +36,10 @@ private:
     bool scan_first_record(std::string_view text);
     void decide_separator();
     void parse(std::string_view text);
+    // Adds text to the field being read, which must stay within a cell's length.
+    void append(std::string_view text);
     void end_field();
     void end_record();
-    void check_length() const;
 
     SheetBuilder& builder_;
     bool separator_known_;
@@ -51,6 +52,7 @@ private:
 
     State state_ = State::field_start;
     std::string field_;
+    std::size_t field_characters_ = 0;
     std::size_t column_ = 0;
     // The line being read, from 1, and the line where the open quoted field began.
     std::size_t line_ = 1;

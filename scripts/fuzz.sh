@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the workbook reader's fuzz target with clang 14 into ./build-fuzz and fuzzes one path of the
-# reader: `scripts/fuzz.sh xlsx|xls SECONDS [libFuzzer options...]`. The corpus grows in
+# reader: `scripts/fuzz.sh xlsx|xls|csv SECONDS [libFuzzer options...]`. The corpus grows in
 # build-fuzz/corpus/<path> from the producers' seeds; crashes land in build-fuzz/findings/<path>. A finding
 # in our own code, once fixed, goes into tests/fuzz/regressions/ with its answer in the replay test.
 #
@@ -8,7 +8,7 @@
 # crash on damaged files (the helper process contains it), and each of its crashes would end the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-kind=${1:?xlsx or xls}
+kind=${1:?xlsx, xls or csv}
 seconds=${2:?seconds}
 shift 2
 bash "$root/scripts/install_deps.sh"

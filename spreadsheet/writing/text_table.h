@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// What the table writers take and what they hand back.
+namespace workbook {
+
+// Rows of UTF-8 texts, any number of columns; a row may be shorter than others.
+using TextRow = std::vector<std::string>;
+using TextTable = std::vector<TextRow>;
+
+// Whether a file already under the target name may be replaced: only when the user agreed to it (the
+// save dialog's question), never by default.
+enum class ExistingFile { keep, replace };
+
+// A write that failed: the file that was to be written and why, as the system (or the xlsx library, in
+// xlsx_error_category) said it. Nothing was left under the name.
+struct WriteFailure {
+    std::filesystem::path path;
+    std::error_code error;
+};
+
+// The reason in Chinese: "没有写入权限", "磁盘空间不足", ...; the system's own text for the rare others.
+std::string write_failure_reason(std::error_code error);
+// "导出失败：{path}：{reason}", the text the user reads.
+std::string write_failure_text(const WriteFailure& failure);
+
+}  // namespace workbook

@@ -5,7 +5,8 @@
 #include <system_error>
 #include <vector>
 
-// What the table writers take and what they hand back.
+// What the table writers take and what they hand back: plain records, so that code which only builds a
+// table (or reads a failure) needs no writer.
 namespace workbook {
 
 // Rows of UTF-8 texts, any number of columns; a row may be shorter than others.
@@ -22,10 +23,5 @@ struct WriteFailure {
     std::filesystem::path path;
     std::error_code error;
 };
-
-// The reason in Chinese: "没有写入权限", "磁盘空间不足", ...; the system's own text for the rare others.
-std::string write_failure_reason(std::error_code error);
-// "导出失败：{path}：{reason}", the text the user reads.
-std::string write_failure_text(const WriteFailure& failure);
 
 }  // namespace workbook

@@ -17,6 +17,7 @@
 #include "spreadsheet/sheet_answer.h"
 #include "spreadsheet/workbook_reader.h"
 #include "spreadsheet/writing/csv_writer.h"
+#include "spreadsheet/writing/write_failure_text.h"
 #include "spreadsheet/writing/xlsx_writer.h"
 #include "tests/spreadsheet/reader_test_zip.h"
 #include "tests/spreadsheet/sheet_rows.h"

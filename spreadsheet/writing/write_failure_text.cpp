@@ -1,4 +1,4 @@
-#include "spreadsheet/writing/text_table.h"
+#include "spreadsheet/writing/write_failure_text.h"
 
 #include "engine/path_text.h"
 

@@ -24,9 +24,9 @@ std::optional<std::string> filter_suffix(std::optional<std::string_view> ext_fil
     return std::string(".").append(text::to_lower(f));
 }
 
-bool is_hidden(const fs::FolderEntry& entry) { return entry.name.starts_with('.') || entry.hidden_attribute; }
-
 }  // namespace
+
+bool is_hidden(const fs::FolderEntry& entry) { return entry.name.starts_with('.') || entry.hidden_attribute; }
 
 std::vector<std::string> list_items(const std::filesystem::path& folder, TargetKind target,
                                     std::optional<std::string_view> ext_filter, HiddenEntries hidden) {

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace fs {
+struct FolderEntry;
+}
+
 enum class TargetKind { file, dir };
 
 // The key is one byte string whose plain byte order is the natural order, so sorting compares flat memory
@@ -28,6 +32,9 @@ NaturalSortKey natural_sort_key(std::string_view name);
 // Whether a listing includes the entries a folder's ordinary view hides: names that begin with a dot and,
 // on Windows, entries with the hidden or system attribute.
 enum class HiddenEntries { listed, skipped };
+
+// Whether a listing with HiddenEntries::skipped leaves the entry out.
+bool is_hidden(const fs::FolderEntry& entry);
 
 // Names of the files (or subfolders) directly inside `folder`, in natural order. A path that is not an
 // existing folder yields an empty list; a folder that exists but cannot be read throws

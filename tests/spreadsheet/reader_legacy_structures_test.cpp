@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "spreadsheet/xls/biff_computed_cells.h"
+#include "spreadsheet/xls/biff_cells.h"
 #include "spreadsheet/xls/compound_file.h"
 #include "tests/spreadsheet/reader_test_zip.h"
 
@@ -62,14 +62,14 @@ TEST(BiffComputedCells, ReadsStoredFormulaResultsAndConstants) {
         {{0, 0}, "2"},       {{0, 1}, "0.5"},   {{1, 0}, "abc"},  {{1, 1}, "TRUE"},
         {{2, 0}, "#DIV/0!"}, {{2, 1}, "FALSE"}, {{3, 0}, "#N/A"}, {{3, 1}, "ab中文"},
     };
-    EXPECT_EQ(read_biff_computed_cells(stream), expected);
+    EXPECT_EQ(read_biff_cells(stream), expected);
 }
 
 TEST(BiffComputedCells, IgnoresWhatItCannotFollow) {
-    EXPECT_TRUE(read_biff_computed_cells("").empty());
-    EXPECT_TRUE(read_biff_computed_cells(record(0x0809, le16(0x0500) + std::string(14, '\0'))).empty());
+    EXPECT_TRUE(read_biff_cells("").empty());
+    EXPECT_TRUE(read_biff_cells(record(0x0809, le16(0x0500) + std::string(14, '\0'))).empty());
     const std::string stream = workbook_stream(number_formula(0, 0, 1.0));
-    EXPECT_TRUE(read_biff_computed_cells(stream.substr(0, stream.size() - 10)).empty());
+    EXPECT_TRUE(read_biff_cells(stream.substr(0, stream.size() - 10)).empty());
 }
 
 TEST(CompoundFile, ReadsStreamsAndSurvivesBrokenChains) {

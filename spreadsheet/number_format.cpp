@@ -98,6 +98,8 @@ std::size_t run_length(std::string_view text, std::size_t at) {
 // What stops the parse of a format: the format then shows numbers as General.
 struct Unsupported {};
 
+constexpr int kMostSecondDigits = 3;
+
 // A comma is a token of its own until the number part decides what it does (settle_number_section).
 constexpr int kUndecidedComma = -1;
 
@@ -231,7 +233,9 @@ void settle_date_section(FormatSection& section) {
         if (token.kind == TokenKind::decimal_point && !settled.empty() &&
             (settled.back().kind == TokenKind::second || settled.back().kind == TokenKind::elapsed_seconds)) {
             int zeros = 0;
-            while (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::digit && tokens[i + 1].text == "0") {
+            // Excel shows at most thousandths of a second.
+            while (zeros < kMostSecondDigits && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::digit &&
+                   tokens[i + 1].text == "0") {
                 ++zeros;
                 ++i;
             }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
 
 #include "engine/unicode_text.h"
@@ -43,21 +44,25 @@ const char* converter_name(TextEncoding encoding) {
     return "UTF-8";
 }
 
-[[noreturn]] void throw_undecodable(TextEncoding encoding) {
-    if (encoding == TextEncoding::gb18030) {
-        throw ReadError(
-            "无法识别文件的字符编码（既不是 UTF-8，也不是 GB18030，UTF-16 文本需要带 BOM），请另存为 UTF-8 后再试");
+// Code page 936's euro sign, the one byte in which it differs from GB18030; every other byte sequence that
+// GB18030 does not define stops the conversion.
+void euro_or_stop(const void*, UConverterToUnicodeArgs* arguments, const char* units, int32_t length,
+                  UConverterCallbackReason reason, UErrorCode* status) {
+    if ((reason == UCNV_ILLEGAL || reason == UCNV_UNASSIGNED) && length == 1 && units[0] == '\x80') {
+        constexpr UChar kEuro = 0x20AC;
+        *status = U_ZERO_ERROR;
+        ucnv_cbToUWriteUChars(arguments, &kEuro, 1, 0, status);
     }
-    throw ReadError("文件标明为 UTF-16 编码，其中却有无效的字符，文件可能已损坏");
 }
 
 // Converts through ICU's UTF-16 pivot, stopping at the first byte sequence the source encoding does not
-// define instead of putting a substitute in its place.
-void convert_strictly(std::string_view text, TextEncoding encoding, const Utf8Sink& sink) {
+// define instead of putting a substitute in its place; false there.
+bool convert_strictly(std::string_view text, TextEncoding encoding, const Utf8Sink& sink) {
     const Converter source = open_converter(converter_name(encoding));
     const Converter target = open_converter("UTF-8");
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_setToUCallBack(source.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    ucnv_setToUCallBack(source.get(), encoding == TextEncoding::gb18030 ? euro_or_stop : UCNV_TO_U_CALLBACK_STOP,
+                        nullptr, nullptr, nullptr, &status);
     if (U_FAILURE(status)) throw ReadError("无法设置字符编码的转换方式");
 
     char out[1 << 16];
@@ -76,9 +81,12 @@ void convert_strictly(std::string_view text, TextEncoding encoding, const Utf8Si
         if (written != out) sink(std::string_view(out, static_cast<std::size_t>(written - out)));
         if (status == U_BUFFER_OVERFLOW_ERROR) continue;
         if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
-        if (U_FAILURE(status)) throw_undecodable(encoding);
-        return;
+        return U_SUCCESS(status);
     }
+}
+
+bool is_valid(std::string_view text, TextEncoding encoding) {
+    return convert_strictly(text, encoding, [](std::string_view) {});
 }
 
 }  // namespace
@@ -87,7 +95,10 @@ DetectedEncoding detect_encoding(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) return {TextEncoding::utf8, kUtf8Bom.size()};
     if (bytes.starts_with(kUtf16LeBom)) return {TextEncoding::utf16le, kUtf16LeBom.size()};
     if (bytes.starts_with(kUtf16BeBom)) return {TextEncoding::utf16be, kUtf16BeBom.size()};
-    return {is_strict_utf8(bytes) ? TextEncoding::utf8 : TextEncoding::gb18030, 0};
+    if (is_strict_utf8(bytes)) return {TextEncoding::utf8, 0};
+    if (is_valid(bytes, TextEncoding::gb18030)) return {TextEncoding::gb18030, 0};
+    throw ReadError(
+        "无法识别文件的字符编码（既不是 UTF-8，也不是 GB18030，UTF-16 文本需要带 BOM），请另存为 UTF-8 后再试");
 }
 
 bool is_strict_utf8(std::string_view bytes) {
@@ -120,7 +131,10 @@ void decode_to_utf8(std::string_view text, TextEncoding encoding, const Utf8Sink
         sink(text);
         return;
     }
-    convert_strictly(text, encoding, sink);
+    // Text without a byte order mark was checked whole by detect_encoding; UTF-16 is checked here.
+    if (!convert_strictly(text, encoding, sink)) {
+        throw ReadError("文件标明为 UTF-16 编码，其中却有无效的字符，文件可能已损坏");
+    }
 }
 
 }  // namespace workbook

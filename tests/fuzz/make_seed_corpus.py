@@ -72,6 +72,11 @@ def main():
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
     subprocess.run([sys.executable, producer_script, xlsx], check=True)
+    # The producers write legacy workbooks and text rules too; each goes to the corpus of its path.
+    for name in os.listdir(xlsx):
+        extension = os.path.splitext(name)[1]
+        if extension in (".xls", ".csv", ".txt"):
+            shutil.move(os.path.join(xlsx, name), os.path.join(xls if extension == ".xls" else text, name))
     xlwt_seed(os.path.join(xls, "xlwt.xls"), with_formula=False)
     xlwt_seed(os.path.join(xls, "xlwt_formulas.xls"), with_formula=True)
     for name in ("libreoffice.xlsx", "encrypted_package.xlsx"):

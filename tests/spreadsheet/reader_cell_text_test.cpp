@@ -183,6 +183,7 @@ TEST(NumberFormat, ShowsDatesAndTimesAsExcelShowsThem) {
         {"Chinese morning and afternoon", 34, "", 0.25, false, "上午6时00分"},
         {"elapsed hours", 46, "", 1.25, false, "30:00:00"},
         {"fractions of a second", 164, "mm:ss.00", 61.2345 / 86400, false, "01:01.23"},
+        {"at most thousandths of a second", 164, "ss.0000", 1.25 / 86400, false, "01.2500"},
         {"rounded to the second", 164, "hh:mm:ss", day + 59.6 / 86400, false, "00:01:00"},
         {"date and time", 164, "yyyy-mm-dd hh:mm", day + 3725.4 / 86400, false, "2024-01-02 01:02"},
         {"built-in short date in ISO form", 14, "", day, false, "2024-01-02"},

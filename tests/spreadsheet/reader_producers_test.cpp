@@ -41,19 +41,25 @@ void expect_sheet(const std::filesystem::path& path, const Expected& expected) {
     }
 }
 
+// The folder of the workbooks write_producer_workbooks.py writes.
+std::filesystem::path producer_folder(const TempFolder& temp) {
+#if defined(PRODUCER_WORKBOOKS)
+    // Built for Windows: the producers (Python libraries) ran on the build machine.
+    (void)temp;
+    return PRODUCER_WORKBOOKS;
+#else
+    const std::string command =
+        std::string(PYTHON_EXECUTABLE) + " '" + PRODUCER_SCRIPT + "' '" + temp.path().string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return temp.path();
+#endif
+}
+
 }  // namespace
 
 TEST(ReadFirstSheet, ReadsWhatRealProducersWrite) {
-#if defined(PRODUCER_WORKBOOKS)
-    // Built for Windows: the producers (Python libraries) ran on the build machine.
-    const std::filesystem::path folder = PRODUCER_WORKBOOKS;
-#else
     const TempFolder temp;
-    const std::string command =
-        std::string(PYTHON_EXECUTABLE) + " '" + PRODUCER_SCRIPT + "' '" + temp.path().string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::filesystem::path& folder = temp.path();
-#endif
+    const std::filesystem::path folder = producer_folder(temp);
 
     const Expected cases[] = {
         {"openpyxl.xlsx", 5, common_rows("2024-01-02 3:04:05")},
@@ -74,6 +80,56 @@ TEST(ReadFirstSheet, ReadsWhatRealProducersWrite) {
         {"second_sheet_first_in_file.xlsx", 2, {{"第一张", "工作表"}}},
     };
     for (const auto& expected : cases) expect_sheet(folder / expected.file, expected);
+}
+
+TEST(ReadFirstSheet, ShowsNumbersAsEachProducersFormatsShowThem) {
+    const TempFolder temp;
+    const std::filesystem::path folder = producer_folder(temp);
+    const std::filesystem::path fixtures = READER_FIXTURES;
+    struct File {
+        std::filesystem::path path;
+        // FORMAT_ROWS of write_producer_workbooks.py, and its formula row where the producer stores results.
+        std::size_t rows;
+    };
+    const File files[] = {
+        {folder / "formats_openpyxl.xlsx", 17},      {folder / "formats_xlsxwriter.xlsx", 18},
+        {folder / "formats_xlwt.xls", 17},           {folder / "formats_wps_style.xlsx", 18},
+        {fixtures / "libreoffice_formats.xlsx", 18}, {fixtures / "libreoffice_formats.xls", 18},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.path.filename().string());
+        try {
+            const workbook::Sheet sheet = workbook::read_first_sheet(file.path);
+            ASSERT_EQ(sheet.rows.size(), file.rows);
+            // Column A holds a value under a number format, column B as text what Excel shows for it.
+            for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
+                EXPECT_EQ(sheet.row(i).first, sheet.row(i).second) << "row " << i + 1;
+            }
+        } catch (const workbook::ReadError& e) {
+            ADD_FAILURE() << "read failed: " << e.what();
+        }
+    }
+}
+
+TEST(ReadFirstSheet, ReadsTextRulesAsRealProducersWriteThem) {
+    const TempFolder temp;
+    const std::filesystem::path folder = producer_folder(temp);
+    const std::filesystem::path fixtures = READER_FIXTURES;
+    // TEXT_ROWS of write_producer_workbooks.py.
+    const Rows rules = {
+        {"原文件名", "新文件名"}, {"a,b.txt", "c;d.txt"}, {"say \"hi\".txt", "两\n行"}, {"001", " 空格 "}, {"only", ""},
+    };
+    for (const std::filesystem::path& file : {
+             folder / "csv_module_utf8_bom.csv",
+             folder / "csv_module_gb18030_semicolon.csv",
+             folder / "pandas_utf8.csv",
+             folder / "pandas_utf16.txt",
+             fixtures / "libreoffice_utf8.csv",
+             fixtures / "libreoffice_gb18030_semicolon.csv",
+             fixtures / "libreoffice_unicode.txt",
+         }) {
+        expect_sheet(file, {file.filename().c_str(), 2, rules});
+    }
 }
 
 TEST(ReadFirstSheet, ReadsWhatLibreOfficeWrites) {

@@ -75,6 +75,11 @@ TEST(ReadTextRules, TellsTheEncodingsApart) {
          encoded("𠀀.txt,€ ㄅ.txt\n", "GB18030"),
          2,
          {{"𠀀.txt", "€ ㄅ.txt"}}},
+        {"code page 936, as Chinese Excel writes a euro sign",
+         "rules.csv",
+         encoded("价格€.txt,b\n", "windows-936"),
+         2,
+         {{"价格€.txt", "b"}}},
         {"pure ASCII", "rules.csv", "a.txt,b.txt\n", 2, {{"a.txt", "b.txt"}}},
         // A UTF-8 BOM says what the rest is, so a name that holds bytes no encoding defines keeps them, as a
         // name read from disk does.
@@ -171,7 +176,8 @@ TEST(ReadTextRules, RefusesWhatCannotBeRead) {
     };
     const Refusal cases[] = {
         {"empty file", "rules.csv", "", "文件是空的（0 字节）"},
-        {"neither UTF-8 nor GB18030", "rules.csv", "a,\x80\xFF\n", "无法识别文件的字符编码"},
+        {"neither UTF-8 nor GB18030", "rules.csv", "a,\x81\x20\n", "无法识别文件的字符编码"},
+        {"a byte GB18030 never uses", "rules.csv", "a,\xFF\n", "无法识别文件的字符编码"},
         {"GB18030 lead byte without its second byte", "rules.csv", "a,\xD6", "无法识别文件的字符编码"},
         {"UTF-16 cut in the middle of a character", "rules.txt",
          "\xFF\xFE"

@@ -1,9 +1,9 @@
 """Writes the seed corpus of the workbook reader's fuzz target, with real producers.
 
 Usage: make_seed_corpus.py OUTPUT_FOLDER PRODUCER_SCRIPT FIXTURES_FOLDER
-Writes OUTPUT_FOLDER/xlsx (openpyxl, xlsxwriter, pandas and LibreOffice), OUTPUT_FOLDER/xls (xlwt and
-LibreOffice) and OUTPUT_FOLDER/csv (Python's csv module and pandas, in every encoding the text reader
-tells apart). Seeds stay small: the fuzzer mutates them and a short input mutates faster.
+Writes OUTPUT_FOLDER/xlsx (openpyxl, xlsxwriter, pandas, a WPS-style package and LibreOffice),
+OUTPUT_FOLDER/xls (xlwt and LibreOffice) and OUTPUT_FOLDER/csv (Python's csv module, pandas and LibreOffice,
+in every encoding the text reader tells apart). Seeds stay small: the fuzzer mutates them and a short input mutates faster.
 """
 import csv
 import datetime
@@ -79,10 +79,12 @@ def main():
             shutil.move(os.path.join(xlsx, name), os.path.join(xls if extension == ".xls" else text, name))
     xlwt_seed(os.path.join(xls, "xlwt.xls"), with_formula=False)
     xlwt_seed(os.path.join(xls, "xlwt_formulas.xls"), with_formula=True)
-    for name in ("libreoffice.xlsx", "encrypted_package.xlsx"):
+    for name in ("libreoffice.xlsx", "libreoffice_formats.xlsx", "encrypted_package.xlsx"):
         shutil.copy(os.path.join(fixtures, name), os.path.join(xlsx, name))
-    for name in ("libreoffice.xls", "libreoffice_password.xls"):
+    for name in ("libreoffice.xls", "libreoffice_formats.xls", "libreoffice_password.xls"):
         shutil.copy(os.path.join(fixtures, name), os.path.join(xls, name))
+    for name in ("libreoffice_utf8.csv", "libreoffice_gb18030_semicolon.csv", "libreoffice_unicode.txt"):
+        shutil.copy(os.path.join(fixtures, name), os.path.join(text, name))
     csv_seed(os.path.join(text, "utf8.csv"), "utf-8", ",")
     csv_seed(os.path.join(text, "utf8_bom_semicolon.csv"), "utf-8-sig", ";")
     csv_seed(os.path.join(text, "gb18030.csv"), "gb18030", ",")

@@ -65,12 +65,14 @@ void DelimitedRecords::finish() {
 
 // Excel itself does not guess: it splits at the list separator of the computer's region settings, a
 // comma in China and a semicolon in much of Europe, and quotes only the fields that hold that separator.
-// A file may come from either, so the first record decides: the candidate it holds more often outside
+// A file may come from either, so the first record that is not blank decides: the candidate it holds more often outside
 // quotes is the separator, a comma on a tie or when it holds neither (a record of one field). Names rarely
 // hold either character, while every record of a table of two or more columns holds its separator, so a
 // name with the other character in it does not outvote it unless the first record holds nothing else.
 bool DelimitedRecords::scan_first_record(std::string_view text) {
     for (const char c : text) {
+        // Blank lines before the first record say nothing about the separator.
+        if (!is_line_break(c)) first_record_begun_ = true;
         switch (scan_state_) {
             case State::quoted:
                 if (c == '"') scan_state_ = State::quote_in_quoted;
@@ -89,7 +91,10 @@ bool DelimitedRecords::scan_first_record(std::string_view text) {
                 break;
             case State::unquoted: break;
         }
-        if (is_line_break(c)) return true;
+        if (is_line_break(c)) {
+            if (first_record_begun_) return true;
+            continue;
+        }
         if (c == ',' || c == ';') {
             ++(c == ',' ? commas_ : semicolons_);
             scan_state_ = State::field_start;

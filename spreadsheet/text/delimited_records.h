@@ -47,6 +47,7 @@ private:
     // Until the separator is decided: the text held back, and where the first-record scan stands.
     std::string held_;
     State scan_state_ = State::field_start;
+    bool first_record_begun_ = false;
     std::size_t commas_ = 0;
     std::size_t semicolons_ = 0;
 

@@ -146,6 +146,7 @@ TEST(ReadTextRules, FindsTheSeparatorInTheFirstRecord) {
         {"a tie goes to the comma", "rules.csv", "a;1,b\n", 2, {{"a;1", "b"}}},
         {"separators inside quotes do not count", "rules.csv", "\"a;b;c\",d\n", 2, {{"a;b;c", "d"}}},
         {"a quoted line break does not end the first record", "rules.csv", "\"a\nb\";c;d\n", 3, {{"a\nb", "c"}}},
+        {"blank lines before the first record", "rules.csv", "\r\n\r\na;b\nc;d\n", 2, {{"a", "b"}, {"c", "d"}}},
         {"one column", "rules.csv", "a.txt\nb.txt\n", 1, {{"a.txt", ""}, {"b.txt", ""}}},
         {"commas and semicolons are text in tab-separated files", "rules.tsv", "a,b;c\td\n", 2, {{"a,b;c", "d"}}},
         {".txt is tab-separated", "rules.txt", "a,b\tc\n", 2, {{"a,b", "c"}}},

@@ -10,10 +10,11 @@ namespace workbook {
 
 // A cell's number format, parsed once for every cell that has it, showing a number as Excel shows it in a
 // cell of any width: digits, decimals, percent, thousands separators, scientific notation, text around the
-// digits, dates and times. What a cell's width or colour changes (padding "_x", fill "*x", [Red]) is left
-// out; formats Excel shows in the user's regional style (its built-in short date and date-time, ids 14
-// and 22) show the ISO form "2024-01-02 03:04:05", the other built-in formats those of Chinese Excel.
-// Formats this does not follow (fractions, conditions such as [>100]) show the number as General does.
+// digits, dates and times. What only lays a cell out (padding "_x", fill "*x", [Red]) is left out, since a
+// name has no use for the blanks; formats Excel shows in the user's regional style (its built-in short
+// date and date-time, ids 14 and 22) show the ISO form "2024-01-02 03:04:05", the other built-in formats
+// those of Chinese Excel. Month and day names are English, Chinese numerals ([DBNum1]) digits. Formats
+// this does not follow (fractions, conditions such as [>100]) show the number as General does.
 class NumberFormat {
 public:
     // General: general_text (decimal_text.h).

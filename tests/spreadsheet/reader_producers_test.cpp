@@ -128,7 +128,8 @@ TEST(ReadFirstSheet, ReadsTextRulesAsRealProducersWriteThem) {
              fixtures / "libreoffice_gb18030_semicolon.csv",
              fixtures / "libreoffice_unicode.txt",
          }) {
-        expect_sheet(file, {file.filename().c_str(), 2, rules});
+        const std::string name = file.filename().string();
+        expect_sheet(file, {name.c_str(), 2, rules});
     }
 }
 

@@ -15,7 +15,8 @@ namespace workbook {
 class ScratchFile {
 public:
     // Creates the scratch file; error() says why it could not be. With `existing` keep, a target that
-    // exists already is refused at once (file_exists), before anything is written.
+    // exists already is refused at once (file_exists, or is_a_directory for a folder), before anything is
+    // written.
     ScratchFile(std::filesystem::path target, ExistingFile existing);
     ~ScratchFile();
     ScratchFile(const ScratchFile&) = delete;

@@ -33,9 +33,12 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 
 ScratchFile::ScratchFile(std::filesystem::path target, ExistingFile existing)
     : target_(std::move(target)), existing_(existing) {
-    if (existing_ == ExistingFile::keep && engine::fs::lookup(target_)) {
-        error_ = std::make_error_code(std::errc::file_exists);
-        return;
+    if (existing_ == ExistingFile::keep) {
+        if (const auto kind = engine::fs::lookup(target_)) {
+            error_ = std::make_error_code(*kind == engine::fs::EntryKind::folder ? std::errc::is_a_directory
+                                                                                 : std::errc::file_exists);
+            return;
+        }
     }
     // Not the engine's temporary prefix: that marks names a rename moves through, and a journal may own them.
     const std::array<char, 32> hex = engine::TemporaryNames().draw_hex();

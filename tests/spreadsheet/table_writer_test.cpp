@@ -259,9 +259,13 @@ TEST(TableWriters, NeverReplaceAFileUnlessTheUserAgreed) {
         EXPECT_FALSE(std_fs::exists(folder / "nowhere"));
 
         folder.add("folder/");
-        const auto over_folder = writer.write(folder / "folder", ExistingFile::replace);
-        ASSERT_TRUE(over_folder);
-        EXPECT_EQ(over_folder->error, std::errc::is_a_directory);
+        for (const ExistingFile existing : {ExistingFile::keep, ExistingFile::replace}) {
+            const auto over_folder = writer.write(folder / "folder", existing);
+            ASSERT_TRUE(over_folder);
+            EXPECT_EQ(over_folder->error, std::errc::is_a_directory);
+            EXPECT_EQ(workbook::write_failure_text(*over_folder),
+                      "导出失败：" + (folder / "folder").string() + "：已有同名的文件夹");
+        }
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"folder", "link", writer.file}));
     }
 }

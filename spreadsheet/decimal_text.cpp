@@ -48,6 +48,15 @@ DecimalDigits decimal_digits(double value) {
         out.digits = std::string(kSignificantDigits, '0');
         return out;
     }
+    if (std::trunc(value) == value && std::fabs(value) < kLargestExact) {
+        // Whole numbers of up to 15 digits are their own digits; the common case needs no printf.
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(std::fabs(value))).ptr;
+        out.digits.assign(buffer, end);
+        out.exponent = static_cast<int>(out.digits.size()) - 1;
+        out.digits.resize(kSignificantDigits, '0');
+        return out;
+    }
     // "d.dddddddddddddde+XX": the C library rounds the binary value to 15 digits correctly.
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, std::fabs(value));

@@ -1,9 +1,9 @@
 #include "spreadsheet/format_section.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "spreadsheet/decimal_text.h"
 
@@ -22,10 +22,14 @@ constexpr const char* kCjkDayNames[] = {"日", "一", "二", "三", "四", "五"
 
 bool is_digit_token(const FormatToken& token) { return token.kind == TokenKind::digit; }
 
+// `value` (not negative) with zeros in front up to `width` digits.
 std::string padded(long long value, int width) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*lld", width, value);
-    return buffer;
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto digits = static_cast<int>(end - buffer);
+    std::string out(static_cast<std::size_t>(std::max(0, width - digits)), '0');
+    out.append(buffer, end);
+    return out;
 }
 
 // "1234567" -> "1,234,567".

@@ -48,7 +48,7 @@ std::string workbook_stream(const std::string& sheet_records, const std::string&
 
 }  // namespace
 
-TEST(BiffComputedCells, ReadsStoredFormulaResultsAndConstants) {
+TEST(BiffCells, ReadsStoredFormulaResultsAndConstants) {
     const std::string utf16_tail = std::string("\x01") + "\x2D\x4E" + "\x87\x65";  // wide again: 中文
     const std::string stream = workbook_stream(
         number_formula(0, 0, 2.0) + number_formula(0, 1, 0.5) + special_formula(1, 0, 0, 0) +
@@ -115,7 +115,7 @@ TEST(BiffCells, ShowsNumbersUnderTheirCellFormats) {
     EXPECT_EQ(read_biff_cells(workbook_stream(serial_zero, formats + date1904)), (CellTexts{{{0, 0}, "1904-01-01"}}));
 }
 
-TEST(BiffComputedCells, IgnoresWhatItCannotFollow) {
+TEST(BiffCells, IgnoresWhatItCannotFollow) {
     EXPECT_TRUE(read_biff_cells("").empty());
     EXPECT_TRUE(read_biff_cells(record(0x0809, le16(0x0500) + std::string(14, '\0'))).empty());
     const std::string stream = workbook_stream(number_formula(0, 0, 1.0));

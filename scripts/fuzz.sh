@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds a fuzz target with clang 14 into ./build-fuzz and fuzzes it: `scripts/fuzz.sh xlsx|xls|photo
+# Builds a fuzz target with clang 14 into ./build-fuzz and fuzzes it: `scripts/fuzz.sh xlsx|xls|csv|photo
 # SECONDS [libFuzzer options...]`, for one path of the workbook reader or for the date reader. The corpus
 # grows in build-fuzz/corpus/<kind> from the producers' seeds; crashes land in build-fuzz/findings/<kind>.
 # A finding in our own code, once fixed, goes into tests/fuzz/regressions/ (photo_regressions/ for dates)
@@ -13,7 +13,7 @@
 # reach 1 MiB, as a photo's metadata may.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-kind=${1:?xlsx, xls or photo}
+kind=${1:?xlsx, xls, csv or photo}
 seconds=${2:?seconds}
 shift 2
 bash "$root/scripts/install_deps.sh"
@@ -39,16 +39,16 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DFILE_RENAMER_FUZZING=O
   -DFILE_RENAMER_FUZZ_EXIV2="$exiv2_prefix" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 case "$kind" in
-  xlsx | xls) target=workbook_reader_fuzz_$kind seeds_target=fuzz_seed_corpus seeds=seed_corpus/$kind max_len=65536 ;;
+  xlsx | xls | csv) target=workbook_reader_fuzz_$kind seeds_target=fuzz_seed_corpus seeds=seed_corpus/$kind max_len=65536 ;;
   photo) target=photo_dates_fuzz seeds_target=photo_seed_corpus seeds=photo_seed_corpus max_len=1048576 ;;
-  *) echo "fuzz.sh: unknown kind $kind (xlsx, xls or photo)" >&2; exit 2 ;;
+  *) echo "fuzz.sh: unknown kind $kind (xlsx, xls, csv or photo)" >&2; exit 2 ;;
 esac
 cmake --build "$build" --parallel 2 --target "$target" "$seeds_target"
 corpus="$build/corpus/$kind"
 findings="$build/findings/$kind"
 mkdir -p "$corpus" "$findings"
 mode=()
-[ "$kind" != xlsx ] && mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+case "$kind" in xls | photo) mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1) ;; esac
 cd "$findings"
 exec "$build/tests/fuzz/$target" "$corpus" "$build/tests/fuzz/$seeds" \
   -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=10 \

@@ -1,6 +1,5 @@
 #include "spreadsheet/cell_text.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,8 +11,6 @@ namespace workbook {
 
 namespace {
 
-// Beyond this every double is a whole number, and the shortest form reads better than 17 digits.
-constexpr double kLargestPlainWhole = 1e16;
 constexpr long long kSecondsPerDay = 86400;
 // 9999-12-31 in the 1900 system: Excel shows nothing past it.
 constexpr double kLastSerial = 2958466.0;
@@ -64,22 +61,11 @@ constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 
 }  // namespace
 
-std::string number_text(double value) {
-    char buffer[32];
-    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < kLargestPlainWhole) {
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr;
-        return std::string(buffer, end);
-    }
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-std::optional<std::string> serial_date_text(double serial, bool date1904, DateKind kind) {
-    if (kind == DateKind::none || !std::isfinite(serial) || serial < 0 || serial >= kLastSerial) return std::nullopt;
+std::optional<std::string> serial_date_text(double serial, bool date1904) {
+    if (!std::isfinite(serial) || serial < 0 || serial >= kLastSerial) return std::nullopt;
     const long long seconds = std::llround(serial * kSecondsPerDay);
     const long long day_number = seconds / kSecondsPerDay;
     const long long seconds_of_day = seconds % kSecondsPerDay;
-    if (kind == DateKind::time_only && day_number == 0) return time_part(seconds_of_day);
     std::string text = date_part(day_number, date1904);
     if (seconds_of_day != 0) text += ' ' + time_part(seconds_of_day);
     return text;

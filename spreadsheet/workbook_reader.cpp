@@ -1,6 +1,7 @@
 #include "spreadsheet/workbook_reader.h"
 
 #include "spreadsheet/file_kind.h"
+#include "spreadsheet/text/delimited_reader.h"
 #include "spreadsheet/xls/xls_reader.h"
 #include "spreadsheet/xlsx/xlsx_reader.h"
 
@@ -10,6 +11,8 @@ Sheet read_first_sheet(const std::filesystem::path& path) {
     switch (detect_file_kind(path)) {
         case FileKind::zip: return read_xlsx(path);
         case FileKind::ole: return read_xls(path);
+        case FileKind::comma_separated: return read_csv(path);
+        case FileKind::tab_separated: return read_tab_separated(path);
     }
     throw ReadError("无法识别的文件类型");
 }

@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-// Reads the rename rules of a spreadsheet workbook (.xlsx or legacy .xls, told apart by content).
+// Reads the rename rules of a spreadsheet workbook (.xlsx or legacy .xls, told apart by content) or of a
+// text file in their place (.csv, .tsv, .txt).
 namespace workbook {
 
 // A sheet's texts are held once each: a workbook whose cells all show one long shared string must not

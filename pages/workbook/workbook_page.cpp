@@ -45,13 +45,13 @@ QGroupBox* make_path_group(const QString& title, QLineEdit* field, QPushButton* 
     return group;
 }
 
-// An existing regular file whose extension, lower-cased, is ".xlsx" or ".xls".
+// An existing regular file whose extension, lower-cased, is ".xlsx", ".xls", ".csv", ".tsv" or ".txt".
 bool is_workbook_file(const QString& path) {
     const std::filesystem::path file = path_from_qstring(path);
     if (!engine::fs::is_regular_file(file)) return false;
     const std::string name = engine::utf8_from_path(file.filename());
     const std::string ext = engine::text::to_lower(engine::split_extension(name).second);
-    return ext == ".xlsx" || ext == ".xls";
+    return ext == ".xlsx" || ext == ".xls" || ext == ".csv" || ext == ".tsv" || ext == ".txt";
 }
 
 }  // namespace
@@ -154,8 +154,8 @@ void WorkbookPage::pick_excel() {
     // list of names is often kept.
     const QString workbook = excel().trimmed();
     const QString start = engine::fs::is_regular_file(path_from_qstring(workbook)) ? workbook : picker_folder(folder());
-    const auto file =
-        dialogs_->pick_file(QStringLiteral("选择Excel文件"), QStringLiteral("Excel files (*.xlsx *.xls)"), start);
+    const auto file = dialogs_->pick_file(QStringLiteral("选择Excel文件"),
+                                          QStringLiteral("Excel files (*.xlsx *.xls *.csv *.tsv *.txt)"), start);
     if (!file) return;
     set_excel(*file);
     load_excel();
@@ -186,5 +186,5 @@ void WorkbookPage::on_excel_drop(const QMimeData& data) {
             return;
         }
     }
-    dialogs_->information(QStringLiteral("提示"), QStringLiteral("请拖入 .xlsx / .xls 文件。"));
+    dialogs_->information(QStringLiteral("提示"), QStringLiteral("请拖入 .xlsx / .xls / .csv / .txt 文件。"));
 }

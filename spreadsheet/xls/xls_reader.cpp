@@ -13,9 +13,9 @@
 #include <windows.h>
 #endif
 
-#include "spreadsheet/cell_text.h"
+#include "spreadsheet/decimal_text.h"
 #include "spreadsheet/sheet_builder.h"
-#include "spreadsheet/xls/biff_computed_cells.h"
+#include "spreadsheet/xls/biff_cells.h"
 #include "spreadsheet/xls/compound_file.h"
 
 namespace workbook {
@@ -132,7 +132,7 @@ CompoundFile load_compound_file(const std::filesystem::path& path) {
 std::string cell_text(const FreeXL_CellValue& cell) {
     switch (cell.type) {
         case FREEXL_CELL_INT: return std::to_string(cell.value.int_value);
-        case FREEXL_CELL_DOUBLE: return number_text(cell.value.double_value);
+        case FREEXL_CELL_DOUBLE: return general_text(cell.value.double_value);
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_TIME: return cell.value.text_value != nullptr ? cell.value.text_value : "";
@@ -162,19 +162,23 @@ Sheet read_xls(const std::filesystem::path& path) {
     unsigned short columns = 0;
     check(freexl_worksheet_dimensions(handle.get(), &rows, &columns), "工作表大小");
 
-    // freexl reads constants only; formula results and true/false cells come from the records themselves.
+    // freexl reads the texts; numbers as their formats show them, formula results and true/false cells come
+    // from the records themselves.
     const auto stream = file.stream("Workbook");
-    const CellTexts computed = stream ? read_biff_computed_cells(*stream) : CellTexts();
+    const CellTexts computed = stream ? read_biff_cells(*stream) : CellTexts();
     SheetBuilder builder;
     for (unsigned int row = 0; row < rows; ++row) {
         builder.begin_row();
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
             check(freexl_get_cell_value(handle.get(), row, column, &cell), "单元格");
-            if (cell.type == FREEXL_CELL_NULL) {
+            if (cell.type != FREEXL_CELL_TEXT && cell.type != FREEXL_CELL_SST_TEXT) {
                 const auto found = computed.find({row, column});
-                if (found != computed.end()) builder.add_cell(column, found->second);
-                continue;
+                if (found != computed.end()) {
+                    builder.add_cell(column, found->second);
+                    continue;
+                }
+                if (cell.type == FREEXL_CELL_NULL) continue;
             }
             if (cell.type == FREEXL_CELL_SST_TEXT) {
                 // Cells that show one shared string get the same pointer into freexl's table.

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "spreadsheet/workbook_reader.h"
-#include "spreadsheet/xlsx/number_format.h"
 #include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
@@ -24,7 +24,7 @@ int number_of(std::string_view text) {
 // Formats of differential styles (conditional formatting) live elsewhere and are ignored.
 class StylesHandler : public XmlHandler {
 public:
-    explicit StylesHandler(std::vector<DateKind>& out) : out_(out) {}
+    explicit StylesHandler(CellFormats& out) : out_(out) {}
 
     void start_element(std::string_view name, const char** attributes) override {
         if (name == "numFmts") {
@@ -35,10 +35,8 @@ public:
             if (codes_.size() == kMaxCellFormats) too_many();
             codes_[number_of(attribute(attributes, "numFmtId"))] = std::string(attribute(attributes, "formatCode"));
         } else if (name == "xf" && in_cell_formats_) {
-            if (out_.size() == kMaxCellFormats) too_many();
-            const int id = number_of(attribute(attributes, "numFmtId"));
-            const auto code = codes_.find(id);
-            out_.push_back(date_kind_of_format(id, code == codes_.end() ? std::string_view() : code->second));
+            if (out_.format_of_style.size() == kMaxCellFormats) too_many();
+            out_.format_of_style.push_back(format_index(number_of(attribute(attributes, "numFmtId"))));
         }
     }
 
@@ -52,20 +50,34 @@ private:
         throw ReadError("文件中的单元格格式过多（超过 " + std::to_string(kMaxCellFormats) + " 个），文件可能已损坏");
     }
 
-    std::vector<DateKind>& out_;
+    std::uint32_t format_index(int id) {
+        const auto [found, added] = parsed_.try_emplace(id, static_cast<std::uint32_t>(out_.formats.size()));
+        if (added) {
+            const auto code = codes_.find(id);
+            out_.formats.push_back(NumberFormat::of(id, code == codes_.end() ? std::string_view() : code->second));
+        }
+        return found->second;
+    }
+
+    CellFormats& out_;
     std::map<int, std::string> codes_;
+    std::map<int, std::uint32_t> parsed_;
     bool in_formats_ = false;
     bool in_cell_formats_ = false;
 };
 
 }  // namespace
 
-std::vector<DateKind> read_cell_date_kinds(const ZipArchive& archive, const std::string& part) {
-    std::vector<DateKind> kinds;
+const NumberFormat& CellFormats::of_style(std::size_t style) const {
+    return style < format_of_style.size() ? formats[format_of_style[style]] : general_;
+}
+
+CellFormats read_cell_formats(const ZipArchive& archive, const std::string& part) {
+    CellFormats formats;
     ZipEntry entry = archive.open(part, kSmallPartLimitBytes);
-    StylesHandler handler(kinds);
+    StylesHandler handler(formats);
     parse_xml(entry, handler);
-    return kinds;
+    return formats;
 }
 
 }  // namespace workbook

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "spreadsheet/cell_text.h"
+#include "spreadsheet/number_format.h"
 
 namespace workbook {
 
 class ZipArchive;
 
-// For each cell format (the `s` index of a cell), whether it shows numbers as dates or times.
-std::vector<DateKind> read_cell_date_kinds(const ZipArchive& archive, const std::string& part);
+// The number format of each cell format (the `s` index of a cell). Cell formats that share a number
+// format share one parsed copy, so a flood of cell formats costs an index each.
+struct CellFormats {
+    std::vector<NumberFormat> formats;
+    std::vector<std::uint32_t> format_of_style;
+
+    // General for a style the workbook does not declare.
+    const NumberFormat& of_style(std::size_t style) const;
+
+private:
+    NumberFormat general_;
+};
+
+CellFormats read_cell_formats(const ZipArchive& archive, const std::string& part);
 
 }  // namespace workbook

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "spreadsheet/cell_text.h"
 #include "spreadsheet/sheet_builder.h"
 #include "spreadsheet/text_limits.h"
 #include "spreadsheet/xlsx/xlsx_limits.h"
@@ -68,6 +69,8 @@ public:
             capturing_ = in_inline_ && phonetic_depth_ == 0;
         } else if (name == "rPh") {
             ++phonetic_depth_;
+        } else if (name == "f") {
+            has_formula_ = true;
         } else if (name == "row") {
             start_row(attributes);
         }
@@ -142,6 +145,7 @@ private:
         value_.clear();
         inline_text_.clear();
         phonetic_depth_ = 0;
+        has_formula_ = false;
     }
 
     std::size_t column_of(std::string_view reference) const {
@@ -200,18 +204,22 @@ private:
 
     void add_number() {
         const std::string_view digits = trimmed(value_);
-        if (digits.empty()) return;
+        if (digits.empty()) {
+            // Programs that write formulas without computing them (openpyxl, for one) leave the result out,
+            // and a rule would silently lose its name.
+            if (has_formula_ && column_ < 2) {
+                throw ReadError("单元格 " + reference() +
+                                " 是公式，文件中却没有保存它的计算结果（文件可能是由程序生成的），请先用 Excel 或 WPS "
+                                "打开并保存一次");
+            }
+            return;
+        }
         double number = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
             throw ReadError("单元格 " + reference() + " 的数值“" + std::string(digits) + "”无效");
         }
-        const DateKind kind = style_ < context_.date_kinds.size() ? context_.date_kinds[style_] : DateKind::none;
-        if (auto date = serial_date_text(number, context_.date1904, kind)) {
-            builder_.add_cell(column_, *date);
-        } else {
-            builder_.add_cell(column_, number_text(number));
-        }
+        builder_.add_cell(column_, context_.formats.of_style(style_).show(number, context_.date1904));
     }
 
     std::string reference() const { return column_letters(column_) + std::to_string(row_); }
@@ -229,6 +237,7 @@ private:
     std::string inline_text_;
     bool capturing_ = false;
     bool in_inline_ = false;
+    bool has_formula_ = false;
     int phonetic_depth_ = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "spreadsheet/cell_text.h"
 #include "spreadsheet/workbook_reader.h"
+#include "spreadsheet/xlsx/cell_styles.h"
 #include "spreadsheet/xlsx/shared_strings.h"
 
 namespace workbook {
@@ -13,7 +13,7 @@ class ZipArchive;
 
 // What a worksheet's cells refer to elsewhere in the workbook.
 struct WorksheetContext {
-    const std::vector<DateKind>& date_kinds;
+    const CellFormats& formats;
     bool date1904 = false;
 };
 

@@ -18,9 +18,8 @@ Sheet read_xlsx(const std::filesystem::path& path) {
     const WorkbookLayout layout = read_workbook_layout(archive);
     SharedStrings shared_strings =
         layout.shared_strings ? read_shared_strings(archive, *layout.shared_strings) : SharedStrings();
-    const std::vector<DateKind> date_kinds =
-        layout.styles ? read_cell_date_kinds(archive, *layout.styles) : std::vector<DateKind>();
-    return read_worksheet(archive, layout.first_sheet, std::move(shared_strings), {date_kinds, layout.date1904});
+    const CellFormats formats = layout.styles ? read_cell_formats(archive, *layout.styles) : CellFormats();
+    return read_worksheet(archive, layout.first_sheet, std::move(shared_strings), {formats, layout.date1904});
 }
 
 }  // namespace workbook

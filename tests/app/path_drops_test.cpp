@@ -78,7 +78,8 @@ protected:
     QMainWindow window;
     FileRenamerApp app;
     RecordingDialogs* dialogs = nullptr;
-    TempFolder dir{"with space/", "second/", "notes.txt", "rules.XLSX", "old.xls", "x.xlsx/", ".xlsx"};
+    TempFolder dir{"with space/", "second/",   "notes.txt", "notes.doc", "rules.XLSX",
+                   "old.xls",     "rules.csv", "rules.TSV", "x.xlsx/",   ".xlsx"};
 };
 
 }  // namespace
@@ -161,9 +162,12 @@ TEST_F(PathDrops, WorkbookFieldTakesTheFirstWorkbookFile) {
         std::string taken;
     };
     const Case cases[] = {
-        {"text file then workbook", {"notes.txt", "rules.XLSX"}, "rules.XLSX"},
+        {"document then workbook", {"notes.doc", "rules.XLSX"}, "rules.XLSX"},
         {"legacy workbook", {"old.xls"}, "old.xls"},
         {"folder named like a workbook", {"x.xlsx", "old.xls"}, "old.xls"},
+        {"rules as CSV", {"notes.doc", "rules.csv"}, "rules.csv"},
+        {"rules as tab-separated text", {"rules.TSV"}, "rules.TSV"},
+        {"rules as plain text", {"notes.txt"}, "notes.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +181,7 @@ TEST_F(PathDrops, WorkbookFieldTakesTheFirstWorkbookFile) {
 }
 
 TEST_F(PathDrops, WorkbookFieldRefusesWhatIsNoWorkbookFile) {
-    for (const char* dropped : {"x.xlsx", ".xlsx", "notes.txt", "missing.xlsx"}) {
+    for (const char* dropped : {"x.xlsx", ".xlsx", "notes.doc", "missing.xlsx", "missing.csv"}) {
         SCOPED_TRACE(dropped);
         t3_entry_excel()->setText("unchanged");
         dialogs->boxes.clear();
@@ -185,8 +189,18 @@ TEST_F(PathDrops, WorkbookFieldRefusesWhatIsNoWorkbookFile) {
         EXPECT_EQ(t3_entry_excel()->text(), "unchanged");
         ASSERT_EQ(dialogs->boxes.size(), 1u);
         EXPECT_EQ(dialogs->boxes[0].title, "提示");
-        EXPECT_EQ(dialogs->boxes[0].text, "请拖入 .xlsx / .xls 文件。");
+        EXPECT_EQ(dialogs->boxes[0].text, "请拖入 .xlsx / .xls / .csv / .txt 文件。");
     }
+}
+
+TEST_F(PathDrops, ADroppedTextFileLoadsItsRulesThroughTheHelper) {
+    // GB18030, as Chinese Excel saves a CSV, with a semicolon as European Excel separates one.
+    dir.write("rules.csv", "IMG_001;\xD5\xD5\xC6\xAC\r\na.txt;b.txt\r\n");
+    ASSERT_TRUE(drop_on(t3_entry_excel(), *urls_of({q(dir / "rules.csv")})));
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].text, "已加载 2 条重命名规则。");
+    ASSERT_EQ(rules_table()->rowCount(), 2);
+    EXPECT_EQ(rules_table()->index(0, 1).data().toString(), "照片");
 }
 
 TEST_F(PathDrops, FolderDropsRunThePagesOwnFollowUp) {
@@ -210,7 +224,7 @@ TEST_F(PathDrops, ARefusedFolderDropLeavesThePageAsItWas) {
 
 TEST_F(PathDrops, AWorkbookDropLoadsItsRulesAndAFolderDropLeavesThemAlone) {
     write_workbook(dir / "rules.xlsx", {{"a.txt", "b.txt"}, {"IMG_001", "holiday"}});
-    ASSERT_TRUE(drop_on(t3_entry_excel(), *urls_of({q(dir / "notes.txt"), q(dir / "rules.xlsx")})));
+    ASSERT_TRUE(drop_on(t3_entry_excel(), *urls_of({q(dir / "notes.doc"), q(dir / "rules.xlsx")})));
     EXPECT_EQ(t3_entry_excel()->text(), q(dir / "rules.xlsx"));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].title, "成功");

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes, read as a workbook file by one path of the reader the helper program runs
-// (FUZZ_READ: read_xlsx or read_xls), so that each path gets its own run and corpus. The input goes into a
-// memory file named through /proc, so every read sees a real path as the helper does.
+// (FUZZ_READ: read_xlsx, read_xls or read_csv), so that each path gets its own run and corpus. The input
+// goes into a memory file named through /proc, so every read sees a real path as the helper does.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "spreadsheet/text/delimited_reader.h"
 #include "spreadsheet/workbook_reader.h"
 #include "spreadsheet/xls/xls_reader.h"
 #include "spreadsheet/xlsx/xlsx_reader.h"

@@ -109,6 +109,8 @@ TEST(ReadFirstSheet, RefusesWhatIsNoReadableWorkbook) {
         {"number that is no number", zip_of(workbook_parts("<row r=\"2\"><c r=\"C2\"><v>12abc</v></c></row>")),
          "单元格 C2 的数值“12abc”无效"},
         {"unknown cell type", zip_of(workbook_parts("<row><c t=\"q\"><v>1</v></c></row>")), "未知的单元格类型"},
+        {"formula without its result, as openpyxl writes one",
+         zip_of(workbook_parts("<row r=\"2\"><c r=\"A2\"><f>1+1</f><v></v></c></row>")), "单元格 A2 是公式"},
         {"encrypted workbook", [] { return kFixtures / "encrypted_package.xlsx"; }, "已加密"},
         {"password-protected legacy workbook", [] { return kFixtures / "libreoffice_password.xls"; }, "已加密"},
         {"OLE file holding no workbook",

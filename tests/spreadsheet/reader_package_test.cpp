@@ -91,14 +91,14 @@ TEST(ReadFirstSheet, ReadsCellsOfEveryKind) {
          workbook_parts("<row>" + value_cell("", "1.0") + value_cell("", "1E-3") + "</row><row>" +
                         value_cell("t=\"n\"", " -0 ") + value_cell("", "12345678901234567890") + "</row>"),
          2,
-         {{"1", "0.001"}, {"0", "12345678901234567168"}}},
+         {{"1", "0.001"}, {"0", "12345678901234600000"}}},
         {"numbers under date and time formats",
          workbook_parts("<row>" + value_cell("s=\"1\"", "45293") + value_cell("s=\"2\"", "45293.5") + "</row><row>" +
                             value_cell("s=\"3\"", "0.75") + value_cell("s=\"4\"", "0.5") + "</row><row>" +
                             value_cell("s=\"9\"", "45293") + "</row>",
                         "", kDateStyles),
          2,
-         {{"2024-01-02", "2024-01-02 12:00:00"}, {"18:00:00", "0.5"}, {"45293", ""}}},
+         {{"2024年1月2日", "2024-01-02 12:00:00"}, {"18:00", "50.00%"}, {"45293", ""}}},
         {"dates counted from 1904",
          with(workbook_parts("<row>" + value_cell("s=\"1\"", "0") + "</row>", "", kDateStyles),
               [](ZipParts& parts) {
@@ -106,7 +106,7 @@ TEST(ReadFirstSheet, ReadsCellsOfEveryKind) {
                   book.insert(book.find("<sheets>"), "<workbookPr date1904=\"1\"/>");
               }),
          1,
-         {{"1904-01-01", ""}}},
+         {{"1904年1月1日", ""}}},
         {"ISO dates stored as text",
          workbook_parts(
              "<row><c t=\"d\"><v>2024-01-02T00:00:00</v></c><c t=\"d\"><v>2024-01-02T08:30:00Z</v></c></row>"),

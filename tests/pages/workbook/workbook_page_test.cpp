@@ -116,7 +116,7 @@ TEST_F(WorkbookPageTest, CancellingTheWorkbookPickerOrTypingChangesNothing) {
     ASSERT_EQ(dialogs->pickers.size(), 2u);
     EXPECT_EQ(dialogs->pickers[1].kind, "file");
     EXPECT_EQ(dialogs->pickers[1].title, "选择Excel文件");
-    EXPECT_EQ(dialogs->pickers[1].filter, "Excel files (*.xlsx *.xls)");
+    EXPECT_EQ(dialogs->pickers[1].filter, "Excel files (*.xlsx *.xls *.csv *.tsv *.txt)");
 
     QTest::keyClicks(entry_excel(), "x");
     QTest::keyClicks(entry_folder(), "/tmp");

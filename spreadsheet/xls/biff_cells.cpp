@@ -1,10 +1,12 @@
-#include "spreadsheet/xls/biff_computed_cells.h"
+#include "spreadsheet/xls/biff_cells.h"
 
 #include <cstring>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/text/unicode_text.h"
-#include "spreadsheet/cell_text.h"
+#include "spreadsheet/number_format.h"
 
 namespace workbook {
 
@@ -17,6 +19,12 @@ constexpr std::uint16_t kFormula = 0x0006;
 constexpr std::uint16_t kString = 0x0207;
 constexpr std::uint16_t kBoolErr = 0x0205;
 constexpr std::uint16_t kContinue = 0x003C;
+constexpr std::uint16_t kFormat = 0x041E;
+constexpr std::uint16_t kXf = 0x00E0;
+constexpr std::uint16_t kDateMode = 0x0022;
+constexpr std::uint16_t kNumber = 0x0203;
+constexpr std::uint16_t kRk = 0x027E;
+constexpr std::uint16_t kMulRk = 0x00BD;
 constexpr std::uint16_t kBiff8 = 0x0600;
 
 std::uint16_t u16(std::string_view bytes, std::size_t at) {
@@ -94,21 +102,75 @@ std::string error_text(std::uint8_t code) {
     }
 }
 
-std::optional<std::size_t> first_sheet_offset(std::string_view stream) {
-    const auto bof = record_at(stream, 0);
-    if (!bof || bof->id != kBof || u16(bof->data, 0) != kBiff8) return std::nullopt;
-    for (auto record = record_at(stream, bof->next); record && record->id != kEof;
-         record = record_at(stream, record->next)) {
-        if (record->id == kBoundSheet && record->data.size() >= 4) return u32(record->data, 0);
+// What the workbook globals say about the first sheet's cells: where the sheet lies and how its numbers show.
+class Globals {
+public:
+    explicit Globals(std::string_view stream) {
+        const auto bof = record_at(stream, 0);
+        if (!bof || bof->id != kBof || u16(bof->data, 0) != kBiff8) return;
+        for (auto record = record_at(stream, bof->next); record && record->id != kEof;
+             record = record_at(stream, record->next)) {
+            const std::string_view data = record->data;
+            if (record->id == kBoundSheet && data.size() >= 4 && !first_sheet_) {
+                first_sheet_ = u32(data, 0);
+            } else if (record->id == kFormat && data.size() >= 5) {
+                StringReader code(u16(data, 2));
+                code.read(data.substr(5), (data[4] & 0x01) != 0);
+                codes_[u16(data, 0)] = code.text();
+            } else if (record->id == kXf && data.size() >= 4) {
+                xf_formats_.push_back(u16(data, 2));
+            } else if (record->id == kDateMode && data.size() >= 2) {
+                date1904_ = u16(data, 0) == 1;
+            }
+        }
     }
-    return std::nullopt;
+
+    std::optional<std::size_t> first_sheet() const { return first_sheet_; }
+
+    // The text a number shows in a cell of cell format `xf`.
+    std::string show(double value, std::uint16_t xf) {
+        const int id = xf < xf_formats_.size() ? xf_formats_[xf] : 0;
+        auto found = formats_.find(id);
+        if (found == formats_.end()) {
+            const auto code = codes_.find(id);
+            found =
+                formats_.emplace(id, NumberFormat::of(id, code == codes_.end() ? std::string() : code->second)).first;
+        }
+        return found->second.show(value, date1904_);
+    }
+
+private:
+    std::optional<std::size_t> first_sheet_;
+    std::map<int, std::string> codes_;
+    std::vector<std::uint16_t> xf_formats_;
+    std::map<int, NumberFormat> formats_;
+    bool date1904_ = false;
+};
+
+// An RK value: a double's top 30 bits or a 30-bit integer, either divided by 100 when flagged.
+double rk_value(std::uint32_t rk) {
+    double value = 0;
+    if ((rk & 0x02) != 0) {
+        value = static_cast<double>(static_cast<std::int32_t>(rk) >> 2);
+    } else {
+        const std::uint64_t bits = static_cast<std::uint64_t>(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return (rk & 0x01) != 0 ? value / 100 : value;
+}
+
+double double_at(std::string_view data, std::size_t at) {
+    double value = 0;
+    std::memcpy(&value, data.data() + at, sizeof value);
+    return value;
 }
 
 }  // namespace
 
-CellTexts read_biff_computed_cells(std::string_view stream) {
+CellTexts read_biff_cells(std::string_view stream) {
     CellTexts cells;
-    const auto offset = first_sheet_offset(stream);
+    Globals globals(stream);
+    const auto offset = globals.first_sheet();
     if (!offset) return cells;
     const auto bof = record_at(stream, *offset);
     if (!bof || bof->id != kBof) return cells;
@@ -120,9 +182,7 @@ CellTexts read_biff_computed_cells(std::string_view stream) {
             const std::pair<std::uint32_t, std::uint16_t> cell{u16(data, 0), u16(data, 2)};
             awaiting_string.reset();
             if (u16(data, 12) != 0xFFFF) {
-                double number = 0;
-                std::memcpy(&number, data.data() + 6, sizeof number);
-                cells[cell] = number_text(number);
+                cells[cell] = globals.show(double_at(data, 6), u16(data, 4));
             } else if (data[6] == 0) {
                 awaiting_string = cell;  // the text follows in a STRING record
             } else if (data[6] == 1) {
@@ -141,6 +201,20 @@ CellTexts read_biff_computed_cells(std::string_view stream) {
             }
             cells[*awaiting_string] = text.text();
             awaiting_string.reset();
+        } else if (record->id == kNumber && data.size() >= 14) {
+            cells[{u16(data, 0), u16(data, 2)}] = globals.show(double_at(data, 6), u16(data, 4));
+        } else if (record->id == kRk && data.size() >= 10) {
+            cells[{u16(data, 0), u16(data, 2)}] = globals.show(rk_value(u32(data, 6)), u16(data, 4));
+        } else if (record->id == kMulRk && data.size() >= 6) {
+            // Row, first column, then six bytes per cell (format, RK value), then the last column.
+            const std::uint16_t row = u16(data, 0);
+            const std::uint16_t first = u16(data, 2);
+            const std::size_t count = (data.size() - 6) / 6;
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t at = 4 + k * 6;
+                cells[{row, static_cast<std::uint16_t>(first + k)}] =
+                    globals.show(rk_value(u32(data, at + 2)), u16(data, at));
+            }
         } else if (record->id == kBoolErr && data.size() >= 8) {
             const std::pair<std::uint32_t, std::uint16_t> cell{u16(data, 0), u16(data, 2)};
             const auto value = static_cast<std::uint8_t>(data[6]);

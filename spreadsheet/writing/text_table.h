@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// What the table writers take and what they hand back: plain records, so that code which only builds a
+// table (or reads a failure) needs no writer.
+namespace workbook {
+
+// Rows of UTF-8 texts, any number of columns; a row may be shorter than others.
+using TextRow = std::vector<std::string>;
+using TextTable = std::vector<TextRow>;
+
+// Whether a file already under the target name may be replaced: only when the user agreed to it (the
+// save dialog's question), never by default.
+enum class ExistingFile { keep, replace };
+
+// A write that failed: the file that was to be written and why, as the system (or the xlsx library, in
+// xlsx_error_category) said it. Nothing was left under the name.
+struct WriteFailure {
+    std::filesystem::path path;
+    std::error_code error;
+};
+
+}  // namespace workbook

@@ -59,7 +59,7 @@ std::vector<std::string> names() {
 
 std::size_t rows_through_helper(const std::filesystem::path& file) {
     HelperProcessRun run = run_helper_process(READ_WORKBOOK, file, std::chrono::minutes(5));
-    return workbook::sheet_from_helper(run.signalled, run.exit_code, std::move(run.output)).rows.size();
+    return spreadsheet::sheet_from_helper(run.signalled, run.exit_code, std::move(run.output)).rows.size();
 }
 
 void check_rows(std::size_t rows, const std::string& what) {
@@ -99,8 +99,8 @@ std::string encoded(const std::string& utf8, const char* name) {
     return out;
 }
 
-void fail_on(const std::optional<workbook::WriteFailure>& failure) {
-    if (failure) throw std::runtime_error(workbook::write_failure_text(*failure));
+void fail_on(const std::optional<spreadsheet::WriteFailure>& failure) {
+    if (failure) throw std::runtime_error(spreadsheet::write_failure_text(*failure));
 }
 
 }  // namespace
@@ -126,26 +126,27 @@ int main() {
         const double read_today = best_of([&] { rows = rows_through_helper(today); });
         check_rows(rows, "xlsxwriter's workbook through the helper");
 
-        workbook::TextTable table;
-        const double export_rows =
-            best_of([&] { table = name_export_rows(folder, ExportedEntries::files, engine::HiddenEntries::listed); });
+        spreadsheet::TextTable table;
+        const double export_rows = best_of([&] {
+            table = workbook::name_export_rows(folder, workbook::ExportedEntries::files, engine::HiddenEntries::listed);
+        });
         check_rows(table.size(), "the export rows");
-        const double write_only =
-            best_of([&] { fail_on(workbook::write_xlsx(exported, table, workbook::ExistingFile::replace).failure); });
+        const double write_only = best_of(
+            [&] { fail_on(spreadsheet::write_xlsx(exported, table, spreadsheet::ExistingFile::replace).failure); });
         const double whole_export = best_of([&] {
-            const workbook::TextTable rows_now =
-                name_export_rows(folder, ExportedEntries::files, engine::HiddenEntries::listed);
-            fail_on(workbook::write_xlsx(exported, rows_now, workbook::ExistingFile::replace).failure);
+            const spreadsheet::TextTable rows_now =
+                workbook::name_export_rows(folder, workbook::ExportedEntries::files, engine::HiddenEntries::listed);
+            fail_on(spreadsheet::write_xlsx(exported, rows_now, spreadsheet::ExistingFile::replace).failure);
         });
         const double load_back = best_of([&] { rows = rows_through_helper(exported); });
         check_rows(rows, "the exported workbook through the helper");
 
-        fail_on(workbook::write_csv(exported_csv, table, workbook::ExistingFile::replace));
+        fail_on(spreadsheet::write_csv(exported_csv, table, spreadsheet::ExistingFile::replace));
         const double csv_write =
-            best_of([&] { fail_on(workbook::write_csv(exported_csv, table, workbook::ExistingFile::replace)); });
+            best_of([&] { fail_on(spreadsheet::write_csv(exported_csv, table, spreadsheet::ExistingFile::replace)); });
         const double csv_utf8 = best_of([&] { rows = rows_through_helper(exported_csv); });
         check_rows(rows, "the UTF-8 CSV through the helper");
-        const std::string csv = workbook::csv_bytes(table).substr(3);
+        const std::string csv = spreadsheet::csv_bytes(table).substr(3);
         const auto gb18030 = bench.path() / "gb18030.csv";
         write_bytes(gb18030, encoded(csv, "GB18030"));
         const double csv_gb18030 = best_of([&] { rows = rows_through_helper(gb18030); });

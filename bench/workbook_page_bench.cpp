@@ -188,7 +188,7 @@ void bench_load(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& s
                             page.load_excel();
                             QApplication::processEvents();
                         }));
-        read = std::min(read, milliseconds_of([&] { workbook::read_first_sheet(workbook); }));
+        read = std::min(read, milliseconds_of([&] { spreadsheet::read_first_sheet(workbook); }));
     }
     if (dialogs.last != QStringLiteral("已加载 %1 条重命名规则。").arg(load_rules)) {
         throw std::runtime_error("the load said: " + dialogs.last.toStdString());
@@ -244,17 +244,17 @@ void bench_forecast(const std_fs::path& folder) {
     struct Naming {
         const char* name;
         const char* suffix;
-        MatchKind match;
+        workbook::MatchKind match;
     };
     const Naming namings[] = {
-        {"whole names", ".jpg", MatchKind::exact},
-        {"bases", "", MatchKind::base},
-        {"beginnings", ".", MatchKind::prefix},
+        {"whole names", ".jpg", workbook::MatchKind::exact},
+        {"bases", "", workbook::MatchKind::base},
+        {"beginnings", ".", workbook::MatchKind::prefix},
     };
     std::printf("forecast: %d rules against %d entries, best of %d\n", load_rules, folder_entries, repeats);
     for (const Naming& naming : namings) {
         std::deque<std::string> texts;  // the rules view these
-        std::vector<RenameRule> rules;
+        std::vector<workbook::RenameRule> rules;
         char name[48];
         for (int i = 0; i < load_rules; ++i) {
             std::snprintf(name, sizeof name, "IMG_%06d%s", i, naming.suffix);
@@ -262,30 +262,30 @@ void bench_forecast(const std_fs::path& folder) {
             std::snprintf(name, sizeof name, "trip_%06d", i);
             rules.push_back({original, texts.emplace_back(name)});
         }
-        RulePlan plan;
-        const double resolve = best_of(repeats, [&] { plan = resolve_rules(folder, rules); });
+        workbook::RulePlan plan;
+        const double resolve = best_of(repeats, [&] { plan = workbook::resolve_rules(folder, rules); });
         if (plan.row_records.size() != rules.size() || plan.row_records.back().match != naming.match)
             throw std::runtime_error(std::string("forecast rules unresolved: ") + naming.name);
         engine::RenameResult outcome;
         const double engine_plan = best_of(repeats, [&] {
-            outcome =
-                engine::plan_two_phase_rename(folder, plan.rename_pairs, workbook_conflict_mode, workbook_suffix_form);
+            outcome = engine::plan_two_phase_rename(folder, plan.rename_pairs, workbook::workbook_conflict_mode,
+                                                    workbook::workbook_suffix_form);
         });
         if (outcome.fail != 0) throw std::runtime_error(std::string("forecast refused pairs: ") + naming.name);
-        const double whole = best_of(repeats, [&] { forecast_rules(folder, rules); });
+        const double whole = best_of(repeats, [&] { workbook::forecast_rules(folder, rules); });
         // What a forecast takes while it is made, and what the table keeps of it while it shows it.
         plan = {};
         outcome = {};
         malloc_trim(0);
         reset_peak_memory();
         const long before_kb = status_kb("VmRSS:");
-        auto kept = std::make_unique<RuleForecast>(forecast_rules(folder, rules));
+        auto kept = std::make_unique<workbook::RuleForecast>(workbook::forecast_rules(folder, rules));
         const long peak_kb = status_kb("VmHWM:") - before_kb;
         malloc_trim(0);
         const long held_kb = status_kb("VmRSS:") - before_kb;
         kept.reset();
         std::printf(
-            "  by %-12s resolve %6.1f ms, engine plan %5.1f ms, forecast_rules %6.1f ms; "
+            "  by %-12s resolve %6.1f ms, engine plan %5.1f ms, workbook::forecast_rules %6.1f ms; "
             "peak %5.1f MB, kept %5.1f MB (%.0f bytes per rule)\n",
             naming.name, resolve, engine_plan, whole, static_cast<double>(peak_kb) / 1024,
             static_cast<double>(held_kb) / 1024, static_cast<double>(held_kb) * 1024 / load_rules);
@@ -348,7 +348,8 @@ void bench_page_forecast(WorkbookPage& page, QuietDialogs& dialogs, const std_fs
 
     // The GUI thread's part of a forecast: the table takes it and repaints the rows in view.
     auto* rows = qobject_cast<RuleTableModel*>(page.findChild<QTreeView*>("t3_tree")->model());
-    const auto forecast = std::make_shared<const RuleForecast>(forecast_rules(folder, *page.rules()));
+    const auto forecast =
+        std::make_shared<const workbook::RuleForecast>(workbook::forecast_rules(folder, *page.rules()));
     const double take = best_of(repeats, [&] {
         rows->show_forecast(forecast);
         QApplication::processEvents();
@@ -376,16 +377,16 @@ void bench_run(WorkbookPage& page, QuietDialogs& dialogs, const std_fs::path& fo
 
     std::size_t listed = 0;
     const double one_listing = best_of(repeats, [&] { listed = engine::fs::read_folder(folder).size(); });
-    RulePlan plan;
-    const double resolve = best_of(repeats, [&] { plan = resolve_rules(folder, *page.rules()); });
+    workbook::RulePlan plan;
+    const double resolve = best_of(repeats, [&] { plan = workbook::resolve_rules(folder, *page.rules()); });
     if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules)) throw std::runtime_error("rules unresolved");
     // The same entries named by a beginning that is no entry's base ("IMG_000005." for IMG_000005.jpg), which
     // only the prefix index answers.
     std::deque<std::string> texts;  // the rules below view these
-    std::vector<RenameRule> beginnings;
+    std::vector<workbook::RenameRule> beginnings;
     for (const auto& rule : *page.rules())
         beginnings.push_back({texts.emplace_back(std::string(rule.original) + "."), rule.new_name});
-    const double resolve_by_prefix = best_of(repeats, [&] { plan = resolve_rules(folder, beginnings); });
+    const double resolve_by_prefix = best_of(repeats, [&] { plan = workbook::resolve_rules(folder, beginnings); });
     if (plan.rename_pairs.size() != static_cast<std::size_t>(run_rules))
         throw std::runtime_error("prefixes unresolved");
     const double run = milliseconds_of([&] { page.start(); });

@@ -109,17 +109,17 @@ void inflate_and_tokenize(const std::filesystem::path& workbook) {
 }
 
 // The window's way: the helper reads the workbook, the answer comes over a pipe and becomes the sheet.
-workbook::Sheet read_through_helper(const std::filesystem::path& workbook) {
+spreadsheet::Sheet read_through_helper(const std::filesystem::path& workbook) {
     HelperProcessRun run = run_helper_process(READ_WORKBOOK, workbook, std::chrono::hours(1));
-    return workbook::sheet_from_helper(run.signalled, run.exit_code, std::move(run.output));
+    return spreadsheet::sheet_from_helper(run.signalled, run.exit_code, std::move(run.output));
 }
 
 // The answer's own cost, without a process: writing it and taking it back.
-std::size_t encode_and_decode(const workbook::Sheet& sheet) {
+std::size_t encode_and_decode(const spreadsheet::Sheet& sheet) {
     std::string answer;
-    workbook::write_sheet_answer(
+    spreadsheet::write_sheet_answer(
         sheet, [&](const void* data, std::size_t size) { answer.append(static_cast<const char*>(data), size); });
-    return workbook::read_answer(std::move(answer)).rows.size();
+    return spreadsheet::read_answer(std::move(answer)).rows.size();
 }
 
 }  // namespace
@@ -135,11 +135,11 @@ int main() {
                     static_cast<double>(std::filesystem::file_size(workbook)) / 1e6);
 
         std::size_t rows = 0;
-        const double reader = best_of(kRuns, [&] { rows = workbook::read_first_sheet(workbook).rows.size(); });
+        const double reader = best_of(kRuns, [&] { rows = spreadsheet::read_first_sheet(workbook).rows.size(); });
         if (rows != kRows) throw std::runtime_error("the reader returned " + std::to_string(rows) + " rows");
         const double helper = best_of(kRuns, [&] { rows = read_through_helper(workbook).rows.size(); });
         if (rows != kRows) throw std::runtime_error("the helper returned " + std::to_string(rows) + " rows");
-        const workbook::Sheet sheet = workbook::read_first_sheet(workbook);
+        const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(workbook);
         const double answer = best_of(kRuns, [&] { rows = encode_and_decode(sheet); });
         const double no_op = best_of(kRuns, [&] { run("/bin/true"); });
         std::size_t tags = 0;

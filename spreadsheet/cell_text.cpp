@@ -7,7 +7,7 @@
 
 #include "engine/text/unicode_text.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string decode_escapes(std::string_view text) {
     return out;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

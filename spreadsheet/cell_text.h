@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Turns stored cell values into the text a rule uses.
-namespace workbook {
+namespace spreadsheet {
 
 // "YYYY-MM-DD", with " HH:MM:SS" when the time is not midnight. Empty when the serial lies outside the
 // calendar Excel can show.
@@ -17,4 +17,4 @@ std::string iso_date_text(std::string_view iso);
 // Decodes the `_xHHHH_` escapes that Office writes for characters XML cannot carry.
 std::string decode_escapes(std::string_view text);
 
-}  // namespace workbook
+}  // namespace spreadsheet

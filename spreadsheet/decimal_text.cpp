@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::string general_text(double value) {
     return sign + (fixed.integer.empty() ? "0" : fixed.integer) + (fraction.empty() ? "" : "." + fraction);
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -4,7 +4,7 @@
 
 // Numbers as Excel shows them: to 15 significant decimal digits, the precision Excel keeps, so that 0.1 + 0.2
 // shows as 0.3 and a 16-digit number ends in a zero, as in Excel's own cells.
-namespace workbook {
+namespace spreadsheet {
 
 // |value| as 15 significant digits d1 d2 ... d15 (d1 not 0, unless the value is 0) and the power of ten of
 // d1: |value| ~ d1.d2d3... x 10^exponent.
@@ -26,4 +26,4 @@ FixedDecimal fixed_decimal(const DecimalDigits& digits, int decimals);
 // without trailing zeros, else scientific ("1.5E+25", "1E-10"); never a point without digits after it.
 std::string general_text(double value);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -12,7 +12,7 @@
 #include "engine/text/unicode_text.h"
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -59,4 +59,4 @@ FileKind detect_file_kind(const std::filesystem::path& path) {
     throw ReadError("文件内容不是 Excel 工作簿（既不是 .xlsx 也不是 .xls 格式）");
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace workbook {
+namespace spreadsheet {
 
 enum class FileKind { zip, ole, comma_separated, tab_separated };
 
@@ -12,4 +12,4 @@ enum class FileKind { zip, ole, comma_separated, tab_separated };
 // kind of file) is a ReadError.
 FileKind detect_file_kind(const std::filesystem::path& path);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -7,7 +7,7 @@
 
 #include "spreadsheet/decimal_text.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -310,4 +310,4 @@ std::optional<std::string> show_date_section(const FormatSection& section, doubl
     return out;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

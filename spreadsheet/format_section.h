@@ -5,7 +5,7 @@
 #include <vector>
 
 // One section of a number format code, parsed (number_format.cpp parses, format_section.cpp shows).
-namespace workbook {
+namespace spreadsheet {
 
 enum class TokenKind {
     literal,        // text shown as it is
@@ -50,4 +50,4 @@ std::string show_number_section(const FormatSection& section, double value);
 // days Excel shows (it fills the cell with "#" there).
 std::optional<std::string> show_date_section(const FormatSection& section, double serial, bool date1904);
 
-}  // namespace workbook
+}  // namespace spreadsheet

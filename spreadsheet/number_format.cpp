@@ -7,7 +7,7 @@
 #include "spreadsheet/cell_text.h"
 #include "spreadsheet/decimal_text.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -403,4 +403,4 @@ std::string NumberFormat::show(double value, bool date1904) const {
     return negative && count == 1 ? "-" + text : text;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

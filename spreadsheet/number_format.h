@@ -6,7 +6,7 @@
 
 #include "spreadsheet/format_section.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // A cell's number format, parsed once for every cell that has it, showing a number as Excel shows it in a
 // cell of any width: digits, decimals, percent, thousands separators, scientific notation, text around the
@@ -35,4 +35,4 @@ private:
     std::vector<FormatSection> sections_;
 };
 
-}  // namespace workbook
+}  // namespace spreadsheet

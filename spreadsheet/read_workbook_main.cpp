@@ -65,14 +65,14 @@ int answer(Write write) {
 
 int read_and_answer(const std::filesystem::path& path) {
     try {
-        const workbook::Sheet sheet = workbook::read_first_sheet(path);
-        return answer([&](const workbook::AnswerSink& put) { workbook::write_sheet_answer(sheet, put); });
+        const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(path);
+        return answer([&](const spreadsheet::AnswerSink& put) { spreadsheet::write_sheet_answer(sheet, put); });
     } catch (const std::bad_alloc&) {
-        return workbook::kExitOutOfMemory;
+        return spreadsheet::kExitOutOfMemory;
     } catch (const std::exception& e) {
         // ReadError, or a file-system error of the standard library: both are texts for the user.
         const std::string reason = e.what();
-        return answer([&](const workbook::AnswerSink& put) { workbook::write_error_answer(reason, put); });
+        return answer([&](const spreadsheet::AnswerSink& put) { spreadsheet::write_error_answer(reason, put); });
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -124,4 +124,4 @@ Sheet sheet_from_helper(bool crashed, int exit_code, std::string answer) {
     }
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -12,7 +12,7 @@
 // the sheet back over a pipe: a header, the text ends, the rows and then the texts as they lie in the
 // Sheet, so the receiver adopts the text buffer whole instead of building each string. Both ends are the
 // same build on the same machine, so numbers go in the machine's own byte order.
-namespace workbook {
+namespace spreadsheet {
 
 // The helper's exit code when memory runs out (past its address-space limit, say).
 inline constexpr int kExitOutOfMemory = 3;
@@ -43,4 +43,4 @@ Sheet read_answer(std::string answer);
 // garbled answer as kHelperCrashedText; running out of memory as kHelperOutOfMemoryText.
 Sheet sheet_from_helper(bool crashed, int exit_code, std::string answer);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -5,7 +5,7 @@
 
 #include "spreadsheet/text_limits.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 SheetBuilder::SheetBuilder(std::string texts, std::vector<std::uint32_t> ends) {
     sheet_.texts = std::move(texts);
@@ -57,4 +57,4 @@ void SheetBuilder::end_row() {
 
 Sheet SheetBuilder::finish() { return std::move(sheet_); }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -9,7 +9,7 @@
 
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // Collects cells row by row into a Sheet: keeps columns A and B, drops rows without a value and
 // tracks the last column that holds a value anywhere. Empty text is no value.
@@ -45,4 +45,4 @@ private:
     bool row_has_value_ = false;
 };
 
-}  // namespace workbook
+}  // namespace spreadsheet

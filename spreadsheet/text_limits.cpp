@@ -4,7 +4,7 @@
 
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 std::uint32_t append_text(std::string& texts, std::vector<std::uint32_t>& ends, std::string_view text) {
     if (texts.size() + text.size() > kMaxTextBytes) throw_too_much_text();
@@ -22,4 +22,4 @@ void throw_too_much_text() {
                     " MB，已停止读取（文件过大或是恶意构造的）");
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

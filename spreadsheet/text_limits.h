@@ -7,7 +7,7 @@
 #include <vector>
 
 // Bounds on the texts a reading keeps, so that memory follows what a real workbook can hold.
-namespace workbook {
+namespace spreadsheet {
 
 // Excel holds at most 32,767 characters in a cell. Before its `_xHHHH_` escapes are decoded a text can
 // take 7 bytes for each, and no more: a longer one is forged.
@@ -29,4 +29,4 @@ std::uint32_t append_text(std::string& texts, std::vector<std::uint32_t>& ends, 
 [[noreturn]] void throw_text_too_long();
 [[noreturn]] void throw_too_much_text();
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -5,7 +5,7 @@
 #include "spreadsheet/xls/xls_reader.h"
 #include "spreadsheet/xlsx/xlsx_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 Sheet read_first_sheet(const std::filesystem::path& path) {
     switch (detect_file_kind(path)) {
@@ -17,4 +17,4 @@ Sheet read_first_sheet(const std::filesystem::path& path) {
     throw ReadError("无法识别的文件类型");
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -12,7 +12,7 @@
 
 // Reads the rename rules of a spreadsheet workbook (.xlsx or legacy .xls, told apart by content) or of a
 // text file in their place (.csv, .tsv, .txt).
-namespace workbook {
+namespace spreadsheet {
 
 // A sheet's texts are held once each: a workbook whose cells all show one long shared string must not
 // grow by cells x length. Rows refer to texts by number.
@@ -46,4 +46,4 @@ public:
 // Throws ReadError for a file it cannot read, and std::bad_alloc when memory runs out.
 Sheet read_first_sheet(const std::filesystem::path& path);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -6,6 +6,8 @@
 #include "engine/rename/outcome_text.h"
 #include "pages/workbook/run_report.h"
 
+namespace workbook {
+
 namespace {
 
 const UnresolvedRule& unresolved_rule(const RulePlan& plan, std::size_t idx) {
@@ -40,3 +42,5 @@ ForecastStatus forecast_status(const RuleForecast& forecast, std::size_t idx) {
     return {status_will_fail + engine::reason_text(pairs, forecast.outcome, *k),
             engine::failure_line(pairs, forecast.outcome, *k)};
 }
+
+}  // namespace workbook

@@ -6,6 +6,8 @@
 #include "pages/workbook/rule_forecast.h"
 #include "pages/workbook/rule_resolution.h"
 
+namespace workbook {
+
 inline constexpr const char* match_by_base_note = "（同名不同扩展名）";
 inline constexpr const char* match_by_prefix_note = "（按前缀匹配）";
 inline constexpr const char* status_will_fail = "将失败：";
@@ -21,3 +23,5 @@ struct ForecastStatus {
     std::string reason;
 };
 ForecastStatus forecast_status(const RuleForecast& forecast, std::size_t idx);
+
+}  // namespace workbook

@@ -10,7 +10,8 @@ ForecastWorker::~ForecastWorker() {
     if (worker_.joinable()) worker_.join();
 }
 
-void ForecastWorker::request(std::filesystem::path folder, std::shared_ptr<const std::vector<RenameRule>> rules) {
+void ForecastWorker::request(std::filesystem::path folder,
+                             std::shared_ptr<const std::vector<workbook::RenameRule>> rules) {
     Request next{std::move(folder), std::move(rules), ++generation_};
     if (busy()) {
         waiting_ = std::move(next);
@@ -32,9 +33,10 @@ void ForecastWorker::drop_and_wait() {
 void ForecastWorker::start(Request request) {
     running_ = request.generation;
     worker_ = std::thread([this, request = std::move(request)] {
-        std::shared_ptr<const RuleForecast> forecast;
+        std::shared_ptr<const workbook::RuleForecast> forecast;
         try {
-            forecast = std::make_shared<const RuleForecast>(forecast_rules(request.folder, *request.rules));
+            forecast = std::make_shared<const workbook::RuleForecast>(
+                workbook::forecast_rules(request.folder, *request.rules));
         } catch (const std::exception&) {
             // Nothing is foreseen; the run meets the same trouble and reports it.
         }
@@ -44,7 +46,7 @@ void ForecastWorker::start(Request request) {
     });
 }
 
-void ForecastWorker::finished(std::uint64_t generation, std::shared_ptr<const RuleForecast> forecast) {
+void ForecastWorker::finished(std::uint64_t generation, std::shared_ptr<const workbook::RuleForecast> forecast) {
     // The notice of a thread that drop_and_wait() already joined may come after a newer thread started.
     if (!worker_.joinable() || generation != running_) return;
     worker_.join();

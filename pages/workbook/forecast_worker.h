@@ -20,7 +20,7 @@
 class ForecastWorker final : public QObject {
 public:
     // A null forecast: the rules could not be forecast (the run itself then says what goes wrong).
-    using OnReady = std::function<void(std::shared_ptr<const RuleForecast>)>;
+    using OnReady = std::function<void(std::shared_ptr<const workbook::RuleForecast>)>;
 
     ForecastWorker(QObject* parent, OnReady on_ready);
     // Waits for the forecast in flight, whose thread must not outlive the worker it reports to.
@@ -28,7 +28,7 @@ public:
     ForecastWorker(const ForecastWorker&) = delete;
     ForecastWorker& operator=(const ForecastWorker&) = delete;
 
-    void request(std::filesystem::path folder, std::shared_ptr<const std::vector<RenameRule>> rules);
+    void request(std::filesystem::path folder, std::shared_ptr<const std::vector<workbook::RenameRule>> rules);
     // Forgets every request made so far: nothing more reaches `on_ready` until the next one.
     void drop();
     // The same, and returns once the forecast in flight has ended, so that nothing reads the folder any more.
@@ -40,12 +40,12 @@ private:
 
     struct Request {
         std::filesystem::path folder;
-        std::shared_ptr<const std::vector<RenameRule>> rules;
+        std::shared_ptr<const std::vector<workbook::RenameRule>> rules;
         std::uint64_t generation;
     };
 
     void start(Request request);
-    void finished(std::uint64_t generation, std::shared_ptr<const RuleForecast> forecast);
+    void finished(std::uint64_t generation, std::shared_ptr<const workbook::RuleForecast> forecast);
 
     OnReady on_ready_;
     // The newest request, counted; a result of an older one is dropped.

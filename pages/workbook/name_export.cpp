@@ -7,6 +7,8 @@
 #include "engine/listing/item_listing.h"
 #include "engine/names/natural_sort_key.h"
 
+namespace workbook {
+
 namespace {
 
 std::vector<std::string> exported_names(const std::filesystem::path& folder, ExportedEntries entries,
@@ -27,9 +29,11 @@ std::vector<std::string> exported_names(const std::filesystem::path& folder, Exp
 
 }  // namespace
 
-workbook::TextTable name_export_rows(const std::filesystem::path& folder, ExportedEntries entries,
-                                     engine::HiddenEntries hidden) {
-    workbook::TextTable rows;
+spreadsheet::TextTable name_export_rows(const std::filesystem::path& folder, ExportedEntries entries,
+                                        engine::HiddenEntries hidden) {
+    spreadsheet::TextTable rows;
     for (const auto& name : exported_names(folder, entries, hidden)) rows.push_back({name, name});
     return rows;
 }
+
+}  // namespace workbook

@@ -5,6 +5,8 @@
 #include "engine/listing/item_listing.h"
 #include "spreadsheet/writing/text_table.h"
 
+namespace workbook {
+
 // Which entries of a folder "导出当前名称…" lists.
 enum class ExportedEntries { files, folders, all };
 
@@ -15,5 +17,7 @@ enum class ExportedEntries { files, folders, all };
 // with HiddenEntries::skipped; the engine's temporary names never appear, since no rule may name them. A
 // path that is not an existing folder gives no rows; a folder that cannot be read throws
 // std::filesystem::filesystem_error.
-workbook::TextTable name_export_rows(const std::filesystem::path& folder, ExportedEntries entries,
-                                     engine::HiddenEntries hidden);
+spreadsheet::TextTable name_export_rows(const std::filesystem::path& folder, ExportedEntries entries,
+                                        engine::HiddenEntries hidden);
+
+}  // namespace workbook

@@ -6,6 +6,8 @@
 
 #include "engine/names/name_rules.h"
 
+namespace workbook {
+
 PrefixIndex::PrefixIndex(std::vector<std::string> names_in_order) : names_(std::move(names_in_order)) {
     by_name_.resize(names_.size());
     std::iota(by_name_.begin(), by_name_.end(), std::uint32_t{0});
@@ -60,3 +62,5 @@ std::optional<std::string> PrefixIndex::first_with_base(std::string_view base) c
     if (found == first_by_base_.end()) return std::nullopt;
     return names_[found->second];
 }
+
+}  // namespace workbook

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace workbook {
+
 // Answers "which is the first of these names, in their given order, that begins with this text?" and "is
 // this text one of the names?" in logarithmic time, and "... whose base by the extension split is this
 // text?" in constant time, so that resolving many rules against a large folder stays far from quadratic.
@@ -33,3 +35,5 @@ private:
     // Each base, as a view into its name, with the index of the first name that has it.
     std::unordered_map<std::string_view, std::uint32_t> first_by_base_;
 };
+
+}  // namespace workbook

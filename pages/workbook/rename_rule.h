@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace workbook {
+
 // One row of a rename workbook: the current name (column A) and the wanted name (column B), as the reader
 // gave them, untrimmed. The texts belong to the loaded sheet, which keeps each once however many rows
 // show it.
@@ -32,3 +34,5 @@ inline constexpr const char* status_pending = "等待中";
 inline constexpr const char* status_success = "成功";
 inline constexpr const char* status_failed = "失败";
 inline constexpr const char* status_not_found = "未找到";
+
+}  // namespace workbook

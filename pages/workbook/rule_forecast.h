@@ -7,6 +7,8 @@
 #include "pages/workbook/rename_rule.h"
 #include "pages/workbook/rule_resolution.h"
 
+namespace workbook {
+
 // How the page's runs treat the pairs they hand to the engine; the forecast plans with the same.
 inline constexpr engine::ConflictMode workbook_conflict_mode = engine::ConflictMode::strict;
 inline constexpr engine::AutoSuffixMode workbook_suffix_form = engine::AutoSuffixMode::space_paren;
@@ -21,3 +23,5 @@ struct RuleForecast {
 
 // Reads the folder, changes nothing.
 RuleForecast forecast_rules(const std::filesystem::path& folder, const std::vector<RenameRule>& rules);
+
+}  // namespace workbook

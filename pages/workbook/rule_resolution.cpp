@@ -10,6 +10,8 @@
 #include "engine/text/unicode_text.h"
 #include "pages/workbook/prefix_index.h"
 
+namespace workbook {
+
 namespace {
 
 // The folder is listed at most once per run: nothing in the run changes it before the engine is called,
@@ -114,3 +116,5 @@ std::optional<std::size_t> record_position(const RulePlan& plan, std::size_t idx
     if (found == plan.row_records.end() || found->idx != idx) return std::nullopt;
     return static_cast<std::size_t>(found - plan.row_records.begin());
 }
+
+}  // namespace workbook

@@ -11,6 +11,8 @@
 #include "engine/rename/rename_engine.h"
 #include "pages/workbook/rename_rule.h"
 
+namespace workbook {
+
 // How a rule's current name found its entry: as the entry's whole name, as its base by the extension
 // split, or as the beginning of its name.
 enum class MatchKind : std::uint8_t { exact, base, prefix };
@@ -51,3 +53,5 @@ RulePlan resolve_rules(const std::filesystem::path& folder, const std::vector<Re
 
 // Where rule `idx` stands in the plan's row_records; nothing when it is one of those not found.
 std::optional<std::size_t> record_position(const RulePlan& plan, std::size_t idx);
+
+}  // namespace workbook

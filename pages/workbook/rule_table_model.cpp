@@ -10,7 +10,7 @@
 
 RuleTableModel::RuleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void RuleTableModel::set_rules(std::shared_ptr<const std::vector<RenameRule>> rules) {
+void RuleTableModel::set_rules(std::shared_ptr<const std::vector<workbook::RenameRule>> rules) {
     beginResetModel();
     rules_ = std::move(rules);
     resolved_.reset();
@@ -23,23 +23,24 @@ void RuleTableModel::clear() { set_rules(nullptr); }
 
 namespace {
 
-[[maybe_unused]] bool resolves_each_of(const RulePlan& plan, std::size_t rule_count) {
+[[maybe_unused]] bool resolves_each_of(const workbook::RulePlan& plan, std::size_t rule_count) {
     return plan.row_records.size() + plan.not_found.size() == rule_count;
 }
 
 }  // namespace
 
-void RuleTableModel::show_forecast(std::shared_ptr<const RuleForecast> forecast) {
+void RuleTableModel::show_forecast(std::shared_ptr<const workbook::RuleForecast> forecast) {
     assert(!forecast || (rules_ && resolves_each_of(forecast->plan, rules_->size())));
     // The rows stay and only their cells change, so the view keeps its place in a long table.
     const int first_changed = rewritten_.empty() ? match_column : 0;
-    resolved_ = forecast ? std::shared_ptr<const RulePlan>(forecast, &forecast->plan) : nullptr;
+    resolved_ = forecast ? std::shared_ptr<const workbook::RulePlan>(forecast, &forecast->plan) : nullptr;
     forecast_ = std::move(forecast);
     rewritten_ = {};
     all_rows_changed(first_changed);
 }
 
-void RuleTableModel::show_run(std::shared_ptr<const RulePlan> resolved, const std::vector<RowRewrite>& rewrites) {
+void RuleTableModel::show_run(std::shared_ptr<const workbook::RulePlan> resolved,
+                              const std::vector<workbook::RowRewrite>& rewrites) {
     if (!rules_) return;
     assert(!resolved || resolves_each_of(*resolved, rules_->size()));
     resolved_ = std::move(resolved);
@@ -47,7 +48,8 @@ void RuleTableModel::show_run(std::shared_ptr<const RulePlan> resolved, const st
     if (rewritten_.empty()) {
         rewritten_.reserve(rules_->size());
         for (const auto& rule : *rules_)
-            rewritten_.push_back({std::string(rule.original), std::string(rule.new_name), status_pending, {}});
+            rewritten_.push_back(
+                {std::string(rule.original), std::string(rule.new_name), workbook::status_pending, {}});
     }
     for (const auto& rewrite : rewrites) {
         if (rewrite.idx < rewritten_.size()) rewritten_[rewrite.idx] = rewrite.cells;
@@ -71,28 +73,28 @@ int RuleTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString RuleTableModel::cell(std::size_t row, int column) const {
-    if (column == match_column) return resolved_ ? qstring_from_utf8(match_text(*resolved_, row)) : QString();
+    if (column == match_column) return resolved_ ? qstring_from_utf8(workbook::match_text(*resolved_, row)) : QString();
     if (!rewritten_.empty()) {
-        const RuleRow& rewritten = rewritten_[row];
+        const workbook::RuleRow& rewritten = rewritten_[row];
         switch (column) {
             case 0: return qstring_from_utf8(rewritten.original);
             case 1: return qstring_from_utf8(rewritten.new_name);
             default: return qstring_from_utf8(rewritten.status);
         }
     }
-    const RenameRule& rule = (*rules_)[row];
+    const workbook::RenameRule& rule = (*rules_)[row];
     switch (column) {
         case 0: return qstring_from_utf8(rule.original);
         case 1: return qstring_from_utf8(rule.new_name);
         default:
-            return forecast_ ? qstring_from_utf8(forecast_status(*forecast_, row).status)
-                             : QString::fromUtf8(status_pending);
+            return forecast_ ? qstring_from_utf8(workbook::forecast_status(*forecast_, row).status)
+                             : QString::fromUtf8(workbook::status_pending);
     }
 }
 
 QString RuleTableModel::status_reason(std::size_t row) const {
     if (!rewritten_.empty()) return qstring_from_utf8(rewritten_[row].reason);
-    return forecast_ ? qstring_from_utf8(forecast_status(*forecast_, row).reason) : QString();
+    return forecast_ ? qstring_from_utf8(workbook::forecast_status(*forecast_, row).reason) : QString();
 }
 
 QVariant RuleTableModel::data(const QModelIndex& index, int role) const {

@@ -9,8 +9,10 @@
 
 #include "pages/workbook/rename_rule.h"
 
+namespace workbook {
 struct RuleForecast;
 struct RulePlan;
+}  // namespace workbook
 
 // The preview rows of the Workbook page, one per loaded rule, in rule order. Until a run rewrites them the
 // rows are the loaded rules themselves, shared rather than copied, so a load of many rules costs the
@@ -29,14 +31,15 @@ public:
     explicit RuleTableModel(QObject* parent = nullptr);
 
     // Replaces every row with one per rule, marked "等待中", matching nothing yet.
-    void set_rules(std::shared_ptr<const std::vector<RenameRule>> rules);
+    void set_rules(std::shared_ptr<const std::vector<workbook::RenameRule>> rules);
     void clear();
     // Shows what a run would do with the rules: each row's match and foreseen status, in place of any run's
     // outcome. Without a forecast every row waits and matches nothing. A forecast is of the rules shown.
-    void show_forecast(std::shared_ptr<const RuleForecast> forecast);
+    void show_forecast(std::shared_ptr<const workbook::RuleForecast> forecast);
     // Shows a run's outcome: each row's match as the run resolved it (the rules shown), and the rows the run
     // rewrote.
-    void show_run(std::shared_ptr<const RulePlan> resolved, const std::vector<RowRewrite>& rewrites);
+    void show_run(std::shared_ptr<const workbook::RulePlan> resolved,
+                  const std::vector<workbook::RowRewrite>& rewrites);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -48,11 +51,11 @@ private:
     QString status_reason(std::size_t row) const;
     void all_rows_changed(int first_column);
 
-    std::shared_ptr<const std::vector<RenameRule>> rules_;
+    std::shared_ptr<const std::vector<workbook::RenameRule>> rules_;
     // What the match column shows: the forecast's resolution, or the last run's; null before either.
-    std::shared_ptr<const RulePlan> resolved_;
+    std::shared_ptr<const workbook::RulePlan> resolved_;
     // The statuses foreseen, while no run has rewritten the rows.
-    std::shared_ptr<const RuleForecast> forecast_;
+    std::shared_ptr<const workbook::RuleForecast> forecast_;
     // Empty until a run rewrites rows; from then on one row per rule.
-    std::vector<RuleRow> rewritten_;
+    std::vector<workbook::RuleRow> rewritten_;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/rename/outcome_text.h"
 
+namespace workbook {
+
 RunReport report_run(const RulePlan& plan, const engine::RenameResult& result) {
     RunReport report;
     for (const auto& rule : plan.not_found) {
@@ -44,3 +46,5 @@ std::string compose_run_summary(int success, int fail, const std::vector<std::st
     return "重命名完成！\n成功：" + std::to_string(success) + " 个\n失败：" + std::to_string(fail) + " 个" +
            engine::failure_details_block(distinct);
 }
+
+}  // namespace workbook

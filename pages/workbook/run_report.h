@@ -8,6 +8,8 @@
 #include "pages/workbook/rename_rule.h"
 #include "pages/workbook/rule_resolution.h"
 
+namespace workbook {
+
 // What a run tells the user: each rule's row, the counts and the failure lines in the order they arose.
 struct RunReport {
     std::vector<RowRewrite> rows;
@@ -25,3 +27,5 @@ std::string not_found_line(std::string_view original_name);
 
 // "重命名完成！…" with the counts and, when there are failures, the details of the distinct lines.
 std::string compose_run_summary(int success, int fail, const std::vector<std::string>& failed_list);
+
+}  // namespace workbook

@@ -48,16 +48,16 @@ QString find_read_workbook() {
     return {};
 }
 
-workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
-                                     WorkProgress& progress, std::chrono::milliseconds timeout) {
-    if (helper.isEmpty()) throw workbook::ReadError("找不到读取程序 read_workbook，请重新安装本程序");
+spreadsheet::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
+                                        WorkProgress& progress, std::chrono::milliseconds timeout) {
+    if (helper.isEmpty()) throw spreadsheet::ReadError("找不到读取程序 read_workbook，请重新安装本程序");
     QProcess process;
     process.setProgram(helper);
     process.setArguments({qstring_from_path(workbook)});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1)) throw workbook::ReadError("无法启动读取程序 read_workbook，请重新安装本程序");
+    if (!process.waitForStarted(-1)) throw spreadsheet::ReadError("无法启动读取程序 read_workbook，请重新安装本程序");
     const QDeadlineTimer deadline(timeout);
     // While it waits, QProcess drains the helper's output into its own buffer, which is taken once at the end.
     while (!process.waitForFinished(poll_ms)) {
@@ -68,12 +68,12 @@ workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesyste
         }
         if (deadline.hasExpired()) {
             end(process);
-            throw workbook::ReadError(workbook::kHelperTimedOutText);
+            throw spreadsheet::ReadError(spreadsheet::kHelperTimedOutText);
         }
     }
     const QByteArray output = process.readAllStandardOutput();
     std::string answer(output.constData(), static_cast<std::size_t>(output.size()));
 
-    return workbook::sheet_from_helper(process.exitStatus() != QProcess::NormalExit, process.exitCode(),
-                                       std::move(answer));
+    return spreadsheet::sheet_from_helper(process.exitStatus() != QProcess::NormalExit, process.exitCode(),
+                                          std::move(answer));
 }

@@ -26,5 +26,6 @@ QString find_read_workbook();
 // Reads the workbook's first sheet in the helper at `helper`. A refusal by the reader is a ReadError with
 // the reader's text; a crash, the memory limit, the timeout or a garbled answer is a ReadError saying that
 // in Chinese. A cancel request made through `progress` ends the helper and throws ReadCancelled.
-workbook::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
-                                     WorkProgress& progress, std::chrono::milliseconds timeout = read_workbook_timeout);
+spreadsheet::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
+                                        WorkProgress& progress,
+                                        std::chrono::milliseconds timeout = read_workbook_timeout);

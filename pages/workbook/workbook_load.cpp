@@ -20,17 +20,17 @@ namespace {
 
 // The rules view the sheet's texts, so the sheet lives as long as they do.
 struct LoadedRules {
-    workbook::Sheet sheet;
-    std::vector<RenameRule> rules;
+    spreadsheet::Sheet sheet;
+    std::vector<workbook::RenameRule> rules;
 };
 
 struct ReadOutcome {
-    std::optional<workbook::Sheet> sheet;
+    std::optional<spreadsheet::Sheet> sheet;
     QString error;
     bool cancelled = false;
 };
 
-std::shared_ptr<const std::vector<RenameRule>> rules_of(workbook::Sheet sheet) {
+std::shared_ptr<const std::vector<workbook::RenameRule>> rules_of(spreadsheet::Sheet sheet) {
     auto loaded = std::make_shared<LoadedRules>();
     loaded->sheet = std::move(sheet);
     loaded->rules.reserve(loaded->sheet.rows.size());
@@ -38,8 +38,8 @@ std::shared_ptr<const std::vector<RenameRule>> rules_of(workbook::Sheet sheet) {
         const auto [original, new_name] = loaded->sheet.row(i);
         loaded->rules.push_back({original, new_name});
     }
-    const std::vector<RenameRule>* rules = &loaded->rules;
-    return std::shared_ptr<const std::vector<RenameRule>>(std::move(loaded), rules);
+    const std::vector<workbook::RenameRule>* rules = &loaded->rules;
+    return std::shared_ptr<const std::vector<workbook::RenameRule>>(std::move(loaded), rules);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void WorkbookPage::load_excel() {
         } catch (const ReadCancelled&) {
             read.cancelled = true;
         } catch (const std::bad_alloc&) {
-            read.error = qstring_from_utf8(workbook::kHelperOutOfMemoryText);
+            read.error = qstring_from_utf8(spreadsheet::kHelperOutOfMemoryText);
         } catch (const std::exception& e) {
             read.error = qstring_from_utf8(e.what());
         }

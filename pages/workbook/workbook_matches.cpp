@@ -9,7 +9,7 @@
 
 void WorkbookPage::follow_folder_field() {
     forecaster_ = new ForecastWorker(
-        this, [this](std::shared_ptr<const RuleForecast> forecast) { show_forecast(std::move(forecast)); });
+        this, [this](std::shared_ptr<const workbook::RuleForecast> forecast) { show_forecast(std::move(forecast)); });
     match_timer_ = new QTimer(this);
     match_timer_->setObjectName(QStringLiteral("t3_match_timer"));
     match_timer_->setSingleShot(true);
@@ -42,7 +42,7 @@ void WorkbookPage::settle_forecasts() {
     forecaster_->drop_and_wait();
 }
 
-void WorkbookPage::show_forecast(std::shared_ptr<const RuleForecast> forecast) {
+void WorkbookPage::show_forecast(std::shared_ptr<const workbook::RuleForecast> forecast) {
     rows_->show_forecast(std::move(forecast));
     emit matches_shown();
 }

@@ -19,7 +19,9 @@ class QPushButton;
 class QTimer;
 class QTreeView;
 class RuleTableModel;
+namespace workbook {
 struct RuleForecast;
+}  // namespace workbook
 
 // The page "Excel 批量重命名": loads the rename rules of a workbook (column A the current name, column B the
 // new name), shows them in a table, renames the entries of a folder in place and marks each row with its
@@ -66,7 +68,7 @@ public:
     void set_excel(const QString& text);
 
     // The rules of the last successful load; none (null) after a failed load or a clear.
-    const std::shared_ptr<const std::vector<RenameRule>>& rules() const { return rules_; }
+    const std::shared_ptr<const std::vector<workbook::RenameRule>>& rules() const { return rules_; }
     // The outcome of the last run.
     int success() const { return success_; }
     int fail() const { return fail_; }
@@ -79,7 +81,7 @@ signals:
 private:
     // Sets up the forecast that follows the folder field.
     void follow_folder_field();
-    void show_forecast(std::shared_ptr<const RuleForecast> forecast);
+    void show_forecast(std::shared_ptr<const workbook::RuleForecast> forecast);
     // Forgets the forecast pending or in flight.
     void stop_forecasts();
     // The same, and waits for the one in flight to stop reading the folder, before work that changes it.
@@ -97,7 +99,7 @@ private:
     RuleTableModel* rows_ = nullptr;
     QTimer* match_timer_ = nullptr;
     ForecastWorker* forecaster_ = nullptr;
-    std::shared_ptr<const std::vector<RenameRule>> rules_;
+    std::shared_ptr<const std::vector<workbook::RenameRule>> rules_;
     int success_ = 0;
     int fail_ = 0;
     std::vector<std::string> failed_list_;

@@ -37,10 +37,10 @@ void WorkbookPage::start() {
     const auto target_folder = path_from_qstring(folder());
     if (!may_run_on(this, *dialogs_, runs_.journal_folder(), target_folder)) return;
     settle_forecasts();
-    const auto plan = std::make_shared<const RulePlan>(resolve_rules(target_folder, *rules_));
+    const auto plan = std::make_shared<const workbook::RulePlan>(workbook::resolve_rules(target_folder, *rules_));
     const engine::RenameResult result = runs_.run(engine::RunKind::workbook, [&](const engine::RunOptions& options) {
-        return engine::execute_two_phase_rename(target_folder, plan->rename_pairs, workbook_conflict_mode,
-                                                workbook_suffix_form, options);
+        return engine::execute_two_phase_rename(target_folder, plan->rename_pairs, workbook::workbook_conflict_mode,
+                                                workbook::workbook_suffix_form, options);
     });
     undo_button_->setEnabled(runs_.can_undo());
     if (result.journal_error && result.journal_file.empty()) {
@@ -54,14 +54,15 @@ void WorkbookPage::start() {
         dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(plan->rename_pairs, result)));
         return;
     }
-    RunReport report = report_run(*plan, result);
+    workbook::RunReport report = workbook::report_run(*plan, result);
 
     rows_->show_run(plan, report.rows);
     success_ = report.success;
     fail_ = report.fail;
     failed_list_ = std::move(report.failed_list);
-    dialogs_->information(QStringLiteral("结果"), qstring_from_utf8(compose_run_summary(success_, fail_, failed_list_) +
-                                                                    journal_broke_note(result)));
+    dialogs_->information(
+        QStringLiteral("结果"),
+        qstring_from_utf8(workbook::compose_run_summary(success_, fail_, failed_list_) + journal_broke_note(result)));
 }
 
 void WorkbookPage::undo_last_run() {

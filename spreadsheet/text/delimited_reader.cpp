@@ -10,7 +10,7 @@
 #include "spreadsheet/text/text_encoding.h"
 #include "spreadsheet/text_limits.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -55,4 +55,4 @@ Sheet read_csv(const std::filesystem::path& path) { return read_delimited(path, 
 
 Sheet read_tab_separated(const std::filesystem::path& path) { return read_delimited(path, Separators::tab); }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -4,7 +4,7 @@
 
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // Rules kept as text: the records of a .csv (fields separated by commas or semicolons) or of a .tsv or .txt
 // (tabs), in UTF-8 with or without BOM, UTF-16 with BOM or GB18030 (text_encoding.h), read like the first
@@ -12,4 +12,4 @@ namespace workbook {
 Sheet read_csv(const std::filesystem::path& path);
 Sheet read_tab_separated(const std::filesystem::path& path);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -6,7 +6,7 @@
 #include "spreadsheet/text_limits.h"
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -205,4 +205,4 @@ void DelimitedRecords::end_record() {
     column_ = 0;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace workbook {
+namespace spreadsheet {
 
 class SheetBuilder;
 
@@ -62,4 +62,4 @@ private:
     bool after_cr_ = false;
 };
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -13,7 +13,7 @@
 #include "engine/text/unicode_text.h"
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -137,4 +137,4 @@ void decode_to_utf8(std::string_view text, TextEncoding encoding, const Utf8Sink
     }
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The character encodings rule files come in, told apart and turned into UTF-8.
-namespace workbook {
+namespace spreadsheet {
 
 // UTF-8 (what "CSV UTF-8" and most tools write), UTF-16 with a byte order mark (Excel's "Unicode text")
 // and GB18030, a superset of GBK and GB2312, the Chinese text Excel and WPS write by default. What Chinese
@@ -35,4 +35,4 @@ using Utf8Sink = std::function<void(std::string_view utf8)>;
 // ReadError.
 void decode_to_utf8(std::string_view text, TextEncoding encoding, const Utf8Sink& sink);
 
-}  // namespace workbook
+}  // namespace spreadsheet

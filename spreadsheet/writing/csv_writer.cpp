@@ -4,7 +4,7 @@
 
 #include "spreadsheet/writing/scratch_file.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::optional<WriteFailure> write_csv(const std::filesystem::path& path, const T
     return std::nullopt;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

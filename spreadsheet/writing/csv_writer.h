@@ -6,7 +6,7 @@
 
 #include "spreadsheet/writing/text_table.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // The table as Excel writes "CSV UTF-8": a UTF-8 byte order mark (without it Chinese Excel reads the file
 // as GB18030), fields separated by commas and quoted as RFC 4180 says, CR LF after every record. Besides
@@ -18,4 +18,4 @@ std::string csv_bytes(const TextTable& table);
 // Writes csv_bytes(table) to `path`; nothing means it is in place.
 std::optional<WriteFailure> write_csv(const std::filesystem::path& path, const TextTable& table, ExistingFile existing);
 
-}  // namespace workbook
+}  // namespace spreadsheet

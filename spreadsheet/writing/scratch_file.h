@@ -6,7 +6,7 @@
 
 #include "spreadsheet/writing/text_table.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // A file written so that its name never holds half of it: the content goes into a scratch file beside the
 // target (a hidden name in the same folder, so that the final move is a rename within one file system),
@@ -41,4 +41,4 @@ private:
     std::error_code error_;
 };
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -11,7 +11,7 @@
 
 #include "engine/fs/file_system.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::error_code ScratchFile::place() {
     return {};
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

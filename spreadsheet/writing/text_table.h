@@ -7,7 +7,7 @@
 
 // What the table writers take and what they hand back: plain records, so that code which only builds a
 // table (or reads a failure) needs no writer.
-namespace workbook {
+namespace spreadsheet {
 
 // Rows of UTF-8 texts, any number of columns; a row may be shorter than others.
 using TextRow = std::vector<std::string>;
@@ -24,4 +24,4 @@ struct WriteFailure {
     std::error_code error;
 };
 
-}  // namespace workbook
+}  // namespace spreadsheet

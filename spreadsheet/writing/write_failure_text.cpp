@@ -2,7 +2,7 @@
 
 #include "engine/text/path_text.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 std::string write_failure_reason(std::error_code error) {
     // Errors of the xlsx library carry Chinese texts of their own.
@@ -29,4 +29,4 @@ std::string write_failure_text(const WriteFailure& failure) {
     return "导出失败：" + engine::utf8_from_path(failure.path) + "：" + write_failure_reason(failure.error);
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

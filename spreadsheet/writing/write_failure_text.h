@@ -5,11 +5,11 @@
 
 #include "spreadsheet/writing/text_table.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // The reason in Chinese: "没有写入权限", "磁盘空间不足", ...; the system's own text for the rare others.
 std::string write_failure_reason(std::error_code error);
 // "导出失败：{path}：{reason}", the text the user reads.
 std::string write_failure_text(const WriteFailure& failure);
 
-}  // namespace workbook
+}  // namespace spreadsheet

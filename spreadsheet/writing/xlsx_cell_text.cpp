@@ -4,7 +4,7 @@
 
 #include "engine/text/unicode_text.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::size_t display_width(std::string_view utf8) {
     return width;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace workbook {
+namespace spreadsheet {
 
 // A text as an xlsx cell can hold it. A cell is XML text, which cannot carry bytes that are not UTF-8:
 // each such byte becomes U+FFFD, so a name read from disk that is not valid UTF-8 does not come back the
@@ -22,4 +22,4 @@ XlsxCellText xlsx_cell_text(std::string_view utf8);
 // two, every other character one.
 std::size_t display_width(std::string_view utf8);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -10,7 +10,7 @@
 #include "spreadsheet/writing/scratch_file.h"
 #include "spreadsheet/writing/xlsx_cell_text.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -140,4 +140,4 @@ XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& 
     return outcome;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -7,7 +7,7 @@
 
 #include "spreadsheet/writing/text_table.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // Errors of libxlsxwriter (its lxw_error values), with Chinese texts.
 const std::error_category& xlsx_error_category();
@@ -30,4 +30,4 @@ struct XlsxWriteOutcome {
 // 8 and 80 characters.
 XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& table, ExistingFile existing);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -8,7 +8,7 @@
 #include "engine/text/unicode_text.h"
 #include "spreadsheet/number_format.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -224,4 +224,4 @@ CellTexts read_biff_cells(std::string_view stream) {
     return cells;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

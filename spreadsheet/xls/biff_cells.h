@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace workbook {
+namespace spreadsheet {
 
 // (row, column) counted from 0 -> cell text.
 using CellTexts = std::map<std::pair<std::uint32_t, std::uint16_t>, std::string>;
@@ -17,4 +17,4 @@ using CellTexts = std::map<std::pair<std::uint32_t, std::uint16_t>, std::string>
 // cells are freexl's. Anything it cannot follow is left out.
 CellTexts read_biff_cells(std::string_view workbook_stream);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::optional<std::string> CompoundFile::stream(std::string_view name) const {
     return std::nullopt;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

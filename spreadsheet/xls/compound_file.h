@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace workbook {
+namespace spreadsheet {
 
 // An OLE compound file (the container of .xls workbooks and of encrypted Office documents), held in
 // memory. Damaged structures make a stream unreadable rather than reading out of bounds.
@@ -34,4 +34,4 @@ private:
     bool valid_ = false;
 };
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -18,7 +18,7 @@
 #include "spreadsheet/xls/biff_cells.h"
 #include "spreadsheet/xls/compound_file.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -150,9 +150,9 @@ Sheet read_xls(const std::filesystem::path& path) {
     const int opened = freexl_open(freexl_path(path).c_str(), handle.out());
     if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, file));
     unsigned int password = 0;
-    const bool obfuscated = handle.get() == nullptr ||
-                            (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
-                             password == FREEXL_BIFF_OBFUSCATED);
+    const bool obfuscated =
+        handle.get() == nullptr || (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
+                                    password == FREEXL_BIFF_OBFUSCATED);
     if (obfuscated) throw ReadError(declares_a_password(file) ? kEncrypted : kDamaged);
     unsigned int sheet_count = 0;
     check(freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheet_count), "工作表列表");
@@ -194,4 +194,4 @@ Sheet read_xls(const std::filesystem::path& path) {
     return builder.finish();
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

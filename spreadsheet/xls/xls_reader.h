@@ -4,9 +4,9 @@
 
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // Reads the first worksheet of a legacy binary (BIFF) workbook stored in an OLE compound file.
 Sheet read_xls(const std::filesystem::path& path);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -10,7 +10,7 @@
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -80,4 +80,4 @@ CellFormats read_cell_formats(const ZipArchive& archive, const std::string& part
     return formats;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -7,7 +7,7 @@
 
 #include "spreadsheet/number_format.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 class ZipArchive;
 
@@ -26,4 +26,4 @@ private:
 
 CellFormats read_cell_formats(const ZipArchive& archive, const std::string& part);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -5,7 +5,7 @@
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -107,4 +107,4 @@ bool is_relationship_type(const Relationship& relationship, std::string_view kin
            type[type.size() - kind.size() - 1] == '/';
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace workbook {
+namespace spreadsheet {
 
 class ZipArchive;
 
@@ -25,4 +25,4 @@ std::string resolve_part_name(std::string_view source_part, std::string_view tar
 // the transitional and strict schemas spell the same types under different roots.
 bool is_relationship_type(const Relationship& relationship, std::string_view kind);
 
-}  // namespace workbook
+}  // namespace spreadsheet

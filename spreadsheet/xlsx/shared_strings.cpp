@@ -10,7 +10,7 @@
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -74,4 +74,4 @@ SharedStrings read_shared_strings(const ZipArchive& archive, const std::string& 
     return strings;
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace workbook {
+namespace spreadsheet {
 
 class ZipArchive;
 
@@ -23,4 +23,4 @@ struct SharedStrings {
 
 SharedStrings read_shared_strings(const ZipArchive& archive, const std::string& part);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -9,7 +9,7 @@
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -95,4 +95,4 @@ WorkbookLayout read_workbook_layout(const ZipArchive& archive) {
     throw ReadError("工作簿中没有工作表");
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace workbook {
+namespace spreadsheet {
 
 class ZipArchive;
 
@@ -18,4 +18,4 @@ struct WorkbookLayout {
 // Follows the package relationships to the workbook and from its first sheet in tab order to the sheet's part.
 WorkbookLayout read_workbook_layout(const ZipArchive& archive);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -13,7 +13,7 @@
 #include "spreadsheet/xlsx/xml_parser.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -251,4 +251,4 @@ Sheet read_worksheet(const ZipArchive& archive, const std::string& part, SharedS
     return handler.finish();
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

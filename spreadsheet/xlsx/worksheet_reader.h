@@ -7,7 +7,7 @@
 #include "spreadsheet/xlsx/cell_styles.h"
 #include "spreadsheet/xlsx/shared_strings.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 class ZipArchive;
 
@@ -21,4 +21,4 @@ struct WorksheetContext {
 Sheet read_worksheet(const ZipArchive& archive, const std::string& part, SharedStrings shared_strings,
                      const WorksheetContext& context);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace workbook {
+namespace spreadsheet {
 
 // The most the sheet or the shared strings may inflate to. A sheet of a million two-column rows stays far
 // below it; a decompression bomb reaches it within a second and is refused.
@@ -24,4 +24,4 @@ inline constexpr std::size_t kMaxRelationships = 1 << 16;
 inline constexpr std::size_t kMaxSheets = 1 << 16;
 inline constexpr std::size_t kMaxCellFormats = 1 << 16;
 
-}  // namespace workbook
+}  // namespace spreadsheet

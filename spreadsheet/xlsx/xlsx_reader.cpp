@@ -11,7 +11,7 @@
 #include "spreadsheet/xlsx/xlsx_limits.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 Sheet read_xlsx(const std::filesystem::path& path) {
     const ZipArchive archive(path, kArchiveLimitBytes);
@@ -22,4 +22,4 @@ Sheet read_xlsx(const std::filesystem::path& path) {
     return read_worksheet(archive, layout.first_sheet, std::move(shared_strings), {formats, layout.date1904});
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -4,9 +4,9 @@
 
 #include "spreadsheet/workbook_reader.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 // Reads the first worksheet of an Office Open XML workbook (a zip package).
 Sheet read_xlsx(const std::filesystem::path& path);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -12,7 +12,7 @@
 #include "spreadsheet/workbook_reader.h"
 #include "spreadsheet/xlsx/zip_archive.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -131,4 +131,4 @@ void parse_xml(ZipEntry& entry, XmlHandler& handler) {
     }
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace workbook {
+namespace spreadsheet {
 
 class ZipEntry;
 
@@ -24,4 +24,4 @@ std::string_view attribute(const char** attributes, std::string_view name);
 // Parses an entry as it inflates, so a part never has to be held in memory whole.
 void parse_xml(ZipEntry& entry, XmlHandler& handler);
 
-}  // namespace workbook
+}  // namespace spreadsheet

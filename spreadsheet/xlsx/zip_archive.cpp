@@ -8,7 +8,7 @@
 #include "spreadsheet/workbook_reader.h"
 #include "spreadsheet/xlsx/xlsx_limits.h"
 
-namespace workbook {
+namespace spreadsheet {
 
 namespace {
 
@@ -137,4 +137,4 @@ void ZipEntry::count_elements(std::uint64_t count) {
     }
 }
 
-}  // namespace workbook
+}  // namespace spreadsheet

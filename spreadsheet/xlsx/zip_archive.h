@@ -9,7 +9,7 @@
 struct zip;
 struct zip_file;
 
-namespace workbook {
+namespace spreadsheet {
 
 class ZipEntry;
 
@@ -65,4 +65,4 @@ private:
 // The user-facing reason for a libzip error code; running out of memory throws std::bad_alloc instead.
 std::string zip_error_text(int code);
 
-}  // namespace workbook
+}  // namespace spreadsheet

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int fd = input_file();
     if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
     try {
-        workbook::FUZZ_READ("/proc/self/fd/" + std::to_string(fd));
-    } catch (const workbook::ReadError&) {
+        spreadsheet::FUZZ_READ("/proc/self/fd/" + std::to_string(fd));
+    } catch (const spreadsheet::ReadError&) {
         // A refusal with a reason is the answer a bad file should get.
     } catch (const std::bad_alloc&) {
         // Reported by the helper as the memory limit; libFuzzer's own limits catch the growth before.

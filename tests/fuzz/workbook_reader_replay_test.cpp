@@ -32,10 +32,10 @@ HelperRun run_helper(const std::filesystem::path& file) {
     run.finished = process.finished;
     if (!run.finished) return run;
     try {
-        const workbook::Sheet sheet =
-            workbook::sheet_from_helper(process.signalled, process.exit_code, std::move(process.output));
+        const spreadsheet::Sheet sheet =
+            spreadsheet::sheet_from_helper(process.signalled, process.exit_code, std::move(process.output));
         run.answer = "rows " + std::to_string(sheet.rows.size());
-    } catch (const workbook::ReadError& e) {
+    } catch (const spreadsheet::ReadError& e) {
         run.answer = e.what();
     }
     return run;
@@ -66,14 +66,14 @@ const std::map<std::string, std::string> kRegressions = {
     // Our compound-file reader gives up on the loop at once; freexl reads the cells without it.
     {"looping_directory_chain.xls", "rows 7"},
     // freexl: a heap read through a bad pointer after one changed byte in the shared-string table.
-    {"freexl_sst_string_flags.xls", workbook::kHelperCrashedText},
+    {"freexl_sst_string_flags.xls", spreadsheet::kHelperCrashedText},
     // freexl: directory entries whose name length is 0xFFFF, which its character conversion reads past a
     // stack buffer for; our compound-file reader refuses them first.
     {"freexl_directory_name_length.xls", "文件已损坏（复合文档目录中的名称无效）"},
     // freexl: a memcpy past a heap buffer while opening (found by AddressSanitizer); here the overflow
     // stays silent and freexl hands back no workbook, which reads as encrypted.
     // freexl: asks for 4 GB while opening; past the helper's 1 GiB the allocation fails and freexl says so.
-    {"freexl_allocates_4gb.xls", workbook::kHelperOutOfMemoryText},
+    {"freexl_allocates_4gb.xls", spreadsheet::kHelperOutOfMemoryText},
     {"freexl_heap_overflow_in_open.xls", "文件已损坏（工作簿数据无效）"},
 };
 
@@ -86,8 +86,8 @@ TEST(ReplayThroughHelper, EverySeedGetsAnAnswer) {
         SCOPED_TRACE(seed.string());
         const HelperRun run = run_helper(seed);
         ASSERT_TRUE(run.finished);
-        EXPECT_NE(run.answer, workbook::kHelperCrashedText);
-        EXPECT_NE(run.answer, workbook::kHelperOutOfMemoryText);
+        EXPECT_NE(run.answer, spreadsheet::kHelperCrashedText);
+        EXPECT_NE(run.answer, spreadsheet::kHelperOutOfMemoryText);
     }
 }
 
@@ -97,7 +97,7 @@ TEST(ReplayThroughHelper, EveryRegressionGetsItsAnswer) {
         SCOPED_TRACE(name);
         const auto expected = kRegressions.find(name);
         ASSERT_NE(expected, kRegressions.end()) << "no answer written down for this regression file";
-        if (built_with_address_sanitizer && expected->second == workbook::kHelperOutOfMemoryText) {
+        if (built_with_address_sanitizer && expected->second == spreadsheet::kHelperOutOfMemoryText) {
             std::printf("%s: the helper's memory limit is tested in the build without AddressSanitizer\n",
                         name.c_str());
             continue;
@@ -107,7 +107,7 @@ TEST(ReplayThroughHelper, EveryRegressionGetsItsAnswer) {
         // freexl overflows its own buffer on this one; AddressSanitizer catches that and ends the helper,
         // which the window meets as any crash.
         if (built_with_address_sanitizer && name == "freexl_heap_overflow_in_open.xls") {
-            EXPECT_EQ(run.answer, workbook::kHelperCrashedText);
+            EXPECT_EQ(run.answer, spreadsheet::kHelperCrashedText);
             continue;
         }
         EXPECT_EQ(run.answer, expected->second);

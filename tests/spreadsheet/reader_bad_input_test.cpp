@@ -29,9 +29,9 @@ void replace_in(std::string& text, const std::string& from, const std::string& t
 // The message names the problem in words the user can act on.
 void expect_read_error(const std::filesystem::path& path, const std::string& expected_part) {
     try {
-        workbook::read_first_sheet(path);
+        spreadsheet::read_first_sheet(path);
         ADD_FAILURE() << "read without error";
-    } catch (const workbook::ReadError& e) {
+    } catch (const spreadsheet::ReadError& e) {
         EXPECT_NE(std::string(e.what()).find(expected_part), std::string::npos) << e.what();
     }
 }
@@ -157,8 +157,8 @@ TEST(ReadFirstSheet, ADamagedLegacyWorkbookIsReportedAsDamagedNotAsEncrypted) {
         for (std::size_t i = offset; i < offset + 30 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(~bytes[i]);
         write_bytes(folder / "book.xls", bytes);
         try {
-            workbook::read_first_sheet(folder / "book.xls");
-        } catch (const workbook::ReadError& e) {
+            spreadsheet::read_first_sheet(folder / "book.xls");
+        } catch (const spreadsheet::ReadError& e) {
             ++refused;
             EXPECT_EQ(std::string(e.what()).find("加密"), std::string::npos) << e.what();
         }

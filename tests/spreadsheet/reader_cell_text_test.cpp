@@ -9,7 +9,7 @@
 #include "spreadsheet/decimal_text.h"
 #include "spreadsheet/number_format.h"
 
-using namespace workbook;
+using namespace spreadsheet;
 
 TEST(GeneralText, FifteenSignificantDigitsAsExcelShowsThem) {
     struct Case {

@@ -8,7 +8,7 @@
 #include "spreadsheet/xls/compound_file.h"
 #include "tests/spreadsheet/reader_test_zip.h"
 
-using namespace workbook;
+using namespace spreadsheet;
 
 namespace {
 

@@ -119,10 +119,10 @@ TEST(ReadFirstSheet, ReadsCellsOfEveryKind) {
         const auto path = folder / "book.xlsx";
         write_zip(path, c.parts);
         try {
-            const workbook::Sheet sheet = workbook::read_first_sheet(path);
+            const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(path);
             EXPECT_EQ(sheet.column_count, c.column_count);
             EXPECT_EQ(text_rows(sheet), c.rows);
-        } catch (const workbook::ReadError& e) {
+        } catch (const spreadsheet::ReadError& e) {
             ADD_FAILURE() << e.what();
         }
     }
@@ -204,10 +204,10 @@ TEST(ReadFirstSheet, FindsTheFirstWorksheetThroughThePackage) {
         const auto path = folder / "book.xlsx";
         write_zip(path, c.parts);
         try {
-            const workbook::Sheet sheet = workbook::read_first_sheet(path);
+            const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(path);
             EXPECT_EQ(sheet.column_count, 2u);
             EXPECT_EQ(text_rows(sheet), (Rows{{"first", "sheet"}}));
-        } catch (const workbook::ReadError& e) {
+        } catch (const spreadsheet::ReadError& e) {
             ADD_FAILURE() << e.what();
         }
     }
@@ -217,8 +217,8 @@ TEST(ReadFirstSheet, ChoosesTheReaderByContentNotByName) {
     TempFolder folder;
     write_zip(folder / "rules.xls",
               workbook_parts("<row>" + inline_cell("A1", "zip") + inline_cell("B1", "inside") + "</row>"));
-    EXPECT_EQ(text_rows(workbook::read_first_sheet(folder / "rules.xls")), (Rows{{"zip", "inside"}}));
+    EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(folder / "rules.xls")), (Rows{{"zip", "inside"}}));
     std::filesystem::copy_file(std::filesystem::path(READER_FIXTURES) / "libreoffice.xls", folder / "legacy.xlsx");
-    EXPECT_EQ(text_rows(workbook::read_first_sheet(folder / "legacy.xlsx")).front(),
+    EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(folder / "legacy.xlsx")).front(),
               (std::pair<std::string, std::string>("a.txt", "b.txt")));
 }

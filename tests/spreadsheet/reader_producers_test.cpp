@@ -33,10 +33,10 @@ Rows common_rows(const std::string& date_time) {
 void expect_sheet(const std::filesystem::path& path, const Expected& expected) {
     SCOPED_TRACE(expected.file);
     try {
-        const workbook::Sheet sheet = workbook::read_first_sheet(path);
+        const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(path);
         EXPECT_EQ(sheet.column_count, expected.column_count);
         EXPECT_EQ(text_rows(sheet), expected.rows);
-    } catch (const workbook::ReadError& e) {
+    } catch (const spreadsheet::ReadError& e) {
         ADD_FAILURE() << "read failed: " << e.what();
     }
 }
@@ -99,13 +99,13 @@ TEST(ReadFirstSheet, ShowsNumbersAsEachProducersFormatsShowThem) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.path.filename().string());
         try {
-            const workbook::Sheet sheet = workbook::read_first_sheet(file.path);
+            const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(file.path);
             ASSERT_EQ(sheet.rows.size(), file.rows);
             // Column A holds a value under a number format, column B as text what Excel shows for it.
             for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
                 EXPECT_EQ(sheet.row(i).first, sheet.row(i).second) << "row " << i + 1;
             }
-        } catch (const workbook::ReadError& e) {
+        } catch (const spreadsheet::ReadError& e) {
             ADD_FAILURE() << "read failed: " << e.what();
         }
     }

@@ -43,10 +43,10 @@ void expect_rows(const TempFolder& folder, const Case& c) {
     const auto path = folder / c.file;
     write_bytes(path, c.bytes);
     try {
-        const workbook::Sheet sheet = workbook::read_first_sheet(path);
+        const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(path);
         EXPECT_EQ(sheet.column_count, c.column_count);
         EXPECT_EQ(text_rows(sheet), c.rows);
-    } catch (const workbook::ReadError& e) {
+    } catch (const spreadsheet::ReadError& e) {
         ADD_FAILURE() << "read failed: " << e.what();
     }
     std::filesystem::remove(path);
@@ -208,9 +208,9 @@ TEST(ReadTextRules, RefusesWhatCannotBeRead) {
         const auto path = folder / c.file;
         write_bytes(path, c.bytes);
         try {
-            workbook::read_first_sheet(path);
+            spreadsheet::read_first_sheet(path);
             ADD_FAILURE() << "read without error";
-        } catch (const workbook::ReadError& e) {
+        } catch (const spreadsheet::ReadError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         std::filesystem::remove(path);
@@ -222,11 +222,11 @@ TEST(ReadTextRules, CountsCharactersNotBytesAgainstTheCellLength) {
     std::string longest;
     for (int i = 0; i < 32767; ++i) longest += "名";
     write_bytes(folder / "rules.csv", longest + "," + longest + "\n");
-    const workbook::Sheet sheet = workbook::read_first_sheet(folder / "rules.csv");
+    const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(folder / "rules.csv");
     ASSERT_EQ(sheet.rows.size(), 1u);
     EXPECT_EQ(sheet.row(0).first, longest);
     write_bytes(folder / "rules.csv", "a," + longest + "名\n");
-    EXPECT_THROW(workbook::read_first_sheet(folder / "rules.csv"), workbook::ReadError);
+    EXPECT_THROW(spreadsheet::read_first_sheet(folder / "rules.csv"), spreadsheet::ReadError);
 }
 
 TEST(ReadTextRules, WorkbookContentWinsOverATextName) {
@@ -234,8 +234,8 @@ TEST(ReadTextRules, WorkbookContentWinsOverATextName) {
     write_zip(folder / "rules.csv",
               workbook_parts("<row><c t=\"inlineStr\"><is><t>zip</t></is></c><c t=\"inlineStr\"><is><t>inside</t></is>"
                              "</c></row>"));
-    EXPECT_EQ(text_rows(workbook::read_first_sheet(folder / "rules.csv")), (Rows{{"zip", "inside"}}));
+    EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(folder / "rules.csv")), (Rows{{"zip", "inside"}}));
     // A text file under a workbook's name is still refused: it is not what its name says.
     write_bytes(folder / "rules.xlsx", "a,b\n");
-    EXPECT_THROW(workbook::read_first_sheet(folder / "rules.xlsx"), workbook::ReadError);
+    EXPECT_THROW(spreadsheet::read_first_sheet(folder / "rules.xlsx"), spreadsheet::ReadError);
 }

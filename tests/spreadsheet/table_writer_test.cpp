@@ -26,8 +26,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/without_dac_override.h"
 
-using workbook::ExistingFile;
-using workbook::TextTable;
+using spreadsheet::ExistingFile;
+using spreadsheet::TextTable;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 namespace std_fs = std::filesystem;
 
@@ -69,10 +69,10 @@ Rows first_two_columns(const TextTable& table) {
     return rows;
 }
 
-workbook::Sheet read_through_helper(const std_fs::path& file) {
+spreadsheet::Sheet read_through_helper(const std_fs::path& file) {
     HelperProcessRun run = run_helper_process(READ_WORKBOOK, file, std::chrono::seconds(30));
     EXPECT_TRUE(run.finished);
-    return workbook::sheet_from_helper(run.signalled, run.exit_code, std::move(run.output));
+    return spreadsheet::sheet_from_helper(run.signalled, run.exit_code, std::move(run.output));
 }
 
 std::string output_of(const std::string& command) {
@@ -129,9 +129,9 @@ std::vector<std::string> before_separator(const std::vector<std::string>& lines)
 void expect_reads_back(const std_fs::path& file, const TextTable& table) {
     SCOPED_TRACE(file.filename().string());
     try {
-        EXPECT_EQ(text_rows(workbook::read_first_sheet(file)), first_two_columns(table));
+        EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(file)), first_two_columns(table));
         EXPECT_EQ(text_rows(read_through_helper(file)), first_two_columns(table));
-    } catch (const workbook::ReadError& e) {
+    } catch (const spreadsheet::ReadError& e) {
         ADD_FAILURE() << e.what();
     }
 }
@@ -141,13 +141,13 @@ void expect_reads_back(const std_fs::path& file, const TextTable& table) {
 TEST(WriteXlsx, ReadsBackAsWrittenThroughTheReaderAndTheHelper) {
     TempFolder folder;
     for (const TextTable* table : {&kNames, &kEscapedCharacters}) {
-        ASSERT_FALSE(workbook::write_xlsx(folder / "names.xlsx", *table, ExistingFile::replace).failure);
+        ASSERT_FALSE(spreadsheet::write_xlsx(folder / "names.xlsx", *table, ExistingFile::replace).failure);
         expect_reads_back(folder / "names.xlsx", *table);
     }
     // The history window's rows: four columns, of which the rules are the first two.
     const TextTable history = {{"a.txt", "b.txt", "成功", ""}, {"c.txt", "d.txt", "失败", "文件已存在"}};
-    ASSERT_FALSE(workbook::write_xlsx(folder / "history.xlsx", history, ExistingFile::keep).failure);
-    const workbook::Sheet sheet = workbook::read_first_sheet(folder / "history.xlsx");
+    ASSERT_FALSE(spreadsheet::write_xlsx(folder / "history.xlsx", history, ExistingFile::keep).failure);
+    const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(folder / "history.xlsx");
     EXPECT_EQ(sheet.column_count, 4u);
     EXPECT_EQ(text_rows(sheet), first_two_columns(history));
 }
@@ -155,7 +155,7 @@ TEST(WriteXlsx, ReadsBackAsWrittenThroughTheReaderAndTheHelper) {
 TEST(WriteXlsx, OpenpyxlAndPandasSeeTextCellsFormattedAsText) {
     TempFolder folder;
     const auto file = folder / "names.xlsx";
-    ASSERT_FALSE(workbook::write_xlsx(file, kNames, ExistingFile::keep).failure);
+    ASSERT_FALSE(spreadsheet::write_xlsx(file, kNames, ExistingFile::keep).failure);
     const std::vector<std::string> lines = read_back("openpyxl", file);
     ASSERT_EQ(lines.size(), 2 * kNames.size() + 2);
     EXPECT_EQ(before_separator(lines), hex_lines(kNames));
@@ -168,7 +168,7 @@ TEST(WriteXlsx, OpenpyxlAndPandasSeeTextCellsFormattedAsText) {
     EXPECT_EQ(read_back("pandas_xlsx", file), hex_lines(kNames));
 
     // Office's escapes are left as they are by openpyxl; Excel and this program decode them.
-    ASSERT_FALSE(workbook::write_xlsx(file, kEscapedCharacters, ExistingFile::replace).failure);
+    ASSERT_FALSE(spreadsheet::write_xlsx(file, kEscapedCharacters, ExistingFile::replace).failure);
     EXPECT_EQ(before_separator(read_back("openpyxl", file)), hex_lines({{"tab\there", "cr_x000D_here"},
                                                                         {"_x005F_x0041_.txt", "_x004"},
                                                                         {"ctrl_x0001__x001F_.txt", "bell_x0007_"},
@@ -179,44 +179,45 @@ TEST(WriteXlsx, ColumnWidthsCountWideCharactersDoubleWithinBounds) {
     TempFolder folder;
     const auto file = folder / "widths.xlsx";
     const TextTable table = {{"a", "照片", "IMG_0001.JPG", std::string(200, 'x')}, {"", "照片照片照片", "", ""}};
-    ASSERT_FALSE(workbook::write_xlsx(file, table, ExistingFile::keep).failure);
+    ASSERT_FALSE(spreadsheet::write_xlsx(file, table, ExistingFile::keep).failure);
     // 1 character -> the narrowest 8; 6 wide characters -> 12 + 2; 12 -> 14; 200 -> the widest 80.
     EXPECT_EQ(read_back("openpyxl", file).back(), "A=8.71094 B=14.7109 C=14.7109 D=80.7109");
 }
 
 TEST(WriteCsv, WritesWhatExcelWritesAsCsvUtf8) {
     const TextTable table = {{"a.txt", "b.txt"}, {"a,b", "c;d"}, {"say \"hi\"", "two\r\nlines"}, {"only"}, {}};
-    EXPECT_EQ(workbook::csv_bytes(table),
+    EXPECT_EQ(spreadsheet::csv_bytes(table),
               "\xEF\xBB\xBF"
               "a.txt,b.txt\r\n\"a,b\",\"c;d\"\r\n\"say \"\"hi\"\"\",\"two\r\nlines\"\r\nonly\r\n\r\n");
-    EXPECT_EQ(workbook::csv_bytes({}), "\xEF\xBB\xBF");
+    EXPECT_EQ(spreadsheet::csv_bytes({}), "\xEF\xBB\xBF");
 }
 
 TEST(WriteCsv, ReadsBackAsWrittenThroughTheReaderTheHelperAndPandas) {
     TempFolder folder;
     for (const TextTable* table : {&kNames, &kEscapedCharacters}) {
-        ASSERT_FALSE(workbook::write_csv(folder / "names.csv", *table, ExistingFile::replace));
+        ASSERT_FALSE(spreadsheet::write_csv(folder / "names.csv", *table, ExistingFile::replace));
         expect_reads_back(folder / "names.csv", *table);
     }
-    ASSERT_FALSE(workbook::write_csv(folder / "names.csv", kNames, ExistingFile::replace));
+    ASSERT_FALSE(spreadsheet::write_csv(folder / "names.csv", kNames, ExistingFile::replace));
     EXPECT_EQ(read_back("pandas_csv", folder / "names.csv"), hex_lines(kNames));
     // A semicolon in the first record stays inside quotes, so the reader still finds the comma.
     const TextTable semicolons = {{"a;b;c.txt", "d.txt"}, {"e.txt", "f.txt"}};
-    ASSERT_FALSE(workbook::write_csv(folder / "semicolons.csv", semicolons, ExistingFile::keep));
+    ASSERT_FALSE(spreadsheet::write_csv(folder / "semicolons.csv", semicolons, ExistingFile::keep));
     expect_reads_back(folder / "semicolons.csv", semicolons);
 }
 
 TEST(TableWriters, BytesThatAreNotUtf8) {
     TempFolder folder;
     const TextTable table = {{"bad\xFF.txt", "ok.txt"}, {"\xC3", "also\xE4\xB8"}};
-    const workbook::XlsxWriteOutcome written = workbook::write_xlsx(folder / "names.xlsx", table, ExistingFile::keep);
+    const spreadsheet::XlsxWriteOutcome written =
+        spreadsheet::write_xlsx(folder / "names.xlsx", table, ExistingFile::keep);
     ASSERT_FALSE(written.failure);
     // A cell is XML text: each such byte becomes U+FFFD, and the writer counts the cells it changed.
     EXPECT_EQ(written.replaced_texts, 3u);
-    EXPECT_EQ(text_rows(workbook::read_first_sheet(folder / "names.xlsx")),
+    EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(folder / "names.xlsx")),
               (Rows{{"bad\uFFFD.txt", "ok.txt"}, {"\uFFFD", "also\uFFFD\uFFFD"}}));
     // CSV is bytes behind a UTF-8 BOM, which the reader takes as they are: the names come back unchanged.
-    ASSERT_FALSE(workbook::write_csv(folder / "names.csv", table, ExistingFile::keep));
+    ASSERT_FALSE(spreadsheet::write_csv(folder / "names.csv", table, ExistingFile::keep));
     expect_reads_back(folder / "names.csv", table);
 }
 
@@ -225,15 +226,17 @@ TEST(TableWriters, NeverReplaceAFileUnlessTheUserAgreed) {
     struct Writer {
         const char* name;
         const char* file;
-        std::function<std::optional<workbook::WriteFailure>(const std_fs::path&, ExistingFile)> write;
+        std::function<std::optional<spreadsheet::WriteFailure>(const std_fs::path&, ExistingFile)> write;
     };
     const Writer writers[] = {
         {"xlsx", "out.xlsx",
          [&](const std_fs::path& path, ExistingFile existing) {
-             return workbook::write_xlsx(path, table, existing).failure;
+             return spreadsheet::write_xlsx(path, table, existing).failure;
          }},
         {"csv", "out.csv",
-         [&](const std_fs::path& path, ExistingFile existing) { return workbook::write_csv(path, table, existing); }},
+         [&](const std_fs::path& path, ExistingFile existing) {
+             return spreadsheet::write_csv(path, table, existing);
+         }},
     };
     for (const auto& writer : writers) {
         SCOPED_TRACE(writer.name);
@@ -243,12 +246,12 @@ TEST(TableWriters, NeverReplaceAFileUnlessTheUserAgreed) {
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->error, std::errc::file_exists);
         EXPECT_EQ(refused->path, folder / writer.file);
-        EXPECT_EQ(workbook::write_failure_text(*refused),
+        EXPECT_EQ(spreadsheet::write_failure_text(*refused),
                   "导出失败：" + (folder / writer.file).string() + "：文件已存在");
         EXPECT_EQ(folder.snapshot(), (std::vector<std::string>{std::string(writer.file) + ":old"}));
 
         ASSERT_FALSE(writer.write(folder / writer.file, ExistingFile::replace));
-        EXPECT_EQ(text_rows(workbook::read_first_sheet(folder / writer.file)), first_two_columns(table));
+        EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(folder / writer.file)), first_two_columns(table));
         EXPECT_EQ(folder.names(), (std::vector<std::string>{writer.file}));
 
         // Not even a link whose target is missing is written through or replaced.
@@ -263,7 +266,7 @@ TEST(TableWriters, NeverReplaceAFileUnlessTheUserAgreed) {
             const auto over_folder = writer.write(folder / "folder", existing);
             ASSERT_TRUE(over_folder);
             EXPECT_EQ(over_folder->error, std::errc::is_a_directory);
-            EXPECT_EQ(workbook::write_failure_text(*over_folder),
+            EXPECT_EQ(spreadsheet::write_failure_text(*over_folder),
                       "导出失败：" + (folder / "folder").string() + "：已有同名的文件夹");
         }
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"folder", "link", writer.file}));
@@ -301,16 +304,16 @@ TEST(TableWriters, AFailureLeavesNothingUnderTheNameAndSaysWhy) {
         for (const char* file : {"names.xlsx", "names.csv"}) {
             SCOPED_TRACE(file);
             const auto target = place.folder / file;
-            std::optional<workbook::WriteFailure> failure;
+            std::optional<spreadsheet::WriteFailure> failure;
             {
                 WithoutDacOverride obey_permissions;
                 failure = std_fs::path(file).extension() == ".xlsx"
-                              ? workbook::write_xlsx(target, many, ExistingFile::keep).failure
-                              : workbook::write_csv(target, many, ExistingFile::keep);
+                              ? spreadsheet::write_xlsx(target, many, ExistingFile::keep).failure
+                              : spreadsheet::write_csv(target, many, ExistingFile::keep);
             }
             ASSERT_TRUE(failure);
             EXPECT_EQ(failure->error, place.error) << failure->error.message();
-            EXPECT_EQ(workbook::write_failure_text(*failure), "导出失败：" + target.string() + "：" + place.reason);
+            EXPECT_EQ(spreadsheet::write_failure_text(*failure), "导出失败：" + target.string() + "：" + place.reason);
             std::error_code ignored;
             EXPECT_TRUE(std_fs::is_empty(place.folder, ignored) || !std_fs::exists(place.folder));
         }
@@ -319,19 +322,19 @@ TEST(TableWriters, AFailureLeavesNothingUnderTheNameAndSaysWhy) {
     // A replacement that fails keeps the file it was to replace as it was.
     const auto kept = full.path() / "kept.xlsx";
     write_bytes(kept, "old");
-    ASSERT_TRUE(workbook::write_xlsx(kept, many, ExistingFile::replace).failure);
+    ASSERT_TRUE(spreadsheet::write_xlsx(kept, many, ExistingFile::replace).failure);
     EXPECT_EQ(read_bytes(kept), "old");
     EXPECT_EQ(std::distance(std_fs::directory_iterator(full.path()), std_fs::directory_iterator()), 1);
 }
 
 TEST(WriteXlsx, RefusesATablePastWhatASheetHolds) {
     TempFolder folder;
-    const TextTable too_long(workbook::kMaxSheetRows + 1, workbook::TextRow{"a"});
-    const auto failure = workbook::write_xlsx(folder / "long.xlsx", too_long, ExistingFile::keep).failure;
+    const TextTable too_long(spreadsheet::kMaxSheetRows + 1, spreadsheet::TextRow{"a"});
+    const auto failure = spreadsheet::write_xlsx(folder / "long.xlsx", too_long, ExistingFile::keep).failure;
     ASSERT_TRUE(failure);
-    EXPECT_EQ(workbook::write_failure_text(*failure), "导出失败：" + (folder / "long.xlsx").string() +
-                                                          "：超出 Excel 工作表的范围（最多 1048576 行、16384 列）");
-    const TextTable too_wide = {workbook::TextRow(workbook::kMaxSheetColumns + 1, "a")};
-    EXPECT_TRUE(workbook::write_xlsx(folder / "wide.xlsx", too_wide, ExistingFile::keep).failure);
+    EXPECT_EQ(spreadsheet::write_failure_text(*failure), "导出失败：" + (folder / "long.xlsx").string() +
+                                                             "：超出 Excel 工作表的范围（最多 1048576 行、16384 列）");
+    const TextTable too_wide = {spreadsheet::TextRow(spreadsheet::kMaxSheetColumns + 1, "a")};
+    EXPECT_TRUE(spreadsheet::write_xlsx(folder / "wide.xlsx", too_wide, ExistingFile::keep).failure);
     EXPECT_TRUE(folder.names().empty());
 }

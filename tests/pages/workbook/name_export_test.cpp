@@ -14,13 +14,15 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/without_dac_override.h"
 
+namespace workbook {
+
 namespace std_fs = std::filesystem;
 using engine::HiddenEntries;
 
 namespace {
 
 // Column A of the rows, after checking that column B repeats it.
-std::vector<std::string> exported_names(const workbook::TextTable& rows) {
+std::vector<std::string> exported_names(const spreadsheet::TextTable& rows) {
     std::vector<std::string> names;
     for (const auto& row : rows) {
         EXPECT_EQ(row.size(), 2u);
@@ -85,13 +87,13 @@ TEST(NameExportRows, LoadedBackUnchangedAndRunChangesNoName) {
                        "IMG_0001.JPG", "IMG_0001 (2).JPG", "中文名称很长很长很长很长很长很长.docx", "sub/",
                        "x_x0041_.txt"});
     TempFolder exports;
-    const workbook::TextTable rows = name_export_rows(folder.path(), ExportedEntries::all, HiddenEntries::skipped);
-    ASSERT_FALSE(workbook::write_xlsx(exports / "names.xlsx", rows, workbook::ExistingFile::keep).failure);
-    ASSERT_FALSE(workbook::write_csv(exports / "names.csv", rows, workbook::ExistingFile::keep));
+    const spreadsheet::TextTable rows = name_export_rows(folder.path(), ExportedEntries::all, HiddenEntries::skipped);
+    ASSERT_FALSE(spreadsheet::write_xlsx(exports / "names.xlsx", rows, spreadsheet::ExistingFile::keep).failure);
+    ASSERT_FALSE(spreadsheet::write_csv(exports / "names.csv", rows, spreadsheet::ExistingFile::keep));
     const std::vector<std::string> before = folder.snapshot();
     for (const char* file : {"names.xlsx", "names.csv"}) {
         SCOPED_TRACE(file);
-        const workbook::Sheet sheet = workbook::read_first_sheet(exports / file);
+        const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(exports / file);
         std::vector<RenameRule> rules;
         for (std::size_t i = 0; i < sheet.rows.size(); ++i) rules.push_back({sheet.row(i).first, sheet.row(i).second});
         ASSERT_EQ(rules.size(), rows.size());
@@ -102,3 +104,5 @@ TEST(NameExportRows, LoadedBackUnchangedAndRunChangesNoName) {
         EXPECT_EQ(folder.snapshot(), before);
     }
 }
+
+}  // namespace workbook

@@ -11,6 +11,8 @@
 
 #include "tests/pages/workbook/case_name.h"
 
+namespace workbook {
+
 namespace {
 
 enum class Lookup { prefix, base, whole };
@@ -119,3 +121,5 @@ TEST(PrefixIndex, AgreesWithAPlainScanOnManyNamesSharingPrefixes) {
 }
 
 }  // namespace
+
+}  // namespace workbook

@@ -13,6 +13,8 @@
 #include "tests/pages/workbook/case_name.h"
 #include "tests/support/temp_folder.h"
 
+namespace workbook {
+
 namespace {
 
 std::vector<RenameRule> rules_of(const std::vector<std::pair<std::string, std::string>>& texts) {
@@ -138,3 +140,5 @@ TEST(ForecastRules, InAFolderThatIsMissingEveryRuleWillNotBeFound) {
 }
 
 }  // namespace
+
+}  // namespace workbook

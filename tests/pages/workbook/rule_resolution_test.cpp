@@ -14,6 +14,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/without_dac_override.h"
 
+namespace workbook {
+
 namespace {
 
 // "idx: original_name | entry -> new name" per resolved rule, "idx: original_name | 未找到" per unresolved
@@ -239,3 +241,5 @@ TEST(ResolveRules, AFolderThatCannotBeListedStillResolvesExactNamesButNoPrefixes
 }
 
 }  // namespace
+
+}  // namespace workbook

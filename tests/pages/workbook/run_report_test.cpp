@@ -12,6 +12,8 @@
 #include "tests/pages/workbook/case_name.h"
 #include "tests/support/temp_folder.h"
 
+namespace workbook {
+
 namespace {
 
 // "idx: original | new | status" per row, by position, followed by " | reason" for a row that failed.
@@ -160,3 +162,5 @@ TEST(ComposeRunSummary, CountsEveryFailureButDetailsEachDistinctLineOnce) {
 }
 
 }  // namespace
+
+}  // namespace workbook

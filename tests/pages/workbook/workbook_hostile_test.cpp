@@ -66,7 +66,7 @@ class HostileWorkbook : public WorkbookPageTest, public ::testing::WithParamInte
 
 TEST_P(HostileWorkbook, IsAFailureBoxAndTheWindowGoesOn) {
     const auto& c = GetParam();
-    if (built_with_address_sanitizer && c.box_text_start == failure(workbook::kHelperOutOfMemoryText))
+    if (built_with_address_sanitizer && c.box_text_start == failure(spreadsheet::kHelperOutOfMemoryText))
         GTEST_SKIP() << "the helper's memory limit is tested in the build without AddressSanitizer";
     auto* prefix = app.numbering_page()->findChild<QLineEdit*>(QStringLiteral("t1_prefix"));
     ASSERT_NE(prefix, nullptr);
@@ -111,8 +111,8 @@ constexpr char kIgnored[] = "flooded_ignored_elements.xlsx";
 
 const HostileCase kHostileCases[] = {
     {"xls that crashes freexl after one changed byte", xls_with_changed_shared_string_flags,
-     failure(workbook::kHelperCrashedText)},
-    {"xls that makes freexl ask for 4 GB", regression<kFourGigabytes>, failure(workbook::kHelperOutOfMemoryText)},
+     failure(spreadsheet::kHelperCrashedText)},
+    {"xls that makes freexl ask for 4 GB", regression<kFourGigabytes>, failure(spreadsheet::kHelperOutOfMemoryText)},
     {"flood of empty shared strings", regression<kEmptyItems>,
      failure("文件中的 xl/sharedStrings.xml 含有过多的 XML 元素")},
     {"flood of relationships", regression<kRelationships>, failure("文件中的 xl/workbook.xml 关系过多")},
@@ -169,12 +169,12 @@ struct HelperFailureCase {
 void PrintTo(const HelperFailureCase& c, std::ostream* out) { *out << c.name; }
 
 const HelperFailureCase kHelperFailures[] = {
-    {"ended by a signal", "kill -SEGV $$", workbook::kHelperCrashedText},
-    {"out of memory", "exit 3", workbook::kHelperOutOfMemoryText},
-    {"unknown exit code", "exit 9", workbook::kHelperCrashedText},
-    {"garbled answer", "echo garbage", workbook::kHelperCrashedText},
-    {"answer cut short", "printf QFRW", workbook::kHelperCrashedText},
-    {"past the time limit", "exec sleep 60", workbook::kHelperTimedOutText},
+    {"ended by a signal", "kill -SEGV $$", spreadsheet::kHelperCrashedText},
+    {"out of memory", "exit 3", spreadsheet::kHelperOutOfMemoryText},
+    {"unknown exit code", "exit 9", spreadsheet::kHelperCrashedText},
+    {"garbled answer", "echo garbage", spreadsheet::kHelperCrashedText},
+    {"answer cut short", "printf QFRW", spreadsheet::kHelperCrashedText},
+    {"past the time limit", "exec sleep 60", spreadsheet::kHelperTimedOutText},
     {"no such program", nullptr, "无法启动读取程序 read_workbook"},
 };
 
@@ -189,7 +189,7 @@ TEST_P(HelperFailure, IsAReasonForTheUser) {
         read_sheet_in_helper(QString::fromStdString(helper.string()), helpers / "any.xlsx", progress,
                              std::chrono::milliseconds(500));
         FAIL() << "read a sheet";
-    } catch (const workbook::ReadError& e) {
+    } catch (const spreadsheet::ReadError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(c.reason_start)) << e.what();
     }
 }

@@ -1,7 +1,28 @@
 #include "gui/page_runs.h"
 
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "gui/form_widgets.h"
+#include "gui/qt_text.h"
+#include "gui/run_texts.h"
+
 PageRuns::PageRuns(QWidget* page, std::filesystem::path journal_folder)
     : page_(page), journal_folder_(std::move(journal_folder)) {}
+
+QPushButton* PageRuns::make_undo_button(const char* object_name, const std::function<void()>& on_undo) {
+    undo_button_ = make_button<QPushButton>(qstring_from_utf8(undo_button_text), object_name, page_);
+    undo_button_->setEnabled(false);
+    QObject::connect(undo_button_, &QPushButton::clicked, page_, on_undo);
+    auto* shortcut = new QShortcut(QKeySequence::Undo, page_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, page_, on_undo);
+    return undo_button_;
+}
+
+void PageRuns::show_whether_undoable() {
+    if (undo_button_) undo_button_->setEnabled(can_undo());
+}
 
 bool PageRuns::can_undo() const {
     if (last_journal_.empty()) return false;
@@ -11,7 +32,9 @@ bool PageRuns::can_undo() const {
 
 engine::TakeBack PageRuns::undo() {
     const std::filesystem::path journal = last_journal_;
-    return run_in_background<engine::TakeBack>(page_, WorkKind::undoing, [&](WorkProgress& progress) {
+    engine::TakeBack back = run_in_background<engine::TakeBack>(page_, WorkKind::undoing, [&](WorkProgress& progress) {
         return engine::undo_run(journal, progress.run_options({}));
     });
+    show_whether_undoable();
+    return back;
 }

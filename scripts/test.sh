@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs, builds and runs the whole test suite twice: a Release build with warnings as errors, then a
+# Installs, checks the layering of the sources, then builds and runs the whole test suite twice: a Release build with warnings as errors, then a
 # build of the suite under AddressSanitizer and UndefinedBehaviorSanitizer. In between, clang-tidy checks
 # the program's own sources where it is installed. The output ends with ctest's summary of the second run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$root/scripts/install_deps.sh"
+
+echo "== Layering"
+bash "$root/scripts/check_layering.sh"
 
 echo "== Release build, warnings as errors"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DFILE_RENAMER_WERROR=ON \
@@ -15,7 +18,7 @@ cmake --build "$root/build" --parallel "$jobs"
 
 if command -v run-clang-tidy >/dev/null 2>&1; then
   echo "== clang-tidy"
-  run-clang-tidy -quiet -p "$root/build" -j "$jobs" "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
+  run-clang-tidy -quiet -p "$root/build" -j "$jobs" -extra-arg=-Wno-unknown-warning-option "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
     >"$root/build/clang-tidy.log" 2>&1 || { grep -E "(warning|error):" "$root/build/clang-tidy.log" >&2; exit 1; }
 else
   echo "== clang-tidy not installed: skipped"

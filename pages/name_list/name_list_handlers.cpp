@@ -23,6 +23,7 @@
 #include "gui/dialogs.h"
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
+#include "gui/run_outcome.h"
 #include "gui/run_texts.h"
 #include "pages/name_list/copy_error_text.h"
 #include "pages/name_list/listed_folder.h"
@@ -193,11 +194,9 @@ void NameListPage::apply() {
     const auto& result = std::get<name_list::PassResult>(outcome);
 
     const auto listing_failure = list_source();
-    const QString summary = qstring_from_utf8(name_list::pass_summary(request, result));
-    if (name_list::pass_succeeded(result)) {
-        dialogs_->information(QStringLiteral("完成"), summary);
-    } else {
-        dialogs_->warning(QStringLiteral("结果"), summary);
-    }
+    const bool succeeded = name_list::pass_succeeded(result);
+    show_outcome(*dialogs_, {.box = succeeded ? RunOutcome::Box::information : RunOutcome::Box::warning,
+                             .title = succeeded ? "完成" : "结果",
+                             .text = name_list::pass_summary(request, result)});
     if (listing_failure) dialogs_->error(error_title(), *listing_failure);
 }

@@ -1,5 +1,6 @@
 #include "pages/name_list/name_list_page.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,7 +22,9 @@
 #include "engine/names/name_rules.h"
 #include "gui/drop_target.h"
 #include "gui/folder_drop.h"
+#include "gui/form_widgets.h"
 #include "gui/key_release_filter.h"
+#include "gui/path_row.h"
 #include "pages/name_list/lined_up_list.h"
 #include "pages/name_list/new_names_editor.h"
 #include "pages/name_list/pairing_model.h"
@@ -33,44 +36,6 @@ constexpr int group_padding = 10;
 // How long typing must pause before a long list shows its new pairing.
 constexpr int pairing_pause_ms = 200;
 
-QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(object_name));
-    button->setAccessibleName(text);
-    return button;
-}
-
-template <typename Button>
-Button* make_toggle(const QString& text, const char* object_name, QWidget* parent) {
-    auto* button = new Button(text, parent);
-    button->setObjectName(QString::fromLatin1(object_name));
-    button->setAccessibleName(text);
-    return button;
-}
-
-int width_of_characters(const QWidget* widget, int characters) {
-    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * characters;
-}
-
-// A titled group holding one path field that stretches and its "浏览..." button, which is announced by
-// `browse_accessible_name` since the two groups' buttons read alike.
-QGroupBox* make_path_group(const QString& title, QLineEdit*& entry, const char* entry_name, QPushButton*& browse,
-                           const char* browse_name, const QString& browse_accessible_name, QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(group_padding, group_padding, group_padding, group_padding);
-    row->setSpacing(0);
-    entry = new QLineEdit(group);
-    entry->setObjectName(QString::fromLatin1(entry_name));
-    row->addWidget(entry, 1);
-    row->addSpacing(6);
-    browse = make_button(QStringLiteral("浏览..."), browse_name, group);
-    browse->setAccessibleName(browse_accessible_name);
-    row->addWidget(browse);
-    row->addSpacing(6);
-    return group;
-}
-
 // Each row of the settings group keeps `gap` above and below it.
 QHBoxLayout* add_row(QVBoxLayout* rows, int gap) {
     auto* row = new QHBoxLayout;
@@ -81,6 +46,10 @@ QHBoxLayout* add_row(QVBoxLayout* rows, int gap) {
     return row;
 }
 
+int width_of_characters(const QWidget* widget, int characters) {
+    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * characters;
+}
+
 }  // namespace
 
 NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent)
@@ -89,18 +58,39 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
     page->setSpacing(0);
-
-    QPushButton* browse_button = nullptr;
-    page->addWidget(make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_, "t2_entry", browse_button,
-                                    "t2_browse", QStringLiteral("浏览源文件夹"), this));
+    const PathRow source_row = make_path_row(
+        {.title = QStringLiteral("目标文件夹（可拖入）"),
+         .field_name = "t2_entry",
+         .field_accessible_name = QStringLiteral("目标文件夹"),
+         .button_name = "t2_browse",
+         .button_accessible_name = QStringLiteral("浏览源文件夹")},
+        this, [this] { browse(); }, [this] { load(); });
+    entry_ = source_row.field;
+    page->addWidget(source_row.group);
     // The output group keeps no gap of its own above it, only the source group's below.
     page->addSpacing(page_margin);
-    QPushButton* browse_output_button = nullptr;
-    page->addWidget(make_path_group(QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"),
-                                    output_entry_, "t2_output_entry", browse_output_button, "t2_browse_output",
-                                    QStringLiteral("浏览输出目录"), this));
+    const PathRow output_row =
+        make_path_row({.title = QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"),
+                       .field_name = "t2_output_entry",
+                       .field_accessible_name = QStringLiteral("输出目录"),
+                       .button_name = "t2_browse_output",
+                       .button_accessible_name = QStringLiteral("浏览输出目录")},
+                      this, [this] { browse_output(); });
+    output_entry_ = output_row.field;
+    page->addWidget(output_row.group);
     page->addSpacing(2 * page_margin);
+    page->addWidget(make_settings_group());
+    page->addSpacing(2 * page_margin);
+    page->addLayout(make_lists(), 1);
+    page->addSpacing(2 * page_margin);
+    page->addLayout(make_button_row());
+    follow_changes();
+    // The output folder field takes no drops.
+    install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
+    show_pairing();
+}
 
+QGroupBox* NameListPage::make_settings_group() {
     auto* settings = new QGroupBox(QStringLiteral("参数"), this);
     auto* rows = new QVBoxLayout(settings);
     rows->setContentsMargins(group_padding, group_padding, group_padding, group_padding);
@@ -108,48 +98,39 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
 
     QHBoxLayout* target_row = add_row(rows, 4);
     target_row->addWidget(new QLabel(QStringLiteral("处理对象："), settings));
-    auto* files = make_toggle<QRadioButton>(QStringLiteral("文件"), "t2_target_file", settings);
-    auto* folders = make_toggle<QRadioButton>(QStringLiteral("文件夹"), "t2_target_dir", settings);
+    auto* files = make_button<QRadioButton>(QStringLiteral("文件"), "t2_target_file", settings);
+    auto* folders = make_button<QRadioButton>(QStringLiteral("文件夹"), "t2_target_dir", settings);
     target_ = new QButtonGroup(settings);
     target_->setObjectName(QStringLiteral("t2_target"));
     target_->addButton(files, static_cast<int>(engine::TargetKind::file));
     target_->addButton(folders, static_cast<int>(engine::TargetKind::dir));
     files->setChecked(true);
-    target_row->addWidget(files);
-    target_row->addSpacing(12);
-    target_row->addWidget(folders);
-    target_row->addSpacing(12);
-    skip_hidden_ = make_toggle<QCheckBox>(QStringLiteral("跳过隐藏项目"), "t2_skip_hidden", settings);
+    add_padded(target_row, files, 0, 12);
+    add_padded(target_row, folders, 0, 12);
+    skip_hidden_ = make_button<QCheckBox>(QStringLiteral("跳过隐藏项目"), "t2_skip_hidden", settings);
     target_row->addWidget(skip_hidden_);
     target_row->addStretch(1);
 
     QHBoxLayout* filter_row = add_row(rows, 4);
     use_ext_filter_ =
-        make_toggle<QCheckBox>(QStringLiteral("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
-    filter_row->addWidget(use_ext_filter_);
-    filter_row->addSpacing(12);
+        make_button<QCheckBox>(QStringLiteral("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
+    add_padded(filter_row, use_ext_filter_, 0, 12);
     filter_row->addWidget(new QLabel(QStringLiteral("后缀："), settings));
-    ext_ = new QLineEdit(settings);
-    ext_->setObjectName(QStringLiteral("t2_ext"));
-    // Named after its label; otherwise it would be announced by the group's title, "参数".
-    ext_->setAccessibleName(QStringLiteral("后缀"));
+    ext_ = make_field("t2_ext", QStringLiteral("后缀"), settings);
     ext_->setFixedWidth(width_of_characters(ext_, 10) + 2 * page_margin);
-    filter_row->addWidget(ext_);
-    filter_row->addSpacing(8);
+    add_padded(filter_row, ext_, 0, 8);
     auto* ext_example = new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), settings);
     ext_->setAccessibleDescription(ext_example->text());
-    filter_row->addWidget(ext_example);
-    filter_row->addSpacing(8);
+    add_padded(filter_row, ext_example, 0, 8);
     filter_row->addStretch(1);
 
     QHBoxLayout* options_row = add_row(rows, 4);
-    partial_rename_ = make_toggle<QCheckBox>(QStringLiteral("新名称数量少于原对象时，只改前面对应数量"),
+    partial_rename_ = make_button<QCheckBox>(QStringLiteral("新名称数量少于原对象时，只改前面对应数量"),
                                              "t2_partial_rename", settings);
     partial_rename_->setChecked(true);
-    options_row->addWidget(partial_rename_);
-    options_row->addSpacing(16);
+    add_padded(options_row, partial_rename_, 0, 16);
     copy_from_single_ =
-        make_toggle<QCheckBox>(QStringLiteral("单个源文件按名称列表批量复制命名"), "t2_copy_from_single", settings);
+        make_button<QCheckBox>(QStringLiteral("单个源文件按名称列表批量复制命名"), "t2_copy_from_single", settings);
     options_row->addWidget(copy_from_single_);
     options_row->addStretch(1);
 
@@ -164,9 +145,10 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     note->setPalette(grey);
     note_row->addWidget(note);
     note_row->addStretch(1);
-    page->addWidget(settings);
-    page->addSpacing(2 * page_margin);
+    return settings;
+}
 
+QHBoxLayout* NameListPage::make_lists() {
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
     new_text_ = new NewNamesEditor(this);
@@ -194,12 +176,15 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     lists->addWidget(new_text_, 1);
     // The editor was made first, for the list to line up with it; Tab still reads from left to right.
     setTabOrder(list_, new_text_);
-    page->addLayout(lists, 1);
-    page->addSpacing(2 * page_margin);
+    return lists;
+}
 
+QHBoxLayout* NameListPage::make_button_row() {
     auto* buttons = new QHBoxLayout;
-    auto* copy_old_button = make_button(QStringLiteral("复制原文件名"), "t2_copy_old", this);
-    auto* apply_button = make_button(QStringLiteral("开始重命名"), "t2_apply", this);
+    auto* copy_old_button = make_button<QPushButton>(QStringLiteral("复制原文件名"), "t2_copy_old", this);
+    auto* apply_button = make_button<QPushButton>(QStringLiteral("开始重命名"), "t2_apply", this);
+    connect(copy_old_button, &QPushButton::clicked, this, [this] { copy_old(); });
+    connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
     buttons->addWidget(copy_old_button);
     temporary_note_ = new QLabel(this);
     temporary_note_->setObjectName(QStringLiteral("t2_temporary_note"));
@@ -209,19 +194,16 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     buttons->addWidget(temporary_note_, 1);
     buttons->addStretch(1);
     buttons->addWidget(apply_button);
-    page->addLayout(buttons);
+    return buttons;
+}
 
+void NameListPage::follow_changes() {
     // A click on the radio button already chosen reloads as well; `clicked` fires for it, `toggled` would not.
-    connect(browse_button, &QPushButton::clicked, this, [this] { browse(); });
-    connect(browse_output_button, &QPushButton::clicked, this, [this] { browse_output(); });
-    connect(entry_, &QLineEdit::returnPressed, this, [this] { load(); });
-    connect(files, &QRadioButton::clicked, this, [this] { load(); });
-    connect(folders, &QRadioButton::clicked, this, [this] { load(); });
+    for (QAbstractButton* toggle : target_->buttons())
+        connect(toggle, &QAbstractButton::clicked, this, [this] { load(); });
     connect(skip_hidden_, &QCheckBox::clicked, this, [this] { load(); });
     connect(use_ext_filter_, &QCheckBox::clicked, this, [this] { load(); });
     new KeyReleaseFilter(ext_, [this] { load(); });
-    connect(copy_old_button, &QPushButton::clicked, this, [this] { copy_old(); });
-    connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
 
     pairing_timer_ = new QTimer(this);
     pairing_timer_->setObjectName(QStringLiteral("t2_pairing_timer"));
@@ -232,10 +214,6 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     // A typed output folder is read once the typing pauses, whatever the length of the list.
     connect(output_entry_, &QLineEdit::textChanged, pairing_timer_, qOverload<>(&QTimer::start));
     connect(copy_from_single_, &QCheckBox::toggled, this, [this] { show_pairing(); });
-
-    // The output folder field takes no drops.
-    install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
-    show_pairing();
 }
 
 void NameListPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }

@@ -13,6 +13,8 @@
 class Dialogs;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -66,6 +68,12 @@ public:
     void show_pairing();
 
 private:
+    QGroupBox* make_settings_group();
+    // The list and the new names beside it, row by line.
+    QHBoxLayout* make_lists();
+    QHBoxLayout* make_button_row();
+    // Reloads the list when a setting of the listing changes; pairs again when the names or the output do.
+    void follow_changes();
     // The listing behind load(). A folder that exists but cannot be read leaves the list empty and yields
     // the text that reports it, so that the end of a pass can show its summary first.
     std::optional<QString> list_source();

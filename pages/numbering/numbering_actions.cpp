@@ -22,6 +22,7 @@
 #include "gui/dialogs.h"
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
+#include "gui/run_outcome.h"
 #include "gui/run_texts.h"
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_preview.h"
@@ -199,15 +200,7 @@ void NumberingPage::report_run(const std::vector<engine::RenamePair>& pairs, con
                                const std::string& summary) {
     forget_listing();
     refresh();
-    undo_button_->setEnabled(runs_.can_undo());
-    if (result.journal_error && result.journal_file.empty()) {
-        dialogs_->error(qstring_from_utf8(error_title),
-                        qstring_from_utf8(journal_refused_message(engine::system_error_text(result.journal_error))));
-    } else if (result.cancelled) {
-        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(cancelled_text(pairs, result)));
-    } else {
-        dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(summary + journal_broke_note(result)));
-    }
+    show_outcome(*dialogs_, run_outcome(pairs, result, done_title, summary));
 }
 
 void NumberingPage::undo_last_run() {
@@ -215,13 +208,7 @@ void NumberingPage::undo_last_run() {
     const engine::TakeBack back = quietly([&] { return runs_.undo(); });
     forget_listing();
     refresh();
-    undo_button_->setEnabled(runs_.can_undo());
-    if (back.result.cancelled) {
-        dialogs_->information(qstring_from_utf8(hint_title),
-                              qstring_from_utf8(cancelled_text(back.pairs, back.result)));
-        return;
-    }
-    dialogs_->information(qstring_from_utf8(done_title), qstring_from_utf8(undo_summary(back)));
+    show_outcome(*dialogs_, undo_outcome(back));
 }
 
 void NumberingPage::random_start() {

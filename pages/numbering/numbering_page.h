@@ -15,9 +15,10 @@ class Dialogs;
 class LineTextView;
 class QCheckBox;
 class QFileSystemWatcher;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QMimeData;
-class QPushButton;
 class QRadioButton;
 class QTimer;
 
@@ -64,6 +65,11 @@ public:
     bool skip_hidden() const;
 
 private:
+    QGroupBox* make_settings_group();
+    QGroupBox* make_preview_group();
+    QHBoxLayout* make_button_row();
+    // Refreshes the preview when a setting changes or the folder does; typing refreshes once it pauses.
+    void follow_settings();
     void on_folder_drop(const QMimeData& data);
     void rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items);
     void rename_removing_text(const std::filesystem::path& folder, const std::vector<std::string>& items);
@@ -91,7 +97,6 @@ private:
     QLineEdit* remove_text_field_ = nullptr;
     QCheckBox* skip_hidden_box_ = nullptr;
     LineTextView* preview_ = nullptr;
-    QPushButton* undo_button_ = nullptr;
     QTimer* refresh_timer_ = nullptr;
     QFileSystemWatcher* folder_watcher_ = nullptr;
     std::optional<numbering::PageListing> preview_listing_;

@@ -3,11 +3,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -20,30 +18,12 @@
 #include "gui/drop_paths.h"
 #include "gui/drop_target.h"
 #include "gui/folder_drop.h"
+#include "gui/form_widgets.h"
+#include "gui/path_row.h"
 #include "gui/qt_text.h"
-#include "gui/run_texts.h"
 #include "pages/workbook/rule_table_model.h"
 
 namespace {
-
-QPushButton* make_button(const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setAccessibleName(text);
-    return button;
-}
-
-// A titled group holding an entry field that stretches and a button at its right.
-QGroupBox* make_path_group(const QString& title, QLineEdit* field, QPushButton* button, QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(10, 10, 10, 10);
-    row->setSpacing(6);
-    field->setParent(group);
-    button->setParent(group);
-    row->addWidget(field, 1);
-    row->addWidget(button);
-    return group;
-}
 
 // An existing regular file whose extension, lower-cased, is ".xlsx", ".xls", ".csv", ".tsv" or ".txt".
 bool is_workbook_file(const QString& path) {
@@ -59,25 +39,44 @@ bool is_workbook_file(const QString& path) {
 WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent)
     : QWidget(parent), dialogs_(&dialogs), runs_(this, std::move(journal_folder)) {
     setObjectName(QStringLiteral("tab3"));
+    const PathRow folder_row = make_path_row({.title = QStringLiteral("目标文件夹（可拖入）"),
+                                              .field_name = "t3_entry_folder",
+                                              .field_accessible_name = QStringLiteral("目标文件夹"),
+                                              .gap_after_button = 0},
+                                             this, [this] { pick_folder(); });
+    entry_folder_ = folder_row.field;
+    const PathRow excel_row = make_path_row(
+        {.title = QStringLiteral("Excel 文件（前两列：原文件名、新文件名，可拖入）"),
+         .field_name = "t3_entry_excel",
+         .field_accessible_name = QStringLiteral("Excel文件"),
+         .button_text = QStringLiteral("导入..."),
+         .gap_after_button = 0},
+        this, [this] { pick_excel(); }, [this] { load_excel(); });
+    entry_excel_ = excel_row.field;
 
-    entry_folder_ = new QLineEdit(this);
-    entry_folder_->setObjectName(QStringLiteral("t3_entry_folder"));
-    entry_folder_->setAccessibleName(QStringLiteral("目标文件夹"));
-    auto* browse_button = make_button(QStringLiteral("浏览..."), this);
-    auto* folder_group = make_path_group(QStringLiteral("目标文件夹（可拖入）"), entry_folder_, browse_button, this);
+    // Each part keeps its own outer spacing, and the spacings of neighbours add up.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 8);
+    page->setSpacing(0);
+    page->addWidget(folder_row.group);
+    page->addSpacing(6 + 6);
+    page->addWidget(excel_row.group);
+    page->addSpacing(6 + 8);
+    page->addWidget(make_preview_group(), 1);
+    page->addSpacing(8 + 8);
+    page->addLayout(make_button_row());
 
-    entry_excel_ = new QLineEdit(this);
-    entry_excel_->setObjectName(QStringLiteral("t3_entry_excel"));
-    entry_excel_->setAccessibleName(QStringLiteral("Excel文件"));
-    auto* import_button = make_button(QStringLiteral("导入..."), this);
-    auto* excel_group = make_path_group(QStringLiteral("Excel 文件（前两列：原文件名、新文件名，可拖入）"),
-                                        entry_excel_, import_button, this);
+    install_drop_targets(*this, {{entry_folder_, [this](const QMimeData& data) { on_folder_drop(data); }},
+                                 {entry_excel_, [this](const QMimeData& data) { on_excel_drop(data); }}});
+    follow_folder_field();
+}
 
-    auto* preview_group = new QGroupBox(QStringLiteral("重命名预览"), this);
-    auto* preview_layout = new QVBoxLayout(preview_group);
-    preview_layout->setContentsMargins(8, 8, 8, 8);
+QGroupBox* WorkbookPage::make_preview_group() {
+    auto* group = new QGroupBox(QStringLiteral("重命名预览"), this);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(8, 8, 8, 8);
     rows_ = new RuleTableModel(this);
-    tree_ = new QTreeView(preview_group);
+    tree_ = new QTreeView(group);
     tree_->setObjectName(QStringLiteral("t3_tree"));
     tree_->setAccessibleName(QStringLiteral("重命名预览"));
     tree_->setModel(rows_);
@@ -91,45 +90,22 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folde
     tree_->setColumnWidth(1, 200);
     tree_->setColumnWidth(RuleTableModel::match_column, 250);
     tree_->setColumnWidth(RuleTableModel::status_column, 210);
-    preview_layout->addWidget(tree_);
+    layout->addWidget(tree_);
+    return group;
+}
 
-    auto* clear_button = make_button(QStringLiteral("清除"), this);
-    auto* start_button = make_button(QStringLiteral("开始重命名"), this);
-    undo_button_ = make_button(qstring_from_utf8(undo_button_text), this);
-    undo_button_->setObjectName(QStringLiteral("t3_undo"));
-    undo_button_->setEnabled(false);
+QHBoxLayout* WorkbookPage::make_button_row() {
+    auto* clear_button = make_button<QPushButton>(QStringLiteral("清除"), nullptr, this);
+    auto* start_button = make_button<QPushButton>(QStringLiteral("开始重命名"), nullptr, this);
+    connect(clear_button, &QPushButton::clicked, this, [this] { clear(); });
+    connect(start_button, &QPushButton::clicked, this, [this] { start(); });
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(6);
     buttons->addStretch(1);
-    buttons->addWidget(undo_button_);
+    buttons->addWidget(runs_.make_undo_button("t3_undo", [this] { undo_last_run(); }));
     buttons->addWidget(clear_button);
     buttons->addWidget(start_button);
-
-    // Each part keeps its own outer spacing, and the spacings of neighbours add up.
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(8, 6, 8, 8);
-    page->setSpacing(0);
-    page->addWidget(folder_group);
-    page->addSpacing(6 + 6);
-    page->addWidget(excel_group);
-    page->addSpacing(6 + 8);
-    page->addWidget(preview_group, 1);
-    page->addSpacing(8 + 8);
-    page->addLayout(buttons);
-
-    connect(browse_button, &QPushButton::clicked, this, [this] { pick_folder(); });
-    connect(import_button, &QPushButton::clicked, this, [this] { pick_excel(); });
-    connect(entry_excel_, &QLineEdit::returnPressed, this, [this] { load_excel(); });
-    connect(clear_button, &QPushButton::clicked, this, [this] { clear(); });
-    connect(start_button, &QPushButton::clicked, this, [this] { start(); });
-    connect(undo_button_, &QPushButton::clicked, this, [this] { undo_last_run(); });
-    auto* undo_shortcut = new QShortcut(QKeySequence::Undo, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(undo_shortcut, &QShortcut::activated, this, [this] { undo_last_run(); });
-
-    install_drop_targets(*this, {{entry_folder_, [this](const QMimeData& data) { on_folder_drop(data); }},
-                                 {entry_excel_, [this](const QMimeData& data) { on_excel_drop(data); }}});
-
-    follow_folder_field();
+    return buttons;
 }
 
 void WorkbookPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }

@@ -13,9 +13,10 @@
 
 class Dialogs;
 class ForecastWorker;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QMimeData;
-class QPushButton;
 class QTimer;
 class QTreeView;
 class RuleTableModel;
@@ -79,6 +80,8 @@ signals:
     void matches_shown();
 
 private:
+    QGroupBox* make_preview_group();
+    QHBoxLayout* make_button_row();
     // Sets up the forecast that follows the folder field.
     void follow_folder_field();
     void show_forecast(std::shared_ptr<const workbook::RuleForecast> forecast);
@@ -91,7 +94,6 @@ private:
 
     Dialogs* dialogs_;
     PageRuns runs_;
-    QPushButton* undo_button_ = nullptr;
     QLineEdit* entry_folder_ = nullptr;
     QLineEdit* entry_excel_ = nullptr;
     QTreeView* tree_ = nullptr;

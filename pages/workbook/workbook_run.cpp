@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include <QPushButton>
-
 #include "engine/rename/outcome_text.h"
 #include "engine/rename/rename_engine.h"
 #include "gui/dialogs.h"
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
-#include "gui/run_texts.h"
+#include "gui/run_outcome.h"
 #include "pages/workbook/rule_forecast.h"
 #include "pages/workbook/rule_resolution.h"
 #include "pages/workbook/rule_table_model.h"
@@ -42,40 +40,27 @@ void WorkbookPage::start() {
         return engine::execute_two_phase_rename(target_folder, plan->rename_pairs, workbook::workbook_conflict_mode,
                                                 workbook::workbook_suffix_form, options);
     });
-    undo_button_->setEnabled(runs_.can_undo());
-    if (result.journal_error && result.journal_file.empty()) {
+    if (result.cancelled || (result.journal_error && result.journal_file.empty())) {
         refresh_matches();
-        dialogs_->error(QStringLiteral("错误"),
-                        qstring_from_utf8(journal_refused_message(engine::system_error_text(result.journal_error))));
-        return;
+    } else {
+        workbook::RunReport report = workbook::report_run(*plan, result);
+        rows_->show_run(plan, report.rows);
+        success_ = report.success;
+        fail_ = report.fail;
+        failed_list_ = std::move(report.failed_list);
     }
-    if (result.cancelled) {
-        refresh_matches();
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(plan->rename_pairs, result)));
-        return;
-    }
-    workbook::RunReport report = workbook::report_run(*plan, result);
-
-    rows_->show_run(plan, report.rows);
-    success_ = report.success;
-    fail_ = report.fail;
-    failed_list_ = std::move(report.failed_list);
-    dialogs_->information(
-        QStringLiteral("结果"),
-        qstring_from_utf8(workbook::compose_run_summary(success_, fail_, failed_list_) + journal_broke_note(result)));
+    show_outcome(*dialogs_, run_outcome(plan->rename_pairs, result, "结果",
+                                        workbook::compose_run_summary(success_, fail_, failed_list_)));
 }
 
 void WorkbookPage::undo_last_run() {
     if (!runs_.can_undo()) return;
     settle_forecasts();
     const engine::TakeBack back = runs_.undo();
-    undo_button_->setEnabled(runs_.can_undo());
-    if (back.result.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
-        return;
+    if (!back.result.cancelled) {
+        // Every row waits again, and what it matches is foreseen afresh in the folder the undo restored.
+        rows_->show_forecast(nullptr);
+        refresh_matches();
     }
-    // Every row waits again, and what it matches is foreseen afresh in the folder the undo restored.
-    rows_->show_forecast(nullptr);
-    refresh_matches();
-    dialogs_->information(QStringLiteral("完成"), qstring_from_utf8(undo_summary(back)));
+    show_outcome(*dialogs_, undo_outcome(back));
 }

@@ -11,10 +11,10 @@
 #include <new>
 #include <string>
 
-#include "spreadsheet/text/delimited_reader.h"
 #include "spreadsheet/workbook_reader.h"
-#include "spreadsheet/xls/xls_reader.h"
-#include "spreadsheet/xlsx/xlsx_reader.h"
+#include "text_files/delimited_reader.h"
+#include "xls/xls_reader.h"
+#include "xlsx/xlsx_reader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "photo_dates/civil_time.h"
+#include "civil_time.h"
 
 using namespace photo_dates;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "photo_dates/movie_header.h"
+#include "movie_header.h"
 #include "tests/photo_dates/support/camera_files.h"
 
 using namespace photo_dates;

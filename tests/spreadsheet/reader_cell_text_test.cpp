@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "spreadsheet/cell_text.h"
-#include "spreadsheet/decimal_text.h"
-#include "spreadsheet/number_format.h"
+#include "cell_text.h"
+#include "decimal_text.h"
+#include "number_format.h"
 
 using namespace spreadsheet;
 

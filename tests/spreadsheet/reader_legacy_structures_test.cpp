@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "spreadsheet/xls/biff_cells.h"
-#include "spreadsheet/xls/compound_file.h"
 #include "tests/spreadsheet/reader_test_zip.h"
+#include "xls/biff_cells.h"
+#include "xls/compound_file.h"
 
 using namespace spreadsheet;
 

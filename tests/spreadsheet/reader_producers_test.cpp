@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -154,9 +153,9 @@ TEST(ReadFirstSheet, ReadsWhatLibreOfficeWrites) {
 
     Rows large_rows;
     for (int i = 0; i < 1000; ++i) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%04d", i);
-        large_rows.emplace_back(std::string("IMG_") + number + ".jpg", std::string("照片_") + number + ".jpg");
+        std::string number = std::to_string(i);
+        number.insert(0, 4 - number.size(), '0');
+        large_rows.emplace_back("IMG_" + number + ".jpg", "照片_" + number + ".jpg");
     }
     expect_sheet(fixtures / "libreoffice_large.xls", {"libreoffice_large.xls", 2, large_rows});
 }

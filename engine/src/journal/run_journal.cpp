@@ -1,6 +1,7 @@
 #include "journal/run_journal.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cstdio>
 
@@ -43,6 +44,8 @@ RunJournal::RunJournal(std_fs::path journal_dir, const std_fs::path& folder, Run
 }
 
 std::error_code RunJournal::begin(std::size_t count, const std::function<journal::ItemView(std::size_t)>& item_at) {
+    // Once per run, and only for a run that keeps a journal; an item is addressed by a 32-bit index.
+    assert(enabled() && !log_ && count < UINT32_MAX);
     std::error_code ec;
     std_fs::create_directories(dir_, ec);
     if (ec) return ec;
@@ -74,10 +77,17 @@ std::error_code RunJournal::begin(std::size_t count, const std::function<journal
 
 void RunJournal::final_pass_begins(const std::vector<std::uint32_t>& staying,
                                    const std::vector<std::pair<std::uint32_t, std::string_view>>& finals) {
+    // An index past the plan would make a reader take the whole journal as damaged.
+    assert(!log_ || std::all_of(staying.begin(), staying.end(), [&](std::uint32_t i) { return i < header_.items; }));
+    assert(!log_ ||
+           std::all_of(finals.begin(), finals.end(), [&](const auto& final) { return final.first < header_.items; }));
     append(journal::final_pass_record(staying, finals));
 }
 
-void RunJournal::returned(std::uint32_t index, std::string_view name) { append(journal::returned_record(index, name)); }
+void RunJournal::returned(std::uint32_t index, std::string_view name) {
+    assert(!log_ || index < header_.items);
+    append(journal::returned_record(index, name));
+}
 
 void RunJournal::end(const std::vector<journal::Failure>& failures, journal::Counts counts, bool nothing_hidden) {
     if (!failures.empty()) append(journal::failures_record(failures));

@@ -1,5 +1,7 @@
 #include "rename/execution.h"
 
+#include <cassert>
+
 #include "rename/check_pass.h"
 #include "rename/moves.h"
 #include "rename/target_passes.h"
@@ -16,6 +18,8 @@ bool plan(Run& run, ConflictMode mode, AutoSuffixMode form, std::vector<WorkItem
 
 RenameResult execute(const std::filesystem::path& folder, const std::vector<RenamePair>& pairs, ConflictMode mode,
                      AutoSuffixMode form, const RunOptions& options, const Policy& policy) {
+    // Pairs are addressed by 32-bit indexes, and a surfacing flag, when given, belongs to each pair.
+    assert(pairs.size() < not_listed && (policy.surfacing.empty() || policy.surfacing.size() == pairs.size()));
     RenameResult result;
     result.items.resize(pairs.size());
     if (pairs.empty()) return result;

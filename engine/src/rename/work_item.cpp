@@ -38,6 +38,7 @@ void WorkItem::temp_name_into(std::string& out) const {
 }
 
 void Run::name_item(WorkItem& w, std::string_view name) {
+    assert(!name.empty());
     w.name = arena.keep(name);
     const std::string key = name_key(name);
     w.key = key == name ? w.name : arena.keep(key);
@@ -67,11 +68,14 @@ void Run::fail(std::uint32_t pair, Reason reason, fs::StoredError error, Rest re
 }
 
 void Run::set_final_text(std::uint32_t pair, std::string_view final_name) {
+    assert(pair < result.items.size() && !final_name.empty());
     result.texts.emplace_back(final_name);
     result.items[pair].final_text = static_cast<std::uint32_t>(result.texts.size());
 }
 
 void Run::succeed(std::uint32_t pair) {
+    // An item ends once: a failed one never reaches its final name.
+    assert(pair < result.items.size() && result.items[pair].reason == Reason::none);
     result.items[pair].rest = Rest::final_name;
     ++result.ok;
 }

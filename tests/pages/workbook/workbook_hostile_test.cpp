@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include "gui/work_progress.h"
-#include "pages/numbering/numbering_page.h"
 #include "pages/workbook/workbook_helper.h"
 #include "spreadsheet/sheet_answer.h"
 #include "tests/pages/workbook/case_name.h"
@@ -68,7 +67,8 @@ TEST_P(HostileWorkbook, IsAFailureBoxAndTheWindowGoesOn) {
     const auto& c = GetParam();
     if (built_with_address_sanitizer && c.box_text_start == failure(spreadsheet::kHelperOutOfMemoryText))
         GTEST_SKIP() << "the helper's memory limit is tested in the build without AddressSanitizer";
-    auto* prefix = app.numbering_page()->findChild<QLineEdit*>(QStringLiteral("t1_prefix"));
+    // Another page's field, found through the window: what one page does must leave the others as they were.
+    auto* prefix = app.root->findChild<QLineEdit*>(QStringLiteral("t1_prefix"));
     ASSERT_NE(prefix, nullptr);
     prefix->setText(QStringLiteral("typed before"));
     import_rules({{"old", "rule"}});

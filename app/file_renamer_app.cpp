@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/main_menu.h"
 #include "app/window_size.h"
 #include "engine/journal/journal.h"
 #include "gui/background_work.h"
@@ -15,6 +16,7 @@
 #include "gui/page_runs.h"
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
+#include "gui/return_presses_buttons.h"
 #include "gui/run_texts.h"
 #include "pages/name_list/name_list_page.h"
 #include "pages/numbering/numbering_page.h"
@@ -38,14 +40,10 @@ QFont window_font() {
 FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
     : root(root_window), dialogs_(std::make_unique<QtDialogs>(root_window)), journal_folder_(default_journal_folder()) {
     root->setWindowTitle(QStringLiteral("Qorvane文件批量重命名工具  ") + QString::fromLatin1(product_web_address));
-    const QRect available = root->screen()->availableGeometry();
-    const WindowSizes sizes = window_sizes(available.size(), assumed_window_frame);
-    root->resize(sizes.initial);
-    root->setMinimumSize(sizes.minimum);
-    // Qt centres only a window well smaller than the screen; one cut down to fit is put in the corner of
-    // the free area, frame included, so none of it lies under a panel or off the screen.
-    if (sizes.initial != full_window_size) root->move(available.topLeft());
+    // Before any widget exists, so that every one of them is made in it.
     QApplication::setFont(window_font());
+    place_window_by_default();
+    build_main_menu(*root, {.restore_defaults = [this] { restore_defaults(); }, .about = [this] { show_about(); }});
 
     // Where the screen leaves the window less room than the pages need, the previews and lists give up
     // their height first; below that the notebook scrolls, so every control stays within reach.
@@ -82,8 +80,19 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
     };
     ask_room_of_shown_page(nb->currentIndex());
     shown_page_changes_ = QObject::connect(nb, &QTabWidget::currentChanged, nb, ask_room_of_shown_page);
+    press_buttons_on_return(*root);
     // The window opens with the cursor in the first page's folder field, where work begins.
     numbering_page_->setFocus();
+}
+
+void FileRenamerApp::place_window_by_default() {
+    const QRect available = root->screen()->availableGeometry();
+    const WindowSizes sizes = window_sizes(available.size(), assumed_window_frame);
+    root->resize(sizes.initial);
+    root->setMinimumSize(sizes.minimum);
+    // Qt centres only a window well smaller than the screen; one cut down to fit is put in the corner of
+    // the free area, frame included, so none of it lies under a panel or off the screen.
+    if (sizes.initial != full_window_size) root->move(available.topLeft());
 }
 
 // The notebook announces a change of page while it takes its pages down; by then nothing is to be resized.

@@ -12,6 +12,7 @@
 class NameListPage;
 class NumberingPage;
 class QMainWindow;
+class QSettings;
 class QTabWidget;
 class WorkbookPage;
 
@@ -36,6 +37,19 @@ public:
     // asks again at the next start), and reports each damaged journal once, never acting on it.
     void offer_recovery();
 
+    // Restores what `settings` remembers (the window's size and place, the page shown, every page's
+    // settings) and keeps it there: save_settings() writes it back, "恢复默认设置" clears it. Without a
+    // call the window starts with the defaults and remembers nothing, as tests want.
+    void use_settings(QSettings* settings);
+    void save_settings() const;
+    // "恢复默认设置": once the user agrees, every page and the window go back to their defaults and
+    // nothing remembered is kept.
+    void restore_defaults();
+    // Opens `folder`, as given on the command line, in the Numbering page with its preview; a path that
+    // is not a folder shows the page's usual message there.
+    void open_folder(const QString& folder);
+    void show_about();
+
     NumberingPage* numbering_page() const { return numbering_page_; }
     NameListPage* name_list_page() const { return name_list_page_; }
     WorkbookPage* workbook_page() const { return workbook_page_; }
@@ -46,7 +60,10 @@ public:
 private:
     void offer_restore(const engine::PendingRun& pending);
 
+    void place_window_by_default();
+
     std::unique_ptr<Dialogs> dialogs_;
+    QSettings* settings_ = nullptr;
     std::filesystem::path journal_folder_;
     NumberingPage* numbering_page_ = nullptr;
     NameListPage* name_list_page_ = nullptr;

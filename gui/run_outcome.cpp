@@ -7,9 +7,10 @@
 
 RunOutcome run_outcome(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
                        std::string_view done_title, const std::string& summary) {
-    if (result.journal_error && result.journal_file.empty())
+    if (result.journal_error && result.journal_file.empty()) {
         return {RunOutcome::Box::error, "错误",
                 journal_refused_message(engine::system_error_text(result.journal_error))};
+    }
     if (result.cancelled) return {RunOutcome::Box::information, "提示", cancelled_text(pairs, result)};
     return {RunOutcome::Box::information, std::string(done_title), summary + journal_broke_note(result)};
 }

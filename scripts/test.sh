@@ -18,7 +18,11 @@ cmake --build "$root/build" --parallel "$jobs"
 
 if command -v run-clang-tidy >/dev/null 2>&1; then
   echo "== clang-tidy"
-  run-clang-tidy -quiet -p "$root/build" -j "$jobs" -extra-arg=-Wno-unknown-warning-option "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
+  # Compiler warnings are the build's to report, with warnings as errors: GCC's options mean nothing to
+  # clang, and the one deprecation clang adds is exiv2 0.27's std::auto_ptr, the only way its API hands
+  # images over.
+  run-clang-tidy -quiet -p "$root/build" -j "$jobs" -extra-arg=-Wno-unknown-warning-option \
+    -extra-arg=-Wno-deprecated-declarations "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
     >"$root/build/clang-tidy.log" 2>&1 || { grep -E "(warning|error):" "$root/build/clang-tidy.log" >&2; exit 1; }
 else
   echo "== clang-tidy not installed: skipped"

@@ -85,6 +85,11 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     page->addSpacing(2 * page_margin);
     page->addLayout(make_button_row());
     follow_changes();
+    add_hints();
+    std::vector<QWidget*> remembered{entry_, output_entry_, skip_hidden_, use_ext_filter_, ext_, partial_rename_,
+                                     copy_from_single_};
+    for (QAbstractButton* target : target_->buttons()) remembered.push_back(target);
+    remembered_.emplace(std::move(remembered));
     // The output folder field takes no drops.
     install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
     show_pairing();
@@ -217,6 +222,11 @@ void NameListPage::follow_changes() {
 }
 
 void NameListPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+
+void NameListPage::apply_settings(const QVariantHash& values) {
+    remembered_->apply(values);
+    QTimer::singleShot(0, this, [this] { load(); });
+}
 
 void NameListPage::on_folder_drop(const QMimeData& data) {
     if (const auto folder = dropped_folder(data, *dialogs_)) {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include <QString>
+#include <QVariantHash>
 #include <QWidget>
 
+#include "gui/remembered_controls.h"
 #include "pages/name_list/output_names.h"
 
 class Dialogs;
@@ -43,6 +45,12 @@ public:
     NameListPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent = nullptr);
 
     void set_dialogs(Dialogs& dialogs);
+
+    // The fields and choices remembered between starts (not the new names, which are the work itself),
+    // and setting them (to the defaults for what `values` lacks). The source folder they name is listed
+    // once the event loop runs, so that a box about a folder that cannot be read stands over the window.
+    QVariantHash settings() const { return remembered_->values(); }
+    void apply_settings(const QVariantHash& values);
     // Where the journals of in-place runs are, whose interrupted runs hold their folders.
     void set_journal_folder(std::filesystem::path folder) { journal_folder_ = std::move(folder); }
 
@@ -74,6 +82,8 @@ private:
     QHBoxLayout* make_button_row();
     // Reloads the list when a setting of the listing changes; pairs again when the names or the output do.
     void follow_changes();
+    // The tooltips of the controls whose labels do not say everything.
+    void add_hints();
     // The listing behind load(). A folder that exists but cannot be read leaves the list empty and yields
     // the text that reports it, so that the end of a pass can show its summary first.
     std::optional<QString> list_source();
@@ -100,6 +110,7 @@ private:
     // Says how many entries under a run's temporary names the listing left out; hidden when none.
     QLabel* temporary_note_ = nullptr;
     // The folder the last listing was made of; none until a listing succeeds.
+    std::optional<RememberedControls> remembered_;
     std::optional<std::filesystem::path> listed_folder_;
     // What the output folder held when it was last read: at the listing, and when the output field named
     // another folder; the folder read is kept beside it.

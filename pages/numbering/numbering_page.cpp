@@ -42,6 +42,10 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     page->addWidget(make_preview_group(), 1);
     page->addLayout(make_button_row());
     follow_settings();
+    add_hints();
+    remembered_.emplace(std::vector<QWidget*>{entry_, file_button_, dir_button_, pad_zero_box_, digits_field_,
+                                              skip_hidden_box_, prefix_field_, use_ext_filter_box_, ext_field_,
+                                              remove_enable_box_, remove_text_field_});
     install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
 }
 
@@ -123,6 +127,8 @@ QGroupBox* NumberingPage::make_preview_group() {
 QHBoxLayout* NumberingPage::make_button_row() {
     auto* row = tight_row();
     auto* random_button = make_button<QPushButton>(QStringLiteral("随机重命名"), nullptr, this);
+    random_button->setToolTip(
+        QStringLiteral("把项目随机打乱后依次编号为 0001、0002…，保留文件的后缀；不使用前缀、位数和补零设置"));
     auto* start_button = make_button<QPushButton>(QStringLiteral("开始重命名"), nullptr, this);
     connect(random_button, &QPushButton::clicked, this, [this] { random_start(); });
     connect(start_button, &QPushButton::clicked, this, [this] { rename(); });
@@ -158,6 +164,16 @@ void NumberingPage::follow_settings() {
 }
 
 void NumberingPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+
+void NumberingPage::open_folder(const QString& folder) {
+    entry_->setText(folder);
+    refresh();
+}
+
+void NumberingPage::apply_settings(const QVariantHash& values) {
+    remembered_->apply(values);
+    refresh();
+}
 
 void NumberingPage::on_folder_drop(const QMimeData& data) {
     if (const auto folder = dropped_folder(data, *dialogs_)) {

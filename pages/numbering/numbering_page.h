@@ -6,9 +6,11 @@
 #include <vector>
 
 #include <QString>
+#include <QVariantHash>
 #include <QWidget>
 
 #include "gui/page_runs.h"
+#include "gui/remembered_controls.h"
 #include "pages/numbering/page_listing.h"
 
 class Dialogs;
@@ -39,8 +41,15 @@ public:
     NumberingPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent = nullptr);
 
     void set_dialogs(Dialogs& dialogs);
+
+    // The fields and choices remembered between starts, and setting them (to the defaults for what
+    // `values` lacks), after which the preview shows the folder they name.
+    QVariantHash settings() const { return remembered_->values(); }
+    void apply_settings(const QVariantHash& values);
     void set_journal_folder(std::filesystem::path folder) { runs_.set_journal_folder(std::move(folder)); }
 
+    // Puts `folder` in the folder field and shows its preview.
+    void open_folder(const QString& folder);
     // Picks the folder and refreshes the preview.
     void browse();
     // Rebuilds the preview from the disk.
@@ -70,6 +79,8 @@ private:
     QHBoxLayout* make_button_row();
     // Refreshes the preview when a setting changes or the folder does; typing refreshes once it pauses.
     void follow_settings();
+    // The tooltips of the controls whose labels do not say everything.
+    void add_hints();
     void on_folder_drop(const QMimeData& data);
     void rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items);
     void rename_removing_text(const std::filesystem::path& folder, const std::vector<std::string>& items);
@@ -99,6 +110,7 @@ private:
     LineTextView* preview_ = nullptr;
     QTimer* refresh_timer_ = nullptr;
     QFileSystemWatcher* folder_watcher_ = nullptr;
+    std::optional<RememberedControls> remembered_;
     std::optional<numbering::PageListing> preview_listing_;
     numbering::ListingRequest preview_request_;
 };

@@ -47,9 +47,10 @@ void RuleTableModel::show_run(std::shared_ptr<const workbook::RulePlan> resolved
     forecast_.reset();
     if (rewritten_.empty()) {
         rewritten_.reserve(rules_->size());
-        for (const auto& rule : *rules_)
+        for (const auto& rule : *rules_) {
             rewritten_.push_back(
                 {std::string(rule.original), std::string(rule.new_name), workbook::status_pending, {}});
+        }
     }
     for (const auto& rewrite : rewrites) {
         if (rewrite.idx < rewritten_.size()) rewritten_[rewrite.idx] = rewrite.cells;

@@ -69,6 +69,8 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folde
     install_drop_targets(*this, {{entry_folder_, [this](const QMimeData& data) { on_folder_drop(data); }},
                                  {entry_excel_, [this](const QMimeData& data) { on_excel_drop(data); }}});
     follow_folder_field();
+    add_hints();
+    remembered_.emplace(std::vector<QWidget*>{entry_folder_});
 }
 
 QGroupBox* WorkbookPage::make_preview_group() {
@@ -109,6 +111,11 @@ QHBoxLayout* WorkbookPage::make_button_row() {
 }
 
 void WorkbookPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+
+void WorkbookPage::apply_settings(const QVariantHash& values) {
+    remembered_->apply(values);
+    refresh_matches();
+}
 
 QString WorkbookPage::folder() const { return entry_folder_->text(); }
 

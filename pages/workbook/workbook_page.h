@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include <QString>
+#include <QVariantHash>
 #include <QWidget>
 
 #include "gui/page_runs.h"
+#include "gui/remembered_controls.h"
 #include "pages/workbook/rename_rule.h"
 
 class Dialogs;
@@ -43,6 +46,11 @@ public:
     WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent = nullptr);
 
     void set_dialogs(Dialogs& dialogs);
+
+    // The folder remembered between starts, and setting it (to the default when `values` lacks it). The
+    // workbook is not: its rules are read when the user imports them, never behind their back.
+    QVariantHash settings() const { return remembered_->values(); }
+    void apply_settings(const QVariantHash& values);
     void set_journal_folder(std::filesystem::path folder) { runs_.set_journal_folder(std::move(folder)); }
 
     // Picks the folder and forecasts the rules against it; the rules themselves are not reloaded.
@@ -82,6 +90,8 @@ signals:
 private:
     QGroupBox* make_preview_group();
     QHBoxLayout* make_button_row();
+    // The tooltips of the controls whose labels do not say everything.
+    void add_hints();
     // Sets up the forecast that follows the folder field.
     void follow_folder_field();
     void show_forecast(std::shared_ptr<const workbook::RuleForecast> forecast);
@@ -94,6 +104,7 @@ private:
 
     Dialogs* dialogs_;
     PageRuns runs_;
+    std::optional<RememberedControls> remembered_;
     QLineEdit* entry_folder_ = nullptr;
     QLineEdit* entry_excel_ = nullptr;
     QTreeView* tree_ = nullptr;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ranges>
 
 namespace spreadsheet {
 
@@ -19,12 +18,12 @@ constexpr double kLargestExact = 1e15;
 
 // Adds one to the last digit of `digits`, carrying; true when the carry ran out of digits (999 -> 000).
 bool increment(std::string& digits) {
-    for (auto& digit : std::ranges::reverse_view(digits)) {
-        if (digit != '9') {
-            ++digit;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
             return false;
         }
-        digit = '0';
+        digits[i] = '0';
     }
     return true;
 }

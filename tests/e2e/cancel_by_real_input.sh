@@ -5,7 +5,8 @@
 # with a click on "取消", one with Esc and one with the close button of the dialog's title bar; each must
 # end with the box saying that nothing was renamed, and the folder as it was, with nothing left under a
 # temporary name. The first run is also started with a second click that lands while the run is already
-# going, which must start nothing.
+# going, which must start nothing. A fourth run is started with Return on the focused "开始重命名", as a
+# keyboard user starts it, and cancelled with Esc.
 #
 # Usage: cancel_by_real_input.sh PROBE
 #          the Linux build's window_probe, on Qt's xcb platform
@@ -145,12 +146,18 @@ click_close_button() {
 }
 
 runs=0
-for way in button escape close; do
+for way in button escape close return; do
   runs=$((runs + 1))
   say "run $runs: cancelled by $way"
   if [ "$runs" = 1 ]; then
     # The second click comes while the first is running, before and under the progress dialog.
     xdotool mousemove --window "$main" "$start_x" "$start_y" click --repeat 2 --delay 150 1
+  elif [ "$way" = return ]; then
+    # The earlier clicks left the focus on the button; the window gets it back first.
+    timeout 10 xdotool windowactivate --sync "$main" || fail "the window could not be given the focus"
+    focused=$(probe_lines | grep '^focus ' | tail -n 1)
+    [ "$focused" = "focus 开始重命名" ] || fail "the focus is not on the start button: $focused"
+    xdotool key Return
   else
     xdotool mousemove --window "$main" "$start_x" "$start_y" click 1
   fi
@@ -161,7 +168,7 @@ for way in button escape close; do
   until_true 60 "the first pass to move an item" temporary_entry_shows
   case $way in
     button) xdotool mousemove --window "$dialog" "$cancel_x" "$cancel_y" click 1 ;;
-    escape)
+    escape | return)
       timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog could not be given the focus"
       xdotool key Escape
       ;;

@@ -8,6 +8,7 @@
 //   phase <text>                     the dialog names another phase
 //   dialog_closed                    the progress dialog is gone
 //   box <kind>|<title>|<text>        a box the page showed, its line breaks written as \n
+//   focus <name>                     the keyboard focus moved to the widget of this accessible name
 //
 // Boxes are printed instead of shown, so that nothing waits for an answer. Positions are in the window
 // system's pixels, with Qt's scale left at 1.
@@ -157,6 +158,9 @@ int main(int argc, char** argv) {
         say(QStringLiteral("ready ") + position_in_window(*start));
     });
     ready.start(10);
+    QObject::connect(&application, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        if (now) say(QStringLiteral("focus ") + now->accessibleName());
+    });
     const DialogWatch watch;
     return QApplication::exec();
 }

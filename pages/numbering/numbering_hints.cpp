@@ -1,0 +1,19 @@
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "pages/numbering/numbering_page.h"
+
+void NumberingPage::add_hints() {
+    pad_zero_box_->setToolTip(QStringLiteral("编号不足位数时在前面补 0，例如 001、002"));
+    digits_field_->setToolTip(
+        QStringLiteral("编号的位数，例如 3 表示 001、002…；项目多于这个位数能编的数量时，编号会长短不一"));
+    skip_hidden_box_->setToolTip(QStringLiteral("不处理隐藏项目：名称以“.”开头的，以及 Windows 上带隐藏或系统属性的"));
+    const QString ext_hint =
+        QStringLiteral("只处理这一种后缀的文件，可写作 mp4、.mp4 或 *.mp4，不区分大小写；留空或 * 表示全部文件");
+    use_ext_filter_box_->setToolTip(ext_hint);
+    ext_field_->setToolTip(ext_hint);
+    const QString remove_hint = QStringLiteral(
+        "从每个名称中删去这些文字（不区分大小写，文件的后缀不受影响）；多个用逗号分隔。勾选后“开始重命名”只删去文字，不编号");
+    remove_enable_box_->setToolTip(remove_hint);
+    remove_text_field_->setToolTip(remove_hint);
+}

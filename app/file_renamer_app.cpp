@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/window_size.h"
 #include "engine/journal.h"
 #include "gui/background_work.h"
+#include "gui/history/history_window.h"
 #include "gui/journal_folder.h"
 #include "gui/page_runs.h"
 #include "gui/pending_run_guard.h"
@@ -82,6 +85,9 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
     };
     ask_room_of_shown_page(nb->currentIndex());
     shown_page_changes_ = QObject::connect(nb, &QTabWidget::currentChanged, nb, ask_room_of_shown_page);
+    auto* history_shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), root);
+    history_shortcut->setObjectName(QStringLiteral("history_shortcut"));
+    QObject::connect(history_shortcut, &QShortcut::activated, root, [this] { show_history(); });
     // The window opens with the cursor in the first page's folder field, where work begins.
     numbering_page_->setFocus();
 }
@@ -94,13 +100,28 @@ void FileRenamerApp::set_journal_folder(const std::filesystem::path& folder) {
     numbering_page_->set_journal_folder(folder);
     name_list_page_->set_journal_folder(folder);
     workbook_page_->set_journal_folder(folder);
+    if (history_window_) history_window_->set_journal_folder(folder);
 }
 
 void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) {
     numbering_page_->set_dialogs(*replacement);
     name_list_page_->set_dialogs(*replacement);
     workbook_page_->set_dialogs(*replacement);
+    if (history_window_) history_window_->set_dialogs(*replacement);
     dialogs_ = std::move(replacement);
+    dialogs_replaced_ = true;
+}
+
+void FileRenamerApp::show_history() {
+    if (!history_window_) {
+        // A window of its own that closes with the main window.
+        history_window_ = new HistoryWindow(journal_folder_, root);
+        if (dialogs_replaced_) history_window_->set_dialogs(*dialogs_);
+    }
+    history_window_->refresh();
+    history_window_->show();
+    history_window_->raise();
+    history_window_->activateWindow();
 }
 
 void FileRenamerApp::offer_recovery() {

@@ -147,7 +147,8 @@ TEST(RunVerdict, OnlyFinishedRunsOfThePagesCanBeTakenBackAndTheOthersSayWhy) {
         const char* note;
     };
     const Case cases[] = {
-        {"a finished numbering", RunPage::numbering, RunState::finished, 3, false, TakeBackWay::undo, "“撤销此次重命名”"},
+        {"a finished numbering", RunPage::numbering, RunState::finished, 3, false, TakeBackWay::undo,
+         "“撤销此次重命名”"},
         {"a finished workbook run", RunPage::workbook, RunState::finished, 3, false, TakeBackWay::undo, "改回原名称"},
         {"undone already", RunPage::random, RunState::undone, 3, false, TakeBackWay::none, "这次重命名已经撤销。"},
         {"interrupted", RunPage::text_removal, RunState::unfinished, 0, false, TakeBackWay::restore, "“恢复原名称”"},
@@ -226,24 +227,24 @@ TEST(TableExport, ACsvFileReadsBackCellForCellInPythonsCsvModule) {
     EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBFplain.txt,new.txt,成功,\r\n")) << bytes;
     EXPECT_NE(bytes.find("\"quote \"\"in\"\" it.txt\""), std::string::npos);
     // Python's reader, told the encoding with its mark, gives every cell back; each row is printed as JSON.
-    const ProgramRun read = run_program(
-        {"/usr/bin/python3", "-c",
-         "import csv, json, sys\n"
-         "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-         "    for row in csv.reader(f, strict=True): print(json.dumps(row, ensure_ascii=True))\n",
-         file.string()},
-        ProgramOutput::captured);
+    const ProgramRun read =
+        run_program({"/usr/bin/python3", "-c",
+                     "import csv, json, sys\n"
+                     "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                     "    for row in csv.reader(f, strict=True): print(json.dumps(row, ensure_ascii=True))\n",
+                     file.string()},
+                    ProgramOutput::captured);
     ASSERT_TRUE(read.started && read.exit_code == 0) << read.output;
-    const ProgramRun expected = run_program(
-        {"/usr/bin/python3", "-c",
-         "import json\n"
-         "rows = [['plain.txt', 'new.txt', '成功', ''],\n"
-         "        ['comma, in it.txt', 'quote \"in\" it.txt', '失败', '目标已存在'],\n"
-         "        ['line\\nbreak', 'cr\\rreturn', '失败', '原因, with comma'],\n"
-         "        [' leading blank', 'trailing blank ', '成功', ''],\n"
-         "        ['旅行_001.JPG', '=1+1', '未改动', '重命名已取消，未改名']]\n"
-         "for row in rows: print(json.dumps(row, ensure_ascii=True))\n"},
-        ProgramOutput::captured);
+    const ProgramRun expected =
+        run_program({"/usr/bin/python3", "-c",
+                     "import json\n"
+                     "rows = [['plain.txt', 'new.txt', '成功', ''],\n"
+                     "        ['comma, in it.txt', 'quote \"in\" it.txt', '失败', '目标已存在'],\n"
+                     "        ['line\\nbreak', 'cr\\rreturn', '失败', '原因, with comma'],\n"
+                     "        [' leading blank', 'trailing blank ', '成功', ''],\n"
+                     "        ['旅行_001.JPG', '=1+1', '未改动', '重命名已取消，未改名']]\n"
+                     "for row in rows: print(json.dumps(row, ensure_ascii=True))\n"},
+                    ProgramOutput::captured);
     EXPECT_EQ(read.output, expected.output);
 }
 
@@ -260,6 +261,7 @@ TEST(ExportRows, AreTheItemsColumnByColumnWithNamesAsText) {
     ItemTable table;
     table.add("a.txt", "b.txt", ItemResult::renamed, "");
     table.add("caf\xC3\xA9\xFF.txt", "c\x01.txt", ItemResult::failed, "目标已存在");
-    EXPECT_EQ(export_rows(table), (std::vector<TableRow>{{"a.txt", "b.txt", "成功", ""},
-                                                         {"caf\xC3\xA9\xEF\xBF\xBD.txt", "c\x01.txt", "失败", "目标已存在"}}));
+    EXPECT_EQ(export_rows(table),
+              (std::vector<TableRow>{{"a.txt", "b.txt", "成功", ""},
+                                     {"caf\xC3\xA9\xEF\xBF\xBD.txt", "c\x01.txt", "失败", "目标已存在"}}));
 }

@@ -179,12 +179,9 @@ void HistoryWindow::set_journal_folder(std::filesystem::path folder) {
 void HistoryWindow::refresh() {
     const std::optional<history::RunEntry> selected = selected_run();
     runs_->show(history::list_runs(journal_folder_));
+    // Nothing is selected for the user: a run's items are read only once they are asked for.
     if (selected && select_run(selected->file)) return;
-    if (!runs_->entries().empty()) {
-        run_view_->setCurrentIndex(runs_->index(0, 0));
-    } else {
-        selection_changed();
-    }
+    selection_changed();
 }
 
 bool HistoryWindow::select_run(const std::filesystem::path& file) {
@@ -267,7 +264,12 @@ void HistoryWindow::show_item_count() {
 void HistoryWindow::update_actions() {
     const std::optional<history::RunEntry> entry = selected_run();
     const history::TakeBackVerdict verdict = entry ? history::verdict_of(*entry) : history::TakeBackVerdict{};
-    verdict_->setText(entry ? qstring_from_utf8(verdict.note) : QStringLiteral("还没有任何记录。"));
+    if (entry) {
+        verdict_->setText(qstring_from_utf8(verdict.note));
+    } else {
+        verdict_->setText(runs_->entries().empty() ? QStringLiteral("还没有任何记录。")
+                                                   : QStringLiteral("选择一条记录，查看其中的项目。"));
+    }
     const bool copy = entry && entry->is_copy();
     const QString take_back_text = copy ? QStringLiteral("撤销此次复制") : QStringLiteral("撤销此次重命名");
     take_back_button_->setText(take_back_text);

@@ -40,7 +40,8 @@ public:
     void set_dialogs(Dialogs& dialogs);
     void set_journal_folder(std::filesystem::path folder);
 
-    // Reads the list of runs again; the run selected stays selected while it is listed.
+    // Reads the list of runs again; the run selected stays selected while it is listed, and none is
+    // selected otherwise.
     void refresh();
     // Selects the run kept in `file` and shows its items; false when it is not listed.
     bool select_run(const std::filesystem::path& file);

@@ -182,7 +182,11 @@ TEST_F(HistoryWindowTest, CtrlHOpensTheListOfRunsNewestFirst) {
     EXPECT_EQ(run_rows(), (QStringList{"Excel | 1 | 0 | 已完成", "编号 | 1 | 1 | 已完成"}));
     EXPECT_EQ(runs()->model()->index(0, 2).data().toString(), q(folder.path()));
     EXPECT_TRUE(runs()->model()->index(0, 0).data().toString().contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d ")));
-    // The newest run is selected and its items shown.
+    // Opened with no run selected, so that no run's items are read before they are asked for.
+    EXPECT_FALSE(runs()->currentIndex().isValid());
+    EXPECT_EQ(verdict(), "选择一条记录，查看其中的项目。");
+    EXPECT_FALSE(button("history_take_back")->isEnabled());
+    select_row(0);
     EXPECT_EQ(rows_of(items()), (QStringList{"c.txt | c2.txt | 成功 | "}));
     EXPECT_TRUE(button("history_take_back")->isEnabled());
     EXPECT_FALSE(button("history_restore")->isVisibleTo(app.history_window()));
@@ -200,6 +204,7 @@ TEST_F(HistoryWindowTest, ARunsItemsAreShownWithTheirReasonsAndTheFilterNarrowsT
     rename(folder, engine::RunKind::numbering,
            {{"IMG_1.JPG", "旅行_1.JPG"}, {"IMG_2.JPG", "旅行_2.JPG"}, {"notes.txt", "bad/name"}});
     open();
+    select_row(0);
     EXPECT_EQ(rows_of(items()),
               (QStringList{"IMG_1.JPG | 旅行_1.JPG | 成功 | ", "notes.txt | bad/name | 失败 | 名称包含非法字符：/",
                            "IMG_2.JPG | 旅行_2.JPG | 失败 | 目标已存在"}));
@@ -268,6 +273,7 @@ TEST_F(HistoryWindowTest, ARunWhoseItemsAllChangedSinceHasNothingToUndoAndAMissi
     std_fs::rename(folder / "x", folder / "x2");
     std_fs::remove(folder / "y");
     open();
+    select_row(0);
     click("history_take_back");
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].kind, "information");
@@ -307,6 +313,7 @@ TEST_F(HistoryWindowTest, AnInterruptedRunOffersARestoreInsteadOfAnUndo) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     open();
+    select_row(0);
     EXPECT_EQ(run_rows(), (QStringList{"随机 |  |  | 未完成"}));
     EXPECT_FALSE(button("history_take_back")->isEnabled());
     EXPECT_TRUE(button("history_restore")->isVisibleTo(app.history_window()));
@@ -324,6 +331,7 @@ TEST_F(HistoryWindowTest, ADamagedJournalIsListedAndNeverActedOn) {
     const std_fs::path journal = rename(folder, engine::RunKind::numbering, {{"a", "b"}});
     std::ofstream(journal, std::ios::binary | std::ios::trunc) << "QRVJRNL2 damaged";
     open();
+    select_row(0);
     EXPECT_EQ(run_rows(), (QStringList{"重命名 |  |  | 日志损坏"}));
     EXPECT_FALSE(button("history_take_back")->isEnabled());
     EXPECT_FALSE(button("history_export")->isEnabled());
@@ -343,6 +351,7 @@ TEST_F(HistoryWindowTest, ACopyPassIsListedAndItsUnchangedCopiesGoToTheTrash) {
     source.write("重命名结果/two.txt", "changed since");
 
     open();
+    select_row(0);
     EXPECT_EQ(run_rows(), (QStringList{"复制 | 3 | 0 | 已完成"}));
     EXPECT_EQ(runs()->model()->index(0, 2).data().toString(), q(source / "重命名结果"));
     EXPECT_EQ(rows_of(items()), (QStringList{"a.txt | one.txt | 已复制 | ", "b.txt | two.txt | 已复制 | ",
@@ -430,6 +439,7 @@ TEST_F(HistoryWindowTest, TheRunsFolderIsHandedToTheFileManager) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     open();
+    select_row(0);
     click("history_open_folder");
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.opened.size(), 1u);

@@ -56,12 +56,9 @@ int ItemTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const std::size_t row = table_row(index.row());
-    switch (role) {
-        case Qt::DisplayRole: return cell_of(*table_, row, index.column());
-        // A long reason or name is read whole where it is cut off.
-        case Qt::ToolTipRole: return cell_of(*table_, row, index.column());
-        default: return {};
-    }
+    // A long reason or name is read whole in its tooltip where the column cuts it off.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    return cell_of(*table_, row, index.column());
 }
 
 QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
@@ -380,6 +381,29 @@ TEST_F(HistoryWindowTest, ACopyPassIsListedAndItsUnchangedCopiesGoToTheTrash) {
     EXPECT_EQ(source.read("a.txt"), "a.txt");
     EXPECT_EQ(run_rows(), (QStringList{"复制 | 3 | 0 | 已撤销"}));
     EXPECT_FALSE(button("history_take_back")->isEnabled());
+}
+
+TEST_F(HistoryWindowTest, CopiedFoldersGoToTheTrashWholeUnlessSomethingInsideChanged) {
+    TempFolder source{"d1/", "d1/x.txt", "d2/", "d2/deep/", "d2/deep/y.txt"};
+    const OwnDataFolder data_home;
+    window.findChild<QRadioButton*>("t2_target_dir")->setChecked(true);
+    window.findChild<QLineEdit*>("t2_entry")->setText(q(source.path()));
+    app.name_list_page()->load();
+    window.findChild<QPlainTextEdit*>("t2_new_text")->setPlainText("e1\ne2");
+    app.name_list_page()->apply();
+    ASSERT_TRUE(last_box().contains("成功 2 个，失败 0 个")) << last_box().toStdString();
+    source.write("重命名结果/e2/deep/y.txt", "changed deep inside");
+
+    open();
+    select_row(0);
+    dialogs->choices = {0};
+    click("history_take_back");
+    EXPECT_TRUE(last_box().startsWith("已移到回收站：1 个副本。1 个副本复制之后已被改动，保留不动。"))
+        << last_box().toStdString();
+    EXPECT_EQ(source.read("重命名结果/e2/deep/y.txt"), "changed deep inside");
+    EXPECT_FALSE(std_fs::exists(source / "重命名结果/e1"));
+    EXPECT_TRUE(std_fs::exists(data_home.folder.path() / "Trash/files/e1/x.txt"));
+    EXPECT_TRUE(std_fs::exists(source / "d1/x.txt"));
 }
 
 TEST_F(HistoryWindowTest, TheItemsExportToACsvFileThatRedoesTheRunInTheWorkbookPage) {

@@ -247,8 +247,8 @@ TEST_F(HistoryWindowTest, AnOlderRunIsTakenBackAfterALaterOneRenamedSomeOfItsIte
     ASSERT_EQ(dialogs->boxes.size(), 3u);
     EXPECT_EQ(dialogs->boxes[2].kind, "warning");
     EXPECT_TRUE(last_box().startsWith("已撤销：成功 7 个，失败 3 个。")) << last_box().toStdString();
-    EXPECT_TRUE(last_box().contains("g0：这次重命名之后已被再次改名，未撤销") || last_box().contains("h0"))
-        << last_box().toStdString();
+    // What changed since is named with the name it has now.
+    EXPECT_TRUE(last_box().contains("h0 -> f0：这次重命名之后已被再次改名，未撤销")) << last_box().toStdString();
     EXPECT_EQ(folder.names(), (Lines{"f3", "f4", "f5", "f6", "f7", "f8", "f9", "h0", "h1", "h2"}));
 
     // The undo is a run of its own on top; the older run is undone and can no longer be.

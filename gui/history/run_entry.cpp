@@ -1,6 +1,7 @@
 #include "gui/history/run_entry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,9 @@ namespace {
 std::chrono::system_clock::time_point time_from_name(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     std::int64_t ns = 0;
-    for (std::size_t i = 0; i < name.size() && i < 20 && name[i] >= '0' && name[i] <= '9'; ++i)
-        ns = ns * 10 + (name[i] - '0');
+    // A name that is no run's tells no time (digits past what a time can be included).
+    const auto [end, error] = std::from_chars(name.data(), name.data() + std::min<std::size_t>(name.size(), 20), ns);
+    if (error != std::errc()) ns = 0;
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(ns)));
 }

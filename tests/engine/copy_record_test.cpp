@@ -20,6 +20,14 @@ namespace std_fs = std::filesystem;
 
 namespace {
 
+// A name kept byte for byte: on Linux with a byte that is no UTF-8, on Windows (whose names are UTF-16)
+// with a character outside the first plane.
+#if defined(_WIN32)
+constexpr const char* odd_name = "caf\xC3\xA9\xF0\x9F\x93\xB7.txt";
+#else
+constexpr const char* odd_name = "caf\xC3\xA9\xFF.txt";
+#endif
+
 CopyPass pass_at(std::int64_t seconds, std::string output = "/out") {
     CopyPass pass;
     pass.started = std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
@@ -46,7 +54,7 @@ std::string bytes_of(const std_fs::path& file) {
 
 TEST(CopyRecord, ARecordIsReadBackWholeAndListedNewestFirst) {
     TempFolder journals;
-    TempFolder output{"a copy.txt", "caf\xC3\xA9\xFF.txt"};
+    TempFolder output{"a copy.txt", odd_name};
     CopyPass pass = pass_at(1000, utf8_from_path(output.path()));
     pass.single_source = true;
     pass.cancelled = true;
@@ -57,7 +65,7 @@ TEST(CopyRecord, ARecordIsReadBackWholeAndListedNewestFirst) {
     failed.copy_name = "bad/name";
     failed.failure = "名称包含非法字符：/";
     const std::vector<CopyEntry> entries = {made(output, "a.txt", "a copy.txt"), failed,
-                                            made(output, "c.txt", "caf\xC3\xA9\xFF.txt")};
+                                            made(output, "c.txt", odd_name)};
     std::error_code error;
     const std_fs::path file = write_copy_record(journals.path(), pass, entries, error);
     ASSERT_FALSE(error) << error.message();

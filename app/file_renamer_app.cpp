@@ -12,6 +12,7 @@
 #include "app/window_size.h"
 #include "engine/journal/journal.h"
 #include "gui/background_work.h"
+#include "gui/history/history_window.h"
 #include "gui/journal_folder.h"
 #include "gui/page_runs.h"
 #include "gui/pending_run_guard.h"
@@ -43,7 +44,9 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
     // Before any widget exists, so that every one of them is made in it.
     QApplication::setFont(window_font());
     place_window_by_default();
-    build_main_menu(*root, {.restore_defaults = [this] { restore_defaults(); }, .about = [this] { show_about(); }});
+    build_main_menu(*root, {.history = [this] { show_history(); },
+                            .restore_defaults = [this] { restore_defaults(); },
+                            .about = [this] { show_about(); }});
 
     // Where the screen leaves the window less room than the pages need, the previews and lists give up
     // their height first; below that the notebook scrolls, so every control stays within reach.
@@ -103,13 +106,28 @@ void FileRenamerApp::set_journal_folder(const std::filesystem::path& folder) {
     numbering_page_->set_journal_folder(folder);
     name_list_page_->set_journal_folder(folder);
     workbook_page_->set_journal_folder(folder);
+    if (history_window_) history_window_->set_journal_folder(folder);
 }
 
 void FileRenamerApp::set_dialogs(std::unique_ptr<Dialogs> replacement) {
     numbering_page_->set_dialogs(*replacement);
     name_list_page_->set_dialogs(*replacement);
     workbook_page_->set_dialogs(*replacement);
+    if (history_window_) history_window_->set_dialogs(*replacement);
     dialogs_ = std::move(replacement);
+    dialogs_replaced_ = true;
+}
+
+void FileRenamerApp::show_history() {
+    if (!history_window_) {
+        // A window of its own that closes with the main window.
+        history_window_ = new HistoryWindow(journal_folder_, root);
+        if (dialogs_replaced_) history_window_->set_dialogs(*dialogs_);
+    }
+    history_window_->refresh();
+    history_window_->show();
+    history_window_->raise();
+    history_window_->activateWindow();
 }
 
 void FileRenamerApp::offer_recovery() {

@@ -9,6 +9,7 @@
 #include "engine/journal/journal.h"
 #include "gui/dialogs.h"
 
+class HistoryWindow;
 class NameListPage;
 class NumberingPage;
 class QMainWindow;
@@ -49,6 +50,11 @@ public:
     // is not a folder shows the page's usual message there.
     void open_folder(const QString& folder);
     void show_about();
+    // Opens the window "重命名记录" (Ctrl+H in the main window), or brings it to the front with its list
+    // read again.
+    void show_history();
+    // Null until show_history() first opens it.
+    HistoryWindow* history_window() const { return history_window_; }
 
     NumberingPage* numbering_page() const { return numbering_page_; }
     NameListPage* name_list_page() const { return name_list_page_; }
@@ -64,9 +70,12 @@ private:
 
     std::unique_ptr<Dialogs> dialogs_;
     QSettings* settings_ = nullptr;
+    // Whether a test replaced the dialogs; until then the history window shows boxes over itself.
+    bool dialogs_replaced_ = false;
     std::filesystem::path journal_folder_;
     NumberingPage* numbering_page_ = nullptr;
     NameListPage* name_list_page_ = nullptr;
     WorkbookPage* workbook_page_ = nullptr;
+    HistoryWindow* history_window_ = nullptr;
     QMetaObject::Connection shown_page_changes_;
 };

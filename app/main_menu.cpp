@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,9 @@ void build_main_menu(QMainWindow& window, const MainMenuActions& actions) {
     QMenuBar* bar = window.menuBar();
     QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));
     tools->setObjectName(QStringLiteral("menu_tools"));
+    QAction* history = add_action(tools, QStringLiteral("重命名记录…"), "action_history", actions.history);
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    tools->addSeparator();
     add_action(tools, QStringLiteral("恢复默认设置"), "action_restore_defaults", actions.restore_defaults);
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("menu_help"));

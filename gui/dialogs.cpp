@@ -73,3 +73,9 @@ std::optional<QString> QtDialogs::pick_file(const QString& title, const QString&
     if (file.isEmpty()) return std::nullopt;
     return file;
 }
+
+std::optional<QString> QtDialogs::pick_save_file(const QString& title, const QString& filter, const QString& start) {
+    const QString file = QFileDialog::getSaveFileName(parent_, title, start, filter);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
+}

@@ -25,6 +25,9 @@ public:
     virtual std::optional<QString> pick_folder(const QString& title, const QString& start) = 0;
     // `filter` is a Qt name filter such as "Excel files (*.xlsx *.xls)".
     virtual std::optional<QString> pick_file(const QString& title, const QString& filter, const QString& start) = 0;
+    // A file to write: a new name, or an existing file the user agreed to replace.
+    virtual std::optional<QString> pick_save_file(const QString& title, const QString& filter,
+                                                  const QString& start) = 0;
 };
 
 // Where a picker for a path field opens: the field's text, trimmed, when it names an existing folder;
@@ -41,6 +44,7 @@ public:
     std::optional<int> ask(const QString& title, const QString& text, const QStringList& buttons) override;
     std::optional<QString> pick_folder(const QString& title, const QString& start) override;
     std::optional<QString> pick_file(const QString& title, const QString& filter, const QString& start) override;
+    std::optional<QString> pick_save_file(const QString& title, const QString& filter, const QString& start) override;
 
 private:
     QWidget* parent_;

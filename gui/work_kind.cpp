@@ -7,11 +7,18 @@ QString work_title(WorkKind kind) {
         case WorkKind::restoring: return QStringLiteral("正在恢复原名称…");
         case WorkKind::copying: return QStringLiteral("正在复制…");
         case WorkKind::reading_workbook: return QStringLiteral("正在读取工作簿…");
+        case WorkKind::reading_record: return QStringLiteral("正在读取记录…");
+        case WorkKind::checking_run: return QStringLiteral("正在检查…");
+        case WorkKind::trashing: return QStringLiteral("正在移到回收站…");
+        case WorkKind::exporting: return QStringLiteral("正在导出…");
     }
     return {};
 }
 
-bool work_counts_items(WorkKind kind) { return kind != WorkKind::reading_workbook; }
+bool work_counts_items(WorkKind kind) {
+    return kind != WorkKind::reading_workbook && kind != WorkKind::reading_record && kind != WorkKind::checking_run &&
+           kind != WorkKind::exporting;
+}
 
 bool work_has_phases(WorkKind kind) {
     return kind == WorkKind::renaming || kind == WorkKind::undoing || kind == WorkKind::restoring;

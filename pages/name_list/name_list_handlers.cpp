@@ -1,10 +1,12 @@
 #include "pages/name_list/name_list_page.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "pages/name_list/new_names_editor.h"
 #include "pages/name_list/output_place.h"
 #include "pages/name_list/pairing_model.h"
+#include "pages/name_list/pass_record.h"
 #include "pages/name_list/pass_summary.h"
 #include "pages/name_list/source_listing.h"
 
@@ -181,22 +184,32 @@ void NameListPage::apply() {
         .partial_rename = partial_rename_->isChecked(),
         .copy_from_single = copy_from_single_->isChecked(),
     };
-    using Outcome = std::variant<name_list::PassRefusal, name_list::PassResult>;
+    struct Outcome {
+        std::variant<name_list::PassRefusal, name_list::PassResult> pass;
+        std::error_code record_error;
+    };
+    const auto started = std::chrono::system_clock::now();
     const Outcome outcome = run_in_background<Outcome>(this, WorkKind::copying, [&](WorkProgress& progress) {
         const name_list::PassWatch watch{[&](std::size_t done, std::size_t total) { progress.report(done, total); },
                                          [&] { return progress.cancel_requested(); }};
-        return name_list::run_pass(request, watch);
+        Outcome done{name_list::run_pass(request, watch), {}};
+        // Stamped before the window takes input again, so the stamps are those of the copies as made.
+        if (const auto* result = std::get_if<name_list::PassResult>(&done.pass))
+            done.record_error = name_list::record_pass(journal_folder_, request, *result, started);
+        return done;
     });
-    if (const auto* refusal = std::get_if<name_list::PassRefusal>(&outcome)) {
+    if (const auto* refusal = std::get_if<name_list::PassRefusal>(&outcome.pass)) {
         dialogs_->error(error_title(), qstring_from_utf8(refusal->message));
         return;
     }
-    const auto& result = std::get<name_list::PassResult>(outcome);
+    const auto& result = std::get<name_list::PassResult>(outcome.pass);
 
     const auto listing_failure = list_source();
+    std::string summary = name_list::pass_summary(request, result);
+    if (outcome.record_error) summary += name_list::unrecorded_note(outcome.record_error);
     const bool succeeded = name_list::pass_succeeded(result);
     show_outcome(*dialogs_, {.box = succeeded ? RunOutcome::Box::information : RunOutcome::Box::warning,
                              .title = succeeded ? "完成" : "结果",
-                             .text = name_list::pass_summary(request, result)});
+                             .text = std::move(summary)});
     if (listing_failure) dialogs_->error(error_title(), *listing_failure);
 }

@@ -61,6 +61,9 @@ public:
     }
     std::optional<QString> pick_folder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> pick_file(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> pick_save_file(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 
 private:
     static void print(const char* kind, const QString& title, const QString& text) {

@@ -31,6 +31,10 @@ const KindCase kKinds[] = {
     {WorkKind::restoring, "正在恢复原名称…", true, true},
     {WorkKind::copying, "正在复制…", false, true},
     {WorkKind::reading_workbook, "正在读取工作簿…", false, false},
+    {WorkKind::reading_record, "正在读取记录…", false, false},
+    {WorkKind::checking_run, "正在检查…", false, false},
+    {WorkKind::trashing, "正在移到回收站…", false, true},
+    {WorkKind::exporting, "正在导出…", false, false},
 };
 
 template <typename W>

@@ -17,7 +17,7 @@ public:
         QString text;
     };
     struct Picker {
-        QString kind;  // "folder" or "file"
+        QString kind;  // "folder", "file" or "save"
         QString title;
         QString filter;
         QString start;
@@ -50,6 +50,10 @@ public:
     }
     std::optional<QString> pick_file(const QString& title, const QString& filter, const QString& start) override {
         pickers.push_back({"file", title, filter, start});
+        return next_answer();
+    }
+    std::optional<QString> pick_save_file(const QString& title, const QString& filter, const QString& start) override {
+        pickers.push_back({"save", title, filter, start});
         return next_answer();
     }
 

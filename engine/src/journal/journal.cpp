@@ -11,6 +11,7 @@
 #include "journal/item_location.h"
 #include "journal/journal_files.h"
 #include "journal/journal_format.h"
+#include "journal/run_standing.h"
 #include "rename/execution.h"
 
 namespace engine {
@@ -67,22 +68,6 @@ std_fs::path normal_form(const std_fs::path& path) {
 bool lies_inside(const std_fs::path& inner, const std_fs::path& outer) {
     const auto [end, at] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
     return end == outer.end() && at != inner.end();
-}
-
-// Where an item of a run is to go back to: its old name, or, for an interrupted restore or undo whose own
-// run is gone, the name the restore was giving it.
-const std::string& target_of(const journal::Content& content, std::uint32_t i) {
-    const journal::PlannedItem& item = content.items[i];
-    return takes_back(content.header.kind) ? item.final_name : item.old_name;
-}
-
-// Whether an item stands where a finished run left it (or under the temporary name of an undo of it that
-// was interrupted), so that taking it back undoes that run and nothing done since.
-bool stands_where_left(const journal::Content& content, std::uint32_t i, const std::string& name) {
-    if (is_temporary_name(name)) return true;
-    if (const auto it = content.returned.find(i); it != content.returned.end()) return it->second == name;
-    const journal::PlannedItem& item = content.items[i];
-    return content.final_pass_begun && content.enters_final_pass[i] && item.final_name == name;
 }
 
 enum class Way { restore, undo };

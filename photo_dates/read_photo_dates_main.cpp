@@ -21,13 +21,13 @@ constexpr int kExitWriteFailed = 74;
 
 // Set here rather than by the launcher, so that they hold however the helper is started. The memory limit
 // is the workbook helper's; no honest file needs a second of processor time for its metadata.
-constexpr rlim_t kAddressSpaceLimit = rlim_t{1} << 30;
 constexpr time_t kProcessorSecondsPerFile = 5;
 
 // AddressSanitizer reserves terabytes of address space for its shadow memory before main: a build with it
 // is a test build, whose allocations the sanitizer watches itself.
 void limit_memory() {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(FILE_RENAMER_ADDRESS_SANITIZER)
+    constexpr rlim_t kAddressSpaceLimit = rlim_t{1} << 30;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0) return;
     if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= kAddressSpaceLimit) return;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs, checks the layering of the sources, then builds and runs the whole test suite twice: a Release build with warnings as errors, then a
-# build of the suite under AddressSanitizer and UndefinedBehaviorSanitizer. In between, clang-tidy checks
-# the program's own sources where it is installed. The output ends with ctest's summary of the second run.
+# Installs, checks the layering of the sources, then builds and runs the whole test suite twice: a Release
+# build with warnings as errors, then a build of the suite with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer. In between, clang-tidy checks the program's own sources where it is
+# installed. The output ends with ctest's summary of the second run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,19 +19,19 @@ cmake --build "$root/build" --parallel "$jobs"
 
 if command -v run-clang-tidy >/dev/null 2>&1; then
   echo "== clang-tidy"
-  # Compiler warnings are the build's to report, with warnings as errors: GCC's options mean nothing to
-  # clang, and the one deprecation clang adds is exiv2 0.27's std::auto_ptr, the only way its API hands
-  # images over.
+  # The Release build's compile commands are GCC's, some of whose warning options clang does not know.
   run-clang-tidy -quiet -p "$root/build" -j "$jobs" -extra-arg=-Wno-unknown-warning-option \
-    -extra-arg=-Wno-deprecated-declarations "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
+    "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
     >"$root/build/clang-tidy.log" 2>&1 || { grep -E "(warning|error):" "$root/build/clang-tidy.log" >&2; exit 1; }
 else
   echo "== clang-tidy not installed: skipped"
 fi
 
 echo "== The suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DFILE_RENAMER_SANITIZE=ON -DFILE_RENAMER_WERROR=ON >/dev/null
+# With clang, which builds it in half the time GCC takes with the sanitizers, and sees the code through a
+# second compiler's warnings.
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFILE_RENAMER_SANITIZE=ON -DFILE_RENAMER_WERROR=ON >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$jobs"
 cd "$root/build-sanitize"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

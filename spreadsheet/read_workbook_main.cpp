@@ -24,7 +24,8 @@ constexpr int kExitWriteFailed = 74;
 
 // Set here rather than by the launcher, so that it holds however the helper is started; a bad_alloc past
 // it is reported as running out of memory.
-constexpr unsigned long long kMemoryLimit = 1ull << 30;
+// Unused only in a build under AddressSanitizer, which keeps its own limit.
+[[maybe_unused]] constexpr unsigned long long kMemoryLimit = 1ull << 30;
 
 #if defined(_WIN32)
 // Windows has no address-space limit; a job object's per-process memory limit makes allocations past it
@@ -39,7 +40,7 @@ void limit_memory() {
         AssignProcessToJobObject(job, GetCurrentProcess());
     }
 }
-#elif defined(__SANITIZE_ADDRESS__)
+#elif defined(FILE_RENAMER_ADDRESS_SANITIZER)
 // AddressSanitizer reserves terabytes of address space for its shadow memory, which an address-space limit
 // would refuse at start; its own allocator limit (malloc_limit_mb, set by the test environment) stands in.
 void limit_memory() {}

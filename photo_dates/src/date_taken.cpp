@@ -186,7 +186,12 @@ std::optional<std::int64_t> DateTakenReader::read(const std::filesystem::path& f
         auto io =
             std::make_unique<FileHeadIo>(fd.get(), static_cast<std::size_t>(st.st_size), kHeadSize, file.string());
         if (looks_like_movie(io->head())) return movie_date(*io);
+// exiv2 0.27 hands images over in std::auto_ptr only, which clang (unlike GCC, for whom it is a system
+// header's) reports as deprecated at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
         const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(io.release()));
+#pragma GCC diagnostic pop
         if (!image.get() || !carries_dates(image->imageType())) return std::nullopt;
         image->readMetadata();
         const auto date = first_date(keys_->original_exif, keys_->original_xmp, image->exifData(), image->xmpData());

@@ -78,7 +78,7 @@ TEST(ReadPhotoDates, AnswersEveryPathInOrder) {
 }
 
 TEST(ReadPhotoDates, HoldsItselfToTheWorkbookHelpersMemoryLimit) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(FILE_RENAMER_ADDRESS_SANITIZER)
     GTEST_SKIP() << "built with AddressSanitizer, whose shadow memory the limit would not leave room for";
 #endif
     int in[2];

@@ -4,7 +4,7 @@
 // past the helper's memory limit then ends the process instead of failing, so the tests of that limit run
 // in the build without sanitizers.
 inline constexpr bool built_with_address_sanitizer =
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(FILE_RENAMER_ADDRESS_SANITIZER)
     true;
 #else
     false;

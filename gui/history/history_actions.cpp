@@ -147,17 +147,19 @@ void HistoryWindow::export_items() {
     });
     if (error) {
         //: %1: the system error; %2: the file.
-        dialogs_->error(tr("错误"), tr("导出失败：%1\n%2")
-                                        .arg(qstring_from_utf8(engine::system_error_text(error, words_.outcome)),
-                                             QDir::toNativeSeparators(file)));
+        const QString failure = tr("导出失败：%1\n%2")
+                                    .arg(qstring_from_utf8(engine::system_error_text(error, words_.outcome)),
+                                         QDir::toNativeSeparators(file));
+        dialogs_->error(tr("错误"), failure);
         return;
     }
     //: %1: the file.
-    dialogs_->information(
-        tr("完成"), tr("已导出 %n 项：\n%1\n\nA 列为原名称，B 列为新名称，C 列为结果，D 列为原因。在表格软件中另存为 "
-                       ".xlsx 后，可在“Excel 批量重命名”中载入，按 A、B 两列重做这次重命名。",
-                       nullptr, static_cast<int>(table->size()))
-                        .arg(QDir::toNativeSeparators(file)));
+    const QString exported =
+        tr("已导出 %n 项：\n%1\n\nA 列为原名称，B 列为新名称，C 列为结果，D 列为原因。在表格软件中另存为 "
+           ".xlsx 后，可在“Excel 批量重命名”中载入，按 A、B 两列重做这次重命名。",
+           nullptr, static_cast<int>(table->size()))
+            .arg(QDir::toNativeSeparators(file));
+    dialogs_->information(tr("完成"), exported);
 }
 
 void HistoryWindow::open_folder() {

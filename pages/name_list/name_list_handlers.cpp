@@ -171,9 +171,9 @@ void NameListPage::apply() {
         output = get_output_folder();
     } catch (const std_fs::filesystem_error& e) {
         //: %1: the system error and the folder.
-        dialogs_->error(
-            tr("错误"),
-            tr("创建输出目录失败：%1").arg(qstring_from_utf8(name_list::describe_error(e.path1(), e.code(), words_))));
+        const QString failure =
+            tr("创建输出目录失败：%1").arg(qstring_from_utf8(name_list::describe_error(e.path1(), e.code(), words_)));
+        dialogs_->error(tr("错误"), failure);
         return;
     }
 

@@ -34,6 +34,7 @@ namespace {
 
 constexpr int page_margin = 8;
 constexpr int group_padding = 10;
+constexpr int label_gap = 4;
 // How long typing must pause before a long list shows its new pairing.
 constexpr int pairing_pause_ms = 200;
 
@@ -102,7 +103,8 @@ QGroupBox* NameListPage::make_settings_group() {
     rows->setSpacing(0);
 
     QHBoxLayout* target_row = add_row(rows, 4);
-    target_row->addWidget(new QLabel(tr("处理对象："), settings));
+    // A Chinese label's full-width colon holds its own space before the control; an English one needs this.
+    add_padded(target_row, new QLabel(tr("处理对象："), settings), 0, label_gap);
     auto* files = make_button<QRadioButton>(tr("文件"), "t2_target_file", settings);
     auto* folders = make_button<QRadioButton>(tr("文件夹"), "t2_target_dir", settings);
     target_ = new QButtonGroup(settings);
@@ -119,7 +121,7 @@ QGroupBox* NameListPage::make_settings_group() {
     QHBoxLayout* filter_row = add_row(rows, 4);
     use_ext_filter_ = make_button<QCheckBox>(tr("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
     add_padded(filter_row, use_ext_filter_, 0, 12);
-    filter_row->addWidget(new QLabel(tr("后缀："), settings));
+    add_padded(filter_row, new QLabel(tr("后缀："), settings), 0, label_gap);
     ext_ = make_field("t2_ext", tr("后缀"), settings);
     ext_->setFixedWidth(width_of_characters(ext_, 10) + 2 * page_margin);
     add_padded(filter_row, ext_, 0, 8);

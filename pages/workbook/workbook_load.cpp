@@ -74,10 +74,10 @@ void WorkbookPage::load_excel() {
     forecaster_->drop();
     if (!outcome.sheet) {
         //: %1: why the workbook could not be read.
-        dialogs_->error(
-            tr("错误"),
+        const QString failure =
             tr("加载Excel失败：%1")
-                .arg(qstring_from_utf8(spreadsheet::read_failure_text(outcome.failure, translated_read_words()))));
+                .arg(qstring_from_utf8(spreadsheet::read_failure_text(outcome.failure, translated_read_words())));
+        dialogs_->error(tr("错误"), failure);
         return;
     }
     if (outcome.sheet->column_count < 2) {

@@ -38,15 +38,23 @@ QFont window_font() {
 
 }  // namespace
 
-FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
-    : root(root_window), dialogs_(std::make_unique<QtDialogs>(root_window)), journal_folder_(default_journal_folder()) {
-    root->setWindowTitle(QStringLiteral("Qorvane文件批量重命名工具  ") + QString::fromLatin1(product_web_address));
+FileRenamerApp::FileRenamerApp(QMainWindow* root_window, AppLanguage language)
+    : root(root_window),
+      dialogs_(std::make_unique<QtDialogs>(root_window)),
+      language_(language),
+      journal_folder_(default_journal_folder()) {
+    //: The window's title; the web address follows it.
+    root->setWindowTitle(tr("Qorvane文件批量重命名工具") + QStringLiteral("  ") +
+                         QString::fromLatin1(product_web_address));
     // Before any widget exists, so that every one of them is made in it.
     QApplication::setFont(window_font());
     place_window_by_default();
-    build_main_menu(*root, {.history = [this] { show_history(); },
-                            .restore_defaults = [this] { restore_defaults(); },
-                            .about = [this] { show_about(); }});
+    language_entries_ =
+        build_main_menu(*root, {.history = [this] { show_history(); },
+                                .restore_defaults = [this] { restore_defaults(); },
+                                .choose_language = [this](AppLanguage chosen) { choose_language(chosen); },
+                                .about = [this] { show_about(); }});
+    (language == AppLanguage::english ? language_entries_.english : language_entries_.chinese)->setChecked(true);
 
     // Where the screen leaves the window less room than the pages need, the previews and lists give up
     // their height first; below that the notebook scrolls, so every control stays within reach.
@@ -68,11 +76,11 @@ FileRenamerApp::FileRenamerApp(QMainWindow* root_window)
     root->setCentralWidget(scroll);
 
     numbering_page_ = new NumberingPage(*dialogs_, journal_folder_, nb);
-    nb->addTab(numbering_page_, QStringLiteral("按前缀+数字重命名"));
+    nb->addTab(numbering_page_, tr("按前缀+数字重命名"));
     name_list_page_ = new NameListPage(*dialogs_, journal_folder_, nb);
-    nb->addTab(name_list_page_, QStringLiteral("自定义批量重命名"));
+    nb->addTab(name_list_page_, tr("自定义批量重命名"));
     workbook_page_ = new WorkbookPage(*dialogs_, journal_folder_, nb);
-    nb->addTab(workbook_page_, QStringLiteral("Excel 批量重命名"));
+    nb->addTab(workbook_page_, tr("Excel 批量重命名"));
     // The notebook asks for the room of the page shown only, so that on a small screen a page that fits
     // is shown whole, without the scroll bar that the tallest page would bring.
     const auto ask_room_of_shown_page = [tabs = nb](int shown) {
@@ -134,7 +142,7 @@ void FileRenamerApp::offer_recovery() {
     engine::remove_journal_leftovers(journal_folder_);
     for (const engine::JournalRecord& record : engine::list_journals(journal_folder_)) {
         if (!record.damaged) continue;
-        dialogs_->warning(QStringLiteral("警告"), qstring_from_utf8(damaged_journal_message(record.file)));
+        dialogs_->warning(tr("警告"), qstring_from_utf8(damaged_journal_message(record.file)));
         // Set aside under another name, so that it is reported once and never read as a journal again.
         std::error_code ec;
         std::filesystem::rename(record.file, std::filesystem::path(record.file).concat(".damaged"), ec);
@@ -145,14 +153,12 @@ void FileRenamerApp::offer_recovery() {
 void FileRenamerApp::offer_restore(const engine::PendingRun& pending) {
     const engine::Survey survey = engine::survey_run(pending.run.file);
     const QString question = qstring_from_utf8(unfinished_run_question(pending, survey));
-    const QString title = QStringLiteral("上次重命名未完成");
+    const QString title = tr("上次重命名未完成");
     if (survey.folder == engine::FolderState::missing || survey.folder == engine::FolderState::other) {
-        const std::optional<int> choice =
-            dialogs_->ask(title, question, {QStringLiteral("稍后"), QStringLiteral("不再恢复")});
+        const std::optional<int> choice = dialogs_->ask(title, question, {tr("稍后"), tr("不再恢复")});
         if (choice == 1) engine::give_up_restoring(pending.run.file);
         return;
     }
-    const std::optional<int> choice =
-        dialogs_->ask(title, question, {QStringLiteral("恢复原名称"), QStringLiteral("稍后")});
+    const std::optional<int> choice = dialogs_->ask(title, question, {tr("恢复原名称"), tr("稍后")});
     if (choice == 0) restore_pending(root, *dialogs_, pending);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
+#include "app/app_language.h"
+#include "app/main_menu.h"
 #include "engine/journal/journal.h"
 #include "gui/dialogs.h"
 
@@ -23,8 +27,11 @@ inline constexpr const char* product_web_address = "https://www.qorvane.com";
 // three pages, and owns the dialogs through which every page shows its boxes and pickers. The pages share
 // nothing but the engine; each owns its own controls, state and handlers.
 class FileRenamerApp {
+    Q_DECLARE_TR_FUNCTIONS(FileRenamerApp)
+
 public:
-    explicit FileRenamerApp(QMainWindow* root);
+    // `language` is the one whose translators are installed now, which every text of the window is in.
+    explicit FileRenamerApp(QMainWindow* root, AppLanguage language = AppLanguage::chinese);
     ~FileRenamerApp();
     FileRenamerApp(const FileRenamerApp&) = delete;
     FileRenamerApp& operator=(const FileRenamerApp&) = delete;
@@ -39,13 +46,19 @@ public:
     void offer_recovery();
 
     // Restores what `settings` remembers (the window's size and place, the page shown, every page's
-    // settings) and keeps it there: save_settings() writes it back, "恢复默认设置" clears it. Without a
-    // call the window starts with the defaults and remembers nothing, as tests want.
+    // settings, the language chosen) and keeps it there: save_settings() writes it back, "恢复默认设置"
+    // clears it. Without a call the window starts with the defaults and remembers nothing, as tests want.
     void use_settings(QSettings* settings);
     void save_settings() const;
     // "恢复默认设置": once the user agrees, every page and the window go back to their defaults and
-    // nothing remembered is kept.
+    // nothing remembered is kept but the language chosen.
     void restore_defaults();
+    // An entry of "语言 / Language": remembers the language, which the window speaks from its next start on,
+    // and says so in that language, offering to start the program again now when it can.
+    void choose_language(AppLanguage language);
+    // Starts the program anew and says whether it started; the window then closes. Until one is given,
+    // choosing a language offers no restart.
+    void set_relauncher(std::function<bool()> relaunch);
     // Opens `folder`, as given on the command line, in the Numbering page with its preview; a path that
     // is not a folder shows the page's usual message there.
     void open_folder(const QString& folder);
@@ -70,6 +83,9 @@ private:
 
     std::unique_ptr<Dialogs> dialogs_;
     QSettings* settings_ = nullptr;
+    AppLanguage language_;
+    LanguageEntries language_entries_;
+    std::function<bool()> relaunch_;
     // Whether a test replaced the dialogs; until then the history window shows boxes over itself.
     bool dialogs_replaced_ = false;
     std::filesystem::path journal_folder_;

@@ -1,5 +1,7 @@
 #include "gui/folder_drop.h"
 
+#include <QCoreApplication>
+
 #include "engine/fs/file_system.h"
 #include "gui/dialogs.h"
 #include "gui/drop_paths.h"
@@ -9,7 +11,8 @@ std::optional<QString> dropped_folder(const QMimeData& data, Dialogs& dialogs) {
     const auto paths = dropped_paths(data);
     if (paths.empty()) return std::nullopt;
     if (!engine::fs::is_existing_folder(path_from_qstring(paths.front()))) {
-        dialogs.information(QStringLiteral("提示"), QStringLiteral("请拖入文件夹。"));
+        dialogs.information(QCoreApplication::translate("FolderDrop", "提示"),
+                            QCoreApplication::translate("FolderDrop", "请拖入文件夹。"));
         return std::nullopt;
     }
     return paths.front();

@@ -1,20 +1,20 @@
 #include "gui/page_runs.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "gui/form_widgets.h"
-#include "gui/qt_text.h"
-#include "gui/run_texts.h"
 
 PageRuns::PageRuns(QWidget* page, std::filesystem::path journal_folder)
     : page_(page), journal_folder_(std::move(journal_folder)) {}
 
 QPushButton* PageRuns::make_undo_button(const char* object_name, const std::function<void()>& on_undo) {
-    undo_button_ = make_button<QPushButton>(qstring_from_utf8(undo_button_text), object_name, page_);
+    undo_button_ =
+        make_button<QPushButton>(QCoreApplication::translate("PageRuns", "撤销上次重命名"), object_name, page_);
     undo_button_->setEnabled(false);
-    undo_button_->setToolTip(QStringLiteral("把本页上一次重命名的项目改回原名称（Ctrl+Z）"));
+    undo_button_->setToolTip(QCoreApplication::translate("PageRuns", "把本页上一次重命名的项目改回原名称（Ctrl+Z）"));
     QObject::connect(undo_button_, &QPushButton::clicked, page_, on_undo);
     auto* shortcut = new QShortcut(QKeySequence::Undo, page_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, page_, on_undo);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QString>
 
 class QGroupBox;
@@ -15,7 +16,7 @@ struct PathRowLook {
     QString title{};
     const char* field_name = nullptr;
     QString field_accessible_name{};
-    QString button_text = QStringLiteral("浏览...");
+    QString button_text = QCoreApplication::translate("PathRow", "浏览...");
     const char* button_name = nullptr;
     // Empty: the button's text. Two rows of a page whose buttons read alike tell them apart here.
     QString button_accessible_name{};

@@ -1,5 +1,6 @@
 #include "gui/pending_run_guard.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +14,11 @@ bool may_run_on(QWidget* parent, Dialogs& dialogs, const std::filesystem::path& 
     if (journal_folder.empty()) return true;
     const std::optional<engine::PendingRun> pending = engine::pending_run_on(journal_folder, folder);
     if (!pending) return true;
-    const std::optional<int> choice = dialogs.ask(QStringLiteral("警告"), qstring_from_utf8(pending_run_message),
-                                                  {qstring_from_utf8(restore_now_text), QStringLiteral("取消")});
+    const std::optional<int> choice =
+        dialogs.ask(QCoreApplication::translate("PendingRunGuard", "警告"),
+                    QCoreApplication::translate("PendingRunGuard", "该文件夹有一次未完成的重命名，请先恢复原名称。"),
+                    {QCoreApplication::translate("PendingRunGuard", "立即恢复"),
+                     QCoreApplication::translate("PendingRunGuard", "取消")});
     if (choice == 0) restore_pending(parent, dialogs, *pending);
     return false;
 }
@@ -27,13 +31,14 @@ void restore_pending(QWidget* parent, Dialogs& dialogs, const engine::PendingRun
                                 : engine::restore_unfinished(pending.run.file, options);
         });
     if (back.result.cancelled) {
-        dialogs.information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
+        dialogs.information(QCoreApplication::translate("PendingRunGuard", "提示"),
+                            qstring_from_utf8(cancelled_text(back.pairs, back.result)));
         return;
     }
     const std::string summary = pending.undo ? undo_summary(back) : restore_summary(back);
     if (back.refusal != engine::TakeBack::Refusal::none) {
-        dialogs.warning(QStringLiteral("警告"), qstring_from_utf8(summary));
+        dialogs.warning(QCoreApplication::translate("PendingRunGuard", "警告"), qstring_from_utf8(summary));
         return;
     }
-    dialogs.information(QStringLiteral("完成"), qstring_from_utf8(summary));
+    dialogs.information(QCoreApplication::translate("PendingRunGuard", "完成"), qstring_from_utf8(summary));
 }

@@ -8,16 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/qt_text.h"
 #include "gui/work_progress.h"
-
-namespace {
-
-constexpr const char* cancel_text = "取消";
-constexpr const char* cancelling_text = "正在取消…";
-constexpr const char* finishing_text = "正在完成，无法取消";
-
-}  // namespace
 
 ProgressDialog::ProgressDialog(QWidget* parent, WorkKind kind, WorkProgress& progress)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -33,7 +24,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, WorkKind kind, WorkProgress& pro
     label->setObjectName("progress_what");
     layout->addWidget(label);
     // Until the work names a phase it is reading the folder and its items, which is part of checking them.
-    phase_ = new QLabel(qstring_from_utf8(phase_text(engine::RunPhase::checking)), this);
+    phase_ = new QLabel(translated_phase_text(engine::RunPhase::checking), this);
     phase_->setObjectName("progress_phase");
     phase_->setVisible(work_has_phases(kind));
     layout->addWidget(phase_);
@@ -46,7 +37,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, WorkKind kind, WorkProgress& pro
     bar_->setAccessibleName(what);
     bar_->setTextVisible(false);
     layout->addWidget(bar_);
-    cancel_ = new QPushButton(cancel_text, this);
+    cancel_ = new QPushButton(tr("取消"), this);
     cancel_->setObjectName("progress_cancel");
     cancel_->setAutoDefault(false);
     layout->addWidget(cancel_, 0, Qt::AlignRight);
@@ -56,7 +47,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, WorkKind kind, WorkProgress& pro
 
 void ProgressDialog::refresh() {
     const ProgressState state = progress_.state();
-    if (state.phase) phase_->setText(qstring_from_utf8(phase_text(*state.phase)));
+    if (state.phase) phase_->setText(translated_phase_text(*state.phase));
     if (counts_items_ && state.total > 0) {
         count_->setText(QString("%1 / %2").arg(state.done).arg(state.total));
         // The bar counts what the label counts; only a total beyond its int range is counted in coarser units.
@@ -68,10 +59,10 @@ void ProgressDialog::refresh() {
     }
     if (!progress_.cancellable()) {
         cancel_->setEnabled(false);
-        cancel_->setText(finishing_text);
+        cancel_->setText(tr("正在完成，无法取消"));
     } else if (progress_.cancel_requested()) {
         cancel_->setEnabled(false);
-        cancel_->setText(cancelling_text);
+        cancel_->setText(tr("正在取消…"));
     }
 }
 

@@ -9,12 +9,9 @@
 #include "engine/journal/journal.h"
 #include "engine/rename/rename_engine.h"
 
-// The texts in which the pages and the shell report in-place runs that were cancelled, undone or restored.
-
-inline constexpr std::string_view cancelled_message = "已取消：没有任何项目被改名。";
-inline constexpr std::string_view undo_button_text = "撤销上次重命名";
-inline constexpr std::string_view pending_run_message = "该文件夹有一次未完成的重命名，请先恢复原名称。";
-inline constexpr std::string_view restore_now_text = "立即恢复";
+// The texts in which the pages and the shell report in-place runs that were cancelled, undone or restored,
+// in the language of the translators installed now (the context "RunTexts"), the engine's records worded
+// by translated_outcome_words().
 
 // What a cancelled run says: nothing was renamed, or, when an item could not go back to its own name,
 // where it went.

@@ -1,16 +1,18 @@
 #include "gui/work_kind.h"
 
+#include <QCoreApplication>
+
 QString work_title(WorkKind kind) {
     switch (kind) {
-        case WorkKind::renaming: return QStringLiteral("正在重命名…");
-        case WorkKind::undoing: return QStringLiteral("正在撤销…");
-        case WorkKind::restoring: return QStringLiteral("正在恢复原名称…");
-        case WorkKind::copying: return QStringLiteral("正在复制…");
-        case WorkKind::reading_workbook: return QStringLiteral("正在读取工作簿…");
-        case WorkKind::reading_record: return QStringLiteral("正在读取记录…");
-        case WorkKind::checking_run: return QStringLiteral("正在检查…");
-        case WorkKind::trashing: return QStringLiteral("正在移到回收站…");
-        case WorkKind::exporting: return QStringLiteral("正在导出…");
+        case WorkKind::renaming: return QCoreApplication::translate("WorkKind", "正在重命名…");
+        case WorkKind::undoing: return QCoreApplication::translate("WorkKind", "正在撤销…");
+        case WorkKind::restoring: return QCoreApplication::translate("WorkKind", "正在恢复原名称…");
+        case WorkKind::copying: return QCoreApplication::translate("WorkKind", "正在复制…");
+        case WorkKind::reading_workbook: return QCoreApplication::translate("WorkKind", "正在读取工作簿…");
+        case WorkKind::reading_record: return QCoreApplication::translate("WorkKind", "正在读取记录…");
+        case WorkKind::checking_run: return QCoreApplication::translate("WorkKind", "正在检查…");
+        case WorkKind::trashing: return QCoreApplication::translate("WorkKind", "正在移到回收站…");
+        case WorkKind::exporting: return QCoreApplication::translate("WorkKind", "正在导出…");
     }
     return {};
 }

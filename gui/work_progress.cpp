@@ -1,16 +1,23 @@
 #include "gui/work_progress.h"
 
 #include <algorithm>
+#include <string>
+
+#include <QCoreApplication>
 
 std::string_view phase_text(engine::RunPhase phase) {
     switch (phase) {
         // Reading the folder is the first part of checking it.
         case engine::RunPhase::listing:
-        case engine::RunPhase::checking: return "正在检查…";
-        case engine::RunPhase::moving_to_temporary: return "正在移到临时名称…";
-        case engine::RunPhase::moving_to_final: return "正在改为新名称…";
+        case engine::RunPhase::checking: return QT_TRANSLATE_NOOP("WorkProgress", "正在检查…");
+        case engine::RunPhase::moving_to_temporary: return QT_TRANSLATE_NOOP("WorkProgress", "正在移到临时名称…");
+        case engine::RunPhase::moving_to_final: return QT_TRANSLATE_NOOP("WorkProgress", "正在改为新名称…");
     }
     return {};
+}
+
+QString translated_phase_text(engine::RunPhase phase) {
+    return QCoreApplication::translate("WorkProgress", std::string(phase_text(phase)).c_str());
 }
 
 void WorkProgress::report(std::size_t done, std::size_t total) {

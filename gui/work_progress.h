@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include <QString>
+
 #include "engine/rename/run_options.h"
 #include "gui/phase_steps.h"
 
@@ -20,8 +22,10 @@ struct ProgressState {
     std::optional<engine::RunPhase> phase;
 };
 
-// "正在检查…", "正在移到临时名称…" or "正在改为新名称…".
+// "正在检查…", "正在移到临时名称…" or "正在改为新名称…", as the source texts of their translations.
 std::string_view phase_text(engine::RunPhase phase);
+// The phase's text in the language of the translators installed now (the context "WorkProgress").
+QString translated_phase_text(engine::RunPhase phase);
 
 // The channel between work running off the GUI thread and the window: the work reports how far it is and
 // whether it may still be cancelled, the window polls that and passes a cancel request back. Reports come

@@ -70,10 +70,12 @@ int read_and_answer(const std::filesystem::path& path) {
         return answer([&](const spreadsheet::AnswerSink& put) { spreadsheet::write_sheet_answer(sheet, put); });
     } catch (const std::bad_alloc&) {
         return spreadsheet::kExitOutOfMemory;
+    } catch (const spreadsheet::ReadError& e) {
+        return answer([&](const spreadsheet::AnswerSink& put) { spreadsheet::write_error_answer(e.failure(), put); });
     } catch (const std::exception& e) {
-        // ReadError, or a file-system error of the standard library: both are texts for the user.
-        const std::string reason = e.what();
-        return answer([&](const spreadsheet::AnswerSink& put) { spreadsheet::write_error_answer(reason, put); });
+        // A file-system error of the standard library, which the user reads in the system's words.
+        const spreadsheet::ReadFailure failure{spreadsheet::ReadFault::other, {e.what()}};
+        return answer([&](const spreadsheet::AnswerSink& put) { spreadsheet::write_error_answer(failure, put); });
     }
 }
 

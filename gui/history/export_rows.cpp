@@ -14,12 +14,12 @@ std::string cell_text(std::string_view name) {
     return cell;
 }
 
-std::vector<TableRow> export_rows(const ItemTable& table) {
+std::vector<TableRow> export_rows(const ItemTable& table, const HistoryWords& words) {
     std::vector<TableRow> rows;
     rows.reserve(table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        rows.push_back({cell_text(table.old_name(i)), cell_text(table.new_name(i)),
-                        std::string(result_text(table.result(i))), std::string(table.reason(i))});
+        rows.push_back({cell_text(table.old_name(i)), cell_text(table.new_name(i)), result_text(table.result(i), words),
+                        std::string(table.reason(i))});
     }
     return rows;
 }

@@ -15,6 +15,6 @@ namespace history {
 // disk) become U+FFFD, since a table file holds text.
 std::string cell_text(std::string_view name);
 
-std::vector<TableRow> export_rows(const ItemTable& table);
+std::vector<TableRow> export_rows(const ItemTable& table, const HistoryWords& words = {});
 
 }  // namespace history

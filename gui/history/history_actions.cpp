@@ -25,8 +25,6 @@
 
 namespace {
 
-QString csv_filter() { return QStringLiteral("CSV 文件 (*.csv)"); }
-
 // The interrupted run the start of the program would offer for this entry: itself, or for an interrupted
 // restore or undo the run it was taking back.
 std::optional<engine::PendingRun> pending_of(const std::filesystem::path& journal_folder,
@@ -43,7 +41,7 @@ std::optional<engine::PendingRun> pending_of(const std::filesystem::path& journa
 void HistoryWindow::take_back() {
     const std::optional<history::RunEntry> entry = selected_run();
     if (!entry) return;
-    switch (history::verdict_of(*entry).way) {
+    switch (history::verdict_of(*entry, words_).way) {
         case history::TakeBackWay::undo: undo_rename(*entry); break;
         case history::TakeBackWay::trash_copies: trash_copies(*entry); break;
         case history::TakeBackWay::restore:
@@ -53,34 +51,33 @@ void HistoryWindow::take_back() {
 }
 
 void HistoryWindow::undo_rename(const history::RunEntry& entry) {
-    const QString title = QStringLiteral("撤销此次重命名");
+    const QString title = tr("撤销此次重命名");
     const engine::UndoSurvey survey = run_in_background<engine::UndoSurvey>(
         this, WorkKind::checking_run, [&](WorkProgress&) { return engine::survey_undo(entry.file); });
     if (survey.refusal != engine::TakeBack::Refusal::none) {
-        dialogs_->warning(QStringLiteral("警告"), qstring_from_utf8(history::survey_refusal_text(entry, survey)));
+        dialogs_->warning(tr("警告"), qstring_from_utf8(history::survey_refusal_text(entry, survey, words_)));
         return;
     }
     if (survey.standing == 0) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(history::nothing_to_undo_text(survey)));
+        dialogs_->information(tr("提示"), qstring_from_utf8(history::nothing_to_undo_text(survey, words_)));
         return;
     }
-    const std::string question = history::undo_question(entry, survey, utf8_from_qstring(shown_time(entry)));
-    if (dialogs_->ask(title, qstring_from_utf8(question), {QStringLiteral("撤销"), QStringLiteral("取消")}) != 0)
-        return;
+    const std::string question = history::undo_question(entry, survey, utf8_from_qstring(shown_time(entry)), words_);
+    if (dialogs_->ask(title, qstring_from_utf8(question), {tr("撤销"), tr("取消")}) != 0) return;
     const engine::TakeBack back = run_in_background<engine::TakeBack>(
         this, WorkKind::undoing,
         [&](WorkProgress& progress) { return engine::undo_run(entry.file, progress.run_options({})); });
     if (back.result.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
+        dialogs_->information(tr("提示"), qstring_from_utf8(cancelled_text(back.pairs, back.result)));
     } else if (back.refusal != engine::TakeBack::Refusal::none || back.result.fail > 0) {
-        dialogs_->warning(QStringLiteral("结果"), qstring_from_utf8(undo_summary(back)));
+        dialogs_->warning(tr("结果"), qstring_from_utf8(undo_summary(back)));
     } else {
-        dialogs_->information(QStringLiteral("完成"), qstring_from_utf8(undo_summary(back)));
+        dialogs_->information(tr("完成"), qstring_from_utf8(undo_summary(back)));
     }
 }
 
 void HistoryWindow::trash_copies(const history::RunEntry& entry) {
-    const QString title = QStringLiteral("撤销此次复制");
+    const QString title = tr("撤销此次复制");
     struct Looked {
         std::optional<engine::CopyRecord> record;
         engine::CopySurvey survey;
@@ -91,37 +88,37 @@ void HistoryWindow::trash_copies(const history::RunEntry& entry) {
         return l;
     });
     if (!looked.record) {
-        dialogs_->error(QStringLiteral("错误"), QStringLiteral("复制记录已损坏，无法读取。"));
+        dialogs_->error(tr("错误"), tr("复制记录已损坏，无法读取。"));
         return;
     }
     if (looked.survey.unchanged == 0) {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(history::nothing_to_trash_text(looked.survey)));
+        dialogs_->information(tr("提示"), qstring_from_utf8(history::nothing_to_trash_text(looked.survey, words_)));
         return;
     }
-    const std::string question = history::trash_question(entry, looked.survey, utf8_from_qstring(shown_time(entry)));
-    if (dialogs_->ask(title, qstring_from_utf8(question), {QStringLiteral("移到回收站"), QStringLiteral("取消")}) != 0)
-        return;
+    const std::string question =
+        history::trash_question(entry, looked.survey, utf8_from_qstring(shown_time(entry)), words_);
+    if (dialogs_->ask(title, qstring_from_utf8(question), {tr("移到回收站"), tr("取消")}) != 0) return;
     const history::TrashOutcome outcome = run_in_background<history::TrashOutcome>(
         this, WorkKind::trashing,
         [&](WorkProgress& progress) { return trash_unchanged_copies(*looked.record, progress); });
-    const QString summary = qstring_from_utf8(history::trash_summary(outcome));
+    const QString summary = qstring_from_utf8(history::trash_summary(outcome, words_));
     const bool clean = outcome.refused.empty() && !outcome.mark_error && !outcome.cancelled &&
                        outcome.changed.empty() && outcome.missing.empty();
     if (clean) {
-        dialogs_->information(QStringLiteral("完成"), summary);
+        dialogs_->information(tr("完成"), summary);
     } else {
-        dialogs_->warning(QStringLiteral("结果"), summary);
+        dialogs_->warning(tr("结果"), summary);
     }
 }
 
 void HistoryWindow::restore() {
     const std::optional<history::RunEntry> entry = selected_run();
-    if (!entry || history::verdict_of(*entry).way != history::TakeBackWay::restore) return;
+    if (!entry || history::verdict_of(*entry, words_).way != history::TakeBackWay::restore) return;
     const std::optional<engine::PendingRun> pending = pending_of(journal_folder_, *entry);
     if (pending) {
         restore_pending(this, *dialogs_, *pending);
     } else {
-        dialogs_->information(QStringLiteral("提示"), QStringLiteral("这次重命名已不需要恢复。"));
+        dialogs_->information(tr("提示"), tr("这次重命名已不需要恢复。"));
     }
     refresh();
 }
@@ -130,36 +127,39 @@ void HistoryWindow::export_items() {
     const std::optional<history::RunEntry> entry = selected_run();
     if (!entry || !table_ || table_->empty()) return;
     const QString stamp = shown_time(*entry, QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString start = QDir::home().filePath(QStringLiteral("重命名记录-%1.csv").arg(stamp));
-    std::optional<QString> picked = dialogs_->pick_save_file(QStringLiteral("导出重命名记录"), csv_filter(), start);
+    //: The file name an export is offered under; %1: when the run began.
+    const QString start = QDir::home().filePath(tr("重命名记录-%1.csv").arg(stamp));
+    std::optional<QString> picked = dialogs_->pick_save_file(tr("导出重命名记录"), tr("CSV 文件 (*.csv)"), start);
     if (!picked) return;
     QString file = *picked;
     // The picker asked before replacing the name it was given; a suffix added here makes a name it never saw.
     if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
         file += QStringLiteral(".csv");
         if (QFileInfo::exists(file) &&
-            dialogs_->ask(QStringLiteral("导出重命名记录"),
-                          QStringLiteral("%1 已存在，要替换它吗？").arg(QDir::toNativeSeparators(file)),
-                          {QStringLiteral("替换"), QStringLiteral("取消")}) != 0)
+            dialogs_->ask(tr("导出重命名记录"), tr("%1 已存在，要替换它吗？").arg(QDir::toNativeSeparators(file)),
+                          {tr("替换"), tr("取消")}) != 0)
             return;
     }
     const std::shared_ptr<const history::ItemTable> table = table_;
     const std::filesystem::path path = path_from_qstring(file);
     const std::error_code error = run_in_background<std::error_code>(this, WorkKind::exporting, [&](WorkProgress&) {
-        return history::write_table(path, history::export_rows(*table), history::TableFormat::csv);
+        return history::write_table(path, history::export_rows(*table, words_), history::TableFormat::csv);
     });
     if (error) {
-        dialogs_->error(QStringLiteral("错误"),
-                        QStringLiteral("导出失败：%1\n%2")
-                            .arg(qstring_from_utf8(engine::system_error_text(error)), QDir::toNativeSeparators(file)));
+        //: %1: the system error; %2: the file.
+        const QString failure = tr("导出失败：%1\n%2")
+                                    .arg(qstring_from_utf8(engine::system_error_text(error, words_.outcome)),
+                                         QDir::toNativeSeparators(file));
+        dialogs_->error(tr("错误"), failure);
         return;
     }
-    dialogs_->information(
-        QStringLiteral("完成"),
-        QStringLiteral("已导出 %1 项：\n%2\n\nA 列为原名称，B 列为新名称，C 列为结果，D 列为原因。在表格软件中另存为 "
-                       ".xlsx 后，可在“Excel 批量重命名”中载入，按 A、B 两列重做这次重命名。")
-            .arg(static_cast<qsizetype>(table->size()))
-            .arg(QDir::toNativeSeparators(file)));
+    //: %1: the file.
+    const QString exported =
+        tr("已导出 %n 项：\n%1\n\nA 列为原名称，B 列为新名称，C 列为结果，D 列为原因。在表格软件中另存为 "
+           ".xlsx 后，可在“Excel 批量重命名”中载入，按 A、B 两列重做这次重命名。",
+           nullptr, static_cast<int>(table->size()))
+            .arg(QDir::toNativeSeparators(file));
+    dialogs_->information(tr("完成"), exported);
 }
 
 void HistoryWindow::open_folder() {
@@ -168,9 +168,9 @@ void HistoryWindow::open_folder() {
     const std::filesystem::path folder = engine::path_from_utf8(entry->folder);
     const QString shown = qstring_from_utf8(engine::shown_name(entry->folder));
     if (!engine::fs::is_existing_folder(folder)) {
-        dialogs_->error(QStringLiteral("错误"), QStringLiteral("文件夹不存在或无法访问：\n") + shown);
+        dialogs_->error(tr("错误"), tr("文件夹不存在或无法访问：\n%1").arg(shown));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qstring_from_path(folder))))
-        dialogs_->error(QStringLiteral("错误"), QStringLiteral("无法在文件管理器中打开文件夹：\n") + shown);
+        dialogs_->error(tr("错误"), tr("无法在文件管理器中打开文件夹：\n%1").arg(shown));
 }

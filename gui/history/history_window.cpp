@@ -21,6 +21,7 @@
 #include "gui/history/item_table_model.h"
 #include "gui/history/run_list_model.h"
 #include "gui/history/run_verdict.h"
+#include "gui/history/translated_history_words.h"
 #include "gui/qt_text.h"
 
 namespace {
@@ -59,14 +60,14 @@ struct LoadedItems {
     std::unique_ptr<history::ItemFilter> filter;
 };
 
-LoadedItems read_items(const history::RunEntry& entry) {
+LoadedItems read_items(const history::RunEntry& entry, const history::HistoryWords& words) {
     LoadedItems loaded;
     std::optional<history::ItemTable> table;
     if (entry.is_copy()) {
         if (const std::optional<engine::CopyRecord> record = engine::read_copy_record(entry.file))
             table = history::table_of(*record);
     } else if (const std::optional<engine::JournalItems> items = engine::read_journal_items(entry.file)) {
-        table = history::table_of(*items);
+        table = history::table_of(*items, words);
     }
     if (!table) return loaded;
     auto shared = std::make_shared<const history::ItemTable>(std::move(*table));
@@ -79,11 +80,12 @@ LoadedItems read_items(const history::RunEntry& entry) {
 
 HistoryWindow::HistoryWindow(std::filesystem::path journal_folder, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      words_(translated_history_words()),
       own_dialogs_(std::make_unique<QtDialogs>(this)),
       dialogs_(own_dialogs_.get()),
       journal_folder_(std::move(journal_folder)) {
     setObjectName(QStringLiteral("history_window"));
-    setWindowTitle(QStringLiteral("重命名记录"));
+    setWindowTitle(tr("重命名记录"));
     resize(1100, 720);
     build();
     update_actions();
@@ -93,7 +95,7 @@ HistoryWindow::~HistoryWindow() = default;
 
 void HistoryWindow::build() {
     runs_ = new RunListModel(this);
-    run_view_ = make_table_view(runs_, "history_runs", QStringLiteral("重命名记录"), this);
+    run_view_ = make_table_view(runs_, "history_runs", tr("重命名记录"), this);
     run_view_->setColumnWidth(0, 150);
     run_view_->setColumnWidth(1, 70);
     run_view_->setColumnWidth(2, 520);
@@ -107,11 +109,11 @@ void HistoryWindow::build() {
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);
 
-    take_back_button_ = make_button(QStringLiteral("撤销此次重命名"), "history_take_back", this);
-    restore_button_ = make_button(QStringLiteral("恢复原名称"), "history_restore", this);
-    export_button_ = make_button(QStringLiteral("导出…"), "history_export", this);
-    open_button_ = make_button(QStringLiteral("打开文件夹"), "history_open_folder", this);
-    refresh_button_ = make_button(QStringLiteral("刷新"), "history_refresh", this);
+    take_back_button_ = make_button(tr("撤销此次重命名"), "history_take_back", this);
+    restore_button_ = make_button(tr("恢复原名称"), "history_restore", this);
+    export_button_ = make_button(tr("导出…"), "history_export", this);
+    open_button_ = make_button(tr("打开文件夹"), "history_open_folder", this);
+    refresh_button_ = make_button(tr("刷新"), "history_refresh", this);
     connect(take_back_button_, &QPushButton::clicked, this, &HistoryWindow::take_back);
     connect(restore_button_, &QPushButton::clicked, this, &HistoryWindow::restore);
     connect(export_button_, &QPushButton::clicked, this, &HistoryWindow::export_items);
@@ -128,8 +130,8 @@ void HistoryWindow::build() {
 
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("history_filter"));
-    filter_->setAccessibleName(QStringLiteral("筛选"));
-    filter_->setPlaceholderText(QStringLiteral("筛选：原名称、新名称或原因中含有的文字"));
+    filter_->setAccessibleName(tr("筛选"));
+    filter_->setPlaceholderText(tr("筛选：原名称、新名称或原因中含有的文字"));
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, this, [this] { apply_filter(); });
     item_count_ = new QLabel(this);
@@ -139,7 +141,7 @@ void HistoryWindow::build() {
     filter_row->addWidget(item_count_);
 
     items_ = new ItemTableModel(this);
-    item_view_ = make_table_view(items_, "history_items", QStringLiteral("这次重命名的项目"), this);
+    item_view_ = make_table_view(items_, "history_items", tr("这次重命名的项目"), this);
     item_view_->setColumnWidth(0, 320);
     item_view_->setColumnWidth(1, 320);
     item_view_->setColumnWidth(2, 70);
@@ -226,7 +228,7 @@ void HistoryWindow::show_items_of(const history::RunEntry& entry) {
     LoadedItems loaded;
     if (entry.state != history::RunState::damaged) {
         loaded = run_in_background<LoadedItems>(this, WorkKind::reading_record,
-                                                [&](WorkProgress&) { return read_items(entry); });
+                                                [&](WorkProgress&) { return read_items(entry, words_); });
     }
     shown_ = entry;
     table_ = std::move(loaded.table);
@@ -252,26 +254,25 @@ void HistoryWindow::show_item_count() {
         return;
     }
     if (!table_) {
-        item_count_->setText(QStringLiteral("无法读取这次的项目"));
+        item_count_->setText(tr("无法读取这次的项目"));
         return;
     }
     const int shown = items_->rowCount();
     const auto total = static_cast<qsizetype>(items_->total());
-    item_count_->setText(shown == total ? QStringLiteral("共 %1 项").arg(total)
-                                        : QStringLiteral("显示 %1 项，共 %2 项").arg(shown).arg(total));
+    item_count_->setText(shown == total ? tr("共 %n 项", nullptr, static_cast<int>(total))
+                                        : tr("显示 %1 项，共 %n 项", nullptr, static_cast<int>(total)).arg(shown));
 }
 
 void HistoryWindow::update_actions() {
     const std::optional<history::RunEntry> entry = selected_run();
-    const history::TakeBackVerdict verdict = entry ? history::verdict_of(*entry) : history::TakeBackVerdict{};
+    const history::TakeBackVerdict verdict = entry ? history::verdict_of(*entry, words_) : history::TakeBackVerdict{};
     if (entry) {
         verdict_->setText(qstring_from_utf8(verdict.note));
     } else {
-        verdict_->setText(runs_->entries().empty() ? QStringLiteral("还没有任何记录。")
-                                                   : QStringLiteral("选择一条记录，查看其中的项目。"));
+        verdict_->setText(runs_->entries().empty() ? tr("还没有任何记录。") : tr("选择一条记录，查看其中的项目。"));
     }
     const bool copy = entry && entry->is_copy();
-    const QString take_back_text = copy ? QStringLiteral("撤销此次复制") : QStringLiteral("撤销此次重命名");
+    const QString take_back_text = copy ? tr("撤销此次复制") : tr("撤销此次重命名");
     take_back_button_->setText(take_back_text);
     take_back_button_->setAccessibleName(take_back_text);
     take_back_button_->setEnabled(verdict.way == history::TakeBackWay::undo ||

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "gui/history/history_words.h"
 #include "gui/history/item_filter.h"
 #include "gui/history/item_table.h"
 #include "gui/history/run_entry.h"
@@ -67,6 +68,8 @@ private:
     void undo_rename(const history::RunEntry& entry);
     void trash_copies(const history::RunEntry& entry);
 
+    // The phrases of the list's records, in the language the program started in.
+    const history::HistoryWords words_;
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs* dialogs_;
     std::filesystem::path journal_folder_;

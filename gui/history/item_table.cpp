@@ -16,10 +16,10 @@ ItemResult result_of(engine::ItemOutcome outcome) {
 }
 
 // What is said of an item that did not fail and yet has no new name.
-std::string_view note_of(engine::ItemOutcome outcome) {
+std::string_view note_of(engine::ItemOutcome outcome, const HistoryWords& words) {
     switch (outcome) {
-        case engine::ItemOutcome::not_moved: return "重命名已取消，未改名";
-        case engine::ItemOutcome::unsettled: return "重命名被中断，没有完成";
+        case engine::ItemOutcome::not_moved: return words.not_moved_note;
+        case engine::ItemOutcome::unsettled: return words.unsettled_note;
         case engine::ItemOutcome::renamed:
         case engine::ItemOutcome::failed: break;
     }
@@ -28,13 +28,13 @@ std::string_view note_of(engine::ItemOutcome outcome) {
 
 }  // namespace
 
-std::string_view result_text(ItemResult result) {
+std::string result_text(ItemResult result, const HistoryWords& words) {
     switch (result) {
-        case ItemResult::renamed: return "成功";
-        case ItemResult::failed: return "失败";
-        case ItemResult::not_moved: return "未改动";
-        case ItemResult::unsettled: return "未完成";
-        case ItemResult::copied: return "已复制";
+        case ItemResult::renamed: return words.renamed;
+        case ItemResult::failed: return words.failed;
+        case ItemResult::not_moved: return words.not_moved;
+        case ItemResult::unsettled: return words.unsettled;
+        case ItemResult::copied: return words.copied;
     }
     return {};
 }
@@ -50,7 +50,7 @@ void ItemTable::add(std::string_view old_name, std::string_view new_name, ItemRe
     text_.append(old_name).append(new_name).append(reason);
 }
 
-ItemTable table_of(const engine::JournalItems& items) {
+ItemTable table_of(const engine::JournalItems& items, const HistoryWords& words) {
     ItemTable table;
     std::size_t bytes = 0;
     for (const engine::RenamePair& pair : items.pairs) bytes += pair.old_name.size() + pair.new_name.size();
@@ -59,10 +59,10 @@ ItemTable table_of(const engine::JournalItems& items) {
         const engine::ItemOutcome outcome = items.outcomes[i];
         if (outcome == engine::ItemOutcome::failed) {
             table.add(items.pairs[i].old_name, engine::final_name_of(items.pairs, items.result, i), ItemResult::failed,
-                      engine::reason_text(items.pairs, items.result, i));
+                      engine::reason_text(items.pairs, items.result, i, words.outcome));
         } else {
             table.add(items.pairs[i].old_name, engine::final_name_of(items.pairs, items.result, i), result_of(outcome),
-                      note_of(outcome));
+                      note_of(outcome, words));
         }
     }
     return table;

@@ -8,6 +8,7 @@
 
 #include "engine/copies/copy_record.h"
 #include "engine/journal/journal_items.h"
+#include "gui/history/history_words.h"
 
 // The items of one past run as the table shows them: old name, new name, result and reason, kept back to
 // back in one block, so that a run of 300,000 items costs a few allocations rather than a million.
@@ -22,7 +23,7 @@ enum class ItemResult : std::uint8_t {
 };
 
 // "成功", "失败", "未改动", "未完成" or "已复制".
-std::string_view result_text(ItemResult result);
+std::string result_text(ItemResult result, const HistoryWords& words = {});
 
 class ItemTable {
 public:
@@ -55,7 +56,7 @@ private:
 };
 
 // The items of an in-place run, worded by the engine's outcome texts.
-ItemTable table_of(const engine::JournalItems& items);
+ItemTable table_of(const engine::JournalItems& items, const HistoryWords& words = {});
 // The pairs of a copy pass.
 ItemTable table_of(const engine::CopyRecord& record);
 

@@ -9,11 +9,11 @@ namespace {
 
 enum Column { old_column, new_column, result_column, reason_column };
 
-QString cell_of(const history::ItemTable& table, std::size_t row, int column) {
+QString cell_of(const history::ItemTable& table, std::size_t row, int column, const history::HistoryWords& words) {
     switch (column) {
         case old_column: return qstring_from_utf8(engine::shown_name(table.old_name(row)));
         case new_column: return qstring_from_utf8(engine::shown_name(table.new_name(row)));
-        case result_column: return qstring_from_utf8(history::result_text(table.result(row)));
+        case result_column: return qstring_from_utf8(history::result_text(table.result(row), words));
         case reason_column: return qstring_from_utf8(table.reason(row));
     }
     return {};
@@ -58,12 +58,12 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
     const std::size_t row = table_row(index.row());
     // A long reason or name is read whole in its tooltip where the column cuts it off.
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-    return cell_of(*table_, row, index.column());
+    return cell_of(*table_, row, index.column(), words_);
 }
 
 QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(headings.size()))
         return {};
-    return QString::fromUtf8(headings[static_cast<std::size_t>(section)]);
+    return tr(headings[static_cast<std::size_t>(section)]);
 }

@@ -7,7 +7,9 @@
 
 #include <QAbstractTableModel>
 
+#include "gui/history/history_words.h"
 #include "gui/history/item_table.h"
+#include "gui/history/translated_history_words.h"
 
 // The items of one past run: 原名称, 新名称, 结果, 原因, for the rows a filter leaves (all of them until
 // one is set). Cells stay UTF-8 in the table and become display text only for the rows a view asks for.
@@ -15,7 +17,10 @@ class ItemTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr std::array<const char*, 4> headings = {"原名称", "新名称", "结果", "原因"};
+    // The source texts of the headings, translated as they are shown.
+    static constexpr std::array<const char*, 4> headings = {
+        QT_TRANSLATE_NOOP("ItemTableModel", "原名称"), QT_TRANSLATE_NOOP("ItemTableModel", "新名称"),
+        QT_TRANSLATE_NOOP("ItemTableModel", "结果"), QT_TRANSLATE_NOOP("ItemTableModel", "原因")};
 
     explicit ItemTableModel(QObject* parent = nullptr);
 
@@ -41,4 +46,5 @@ private:
     // The rows shown, when a filter has chosen them; all rows while `filtered_` is false.
     std::vector<std::uint32_t> rows_;
     bool filtered_ = false;
+    const history::HistoryWords words_ = translated_history_words();
 };

@@ -17,25 +17,26 @@ QString count_text(const history::RunEntry& entry, std::size_t count) {
     return entry.counted ? QString::number(count) : QString();
 }
 
-QString cell_of(const history::RunEntry& entry, int column) {
+QString cell_of(const history::RunEntry& entry, int column, const history::HistoryWords& words) {
     switch (column) {
         case time_column: return shown_time(entry);
-        case page_column: return qstring_from_utf8(history::page_text(entry.page));
+        case page_column: return qstring_from_utf8(history::page_text(entry.page, words));
         case folder_column: return qstring_from_utf8(engine::shown_name(entry.folder));
         case succeeded_column: return count_text(entry, entry.succeeded);
         case failed_column: return count_text(entry, entry.failed);
-        case state_column: return qstring_from_utf8(history::state_text(entry.state));
+        case state_column: return qstring_from_utf8(history::state_text(entry.state, words));
     }
     return {};
 }
 
-QString tooltip_of(const history::RunEntry& entry) {
+QString tooltip_of(const history::RunEntry& entry, const history::HistoryWords& words) {
     QString text = qstring_from_utf8(engine::shown_name(entry.folder));
     if (!entry.source_folder.empty()) {
-        text = QStringLiteral("源文件夹：") + qstring_from_utf8(engine::shown_name(entry.source_folder)) +
-               QStringLiteral("\n输出目录：") + text;
+        //: A copy pass's folders: %1 the source folder, %2 the output folder.
+        text = RunListModel::tr("源文件夹：%1\n输出目录：%2")
+                   .arg(qstring_from_utf8(engine::shown_name(entry.source_folder)), text);
     }
-    return text + QStringLiteral("\n") + qstring_from_utf8(history::verdict_of(entry).note);
+    return text + QStringLiteral("\n") + qstring_from_utf8(history::verdict_of(entry, words).note);
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ QVariant RunListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const history::RunEntry& entry = entries_[static_cast<std::size_t>(index.row())];
     switch (role) {
-        case Qt::DisplayRole: return cell_of(entry, index.column());
-        case Qt::ToolTipRole: return tooltip_of(entry);
+        case Qt::DisplayRole: return cell_of(entry, index.column(), words_);
+        case Qt::ToolTipRole: return tooltip_of(entry, words_);
         default: return {};
     }
 }
@@ -75,5 +76,5 @@ QVariant RunListModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(headings.size()))
         return {};
-    return QString::fromUtf8(headings[static_cast<std::size_t>(section)]);
+    return tr(headings[static_cast<std::size_t>(section)]);
 }

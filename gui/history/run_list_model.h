@@ -5,7 +5,9 @@
 
 #include <QAbstractTableModel>
 
+#include "gui/history/history_words.h"
 #include "gui/history/run_entry.h"
+#include "gui/history/translated_history_words.h"
 
 // The past runs, one row each, newest first: time, page, folder, counts and state. A row's tooltip says
 // what can be done to take the run back, or why it can no longer be.
@@ -13,7 +15,11 @@ class RunListModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr std::array<const char*, 6> headings = {"时间", "页面", "文件夹", "成功", "失败", "状态"};
+    // The source texts of the headings, translated as they are shown.
+    static constexpr std::array<const char*, 6> headings = {
+        QT_TRANSLATE_NOOP("RunListModel", "时间"),   QT_TRANSLATE_NOOP("RunListModel", "页面"),
+        QT_TRANSLATE_NOOP("RunListModel", "文件夹"), QT_TRANSLATE_NOOP("RunListModel", "成功"),
+        QT_TRANSLATE_NOOP("RunListModel", "失败"),   QT_TRANSLATE_NOOP("RunListModel", "状态")};
 
     explicit RunListModel(QObject* parent = nullptr);
 
@@ -27,6 +33,7 @@ public:
 
 private:
     std::vector<history::RunEntry> entries_;
+    const history::HistoryWords words_ = translated_history_words();
 };
 
 // A run's start time in local time, as the list shows it ("2024-05-01 14:03:27") unless `format` says

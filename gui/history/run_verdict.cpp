@@ -1,46 +1,43 @@
 #include "gui/history/run_verdict.h"
 
+#include "engine/text/phrase.h"
+
 namespace history {
 namespace {
 
 TakeBackVerdict none(std::string note) { return {TakeBackWay::none, std::move(note)}; }
 
-std::string what_of(const RunEntry& entry) {
+const std::string& this_run(const RunEntry& entry, const HistoryWords& words) {
     switch (entry.page) {
-        case RunPage::copy: return "复制";
-        case RunPage::restore: return "恢复";
-        case RunPage::undo: return "撤销";
-        default: return "重命名";
+        case RunPage::copy: return words.this_copy;
+        case RunPage::restore: return words.this_restore;
+        case RunPage::undo: return words.this_undo;
+        default: return words.this_rename;
     }
 }
 
 }  // namespace
 
-TakeBackVerdict verdict_of(const RunEntry& entry) {
-    const std::string what = what_of(entry);
+TakeBackVerdict verdict_of(const RunEntry& entry, const HistoryWords& words) {
+    const auto said = [&](const std::string& phrase) {
+        return engine::text::fill_in(phrase, {this_run(entry, words)});
+    };
     switch (entry.state) {
-        case RunState::damaged:
-            return none(entry.is_copy() ? "复制记录已损坏，无法读取，不能撤销。"
-                                        : "恢复日志已损坏，无法读取，不能撤销。");
-        case RunState::in_use: return none("这次" + what + "仍在进行中（可能在另一个窗口中），结束后才能撤销。");
-        case RunState::undone:
-            return none(entry.is_copy() ? "这次复制的副本已移到回收站。" : "这次" + what + "已经撤销。");
+        case RunState::damaged: return none(entry.is_copy() ? words.damaged_copy_record : words.damaged_journal);
+        case RunState::in_use: return none(said(words.still_going_on));
+        case RunState::undone: return none(entry.is_copy() ? words.copies_trashed : said(words.already_undone));
         case RunState::unfinished:
-            if (entry.superseded)
-                return none("这次" + what + "没有完成，但它要撤销的那次重命名之后已被撤销或恢复，无需再做。");
-            return {TakeBackWay::restore,
-                    "这次" + what + "没有完成，不能撤销；“恢复原名称”把其中的项目改回重命名前的名称。"};
+            if (entry.superseded) return none(said(words.superseded));
+            return {TakeBackWay::restore, said(words.to_restore)};
         case RunState::finished: break;
     }
-    if (entry.page == RunPage::restore || entry.page == RunPage::undo) {
-        return none("这是一次" + what +
-                    "，不能再撤销；如需重做原来的重命名，可导出这次的项目，按其中的名称重新重命名。");
-    }
+    if (entry.page == RunPage::restore) return none(words.restore_itself);
+    if (entry.page == RunPage::undo) return none(words.undo_itself);
     if (entry.is_copy()) {
-        if (entry.succeeded == 0) return none("这次复制没有生成任何副本，无需撤销。");
-        return {TakeBackWay::trash_copies, "“撤销此次复制”把复制之后未被改动的副本移到回收站；改动过的副本保留不动。"};
+        if (entry.succeeded == 0) return none(words.nothing_copied);
+        return {TakeBackWay::trash_copies, words.to_trash};
     }
-    return {TakeBackWay::undo, "“撤销此次重命名”把仍是这次重命名后名称的项目改回原名称；之后又被改名的项目保留不动。"};
+    return {TakeBackWay::undo, words.to_undo};
 }
 
 }  // namespace history

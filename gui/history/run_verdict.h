@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gui/history/history_words.h"
 #include "gui/history/run_entry.h"
 
 // What can be done to take a past run back, or why it can no longer be.
@@ -23,6 +24,6 @@ struct TakeBackVerdict {
     std::string note;
 };
 
-TakeBackVerdict verdict_of(const RunEntry& entry);
+TakeBackVerdict verdict_of(const RunEntry& entry, const HistoryWords& words = {});
 
 }  // namespace history

@@ -3,91 +3,94 @@
 #include <vector>
 
 #include "engine/rename/outcome_text.h"
+#include "engine/text/phrase.h"
 
 namespace history {
 namespace {
 
-std::string count_of(std::size_t n, std::string_view what) { return std::to_string(n) + " 个" + std::string(what); }
+using engine::text::fill_in;
+
+std::string count_of(std::size_t n, const std::string& phrase) { return fill_in(phrase, {std::to_string(n)}); }
 
 }  // namespace
 
-std::string_view page_text(RunPage page) {
+std::string page_text(RunPage page, const HistoryWords& words) {
     switch (page) {
-        case RunPage::numbering: return "编号";
-        case RunPage::text_removal: return "去除文字";
-        case RunPage::random: return "随机";
-        case RunPage::workbook: return "Excel";
-        case RunPage::restore: return "恢复";
-        case RunPage::undo: return "撤销";
-        case RunPage::rename: return "重命名";
-        case RunPage::copy: return "复制";
+        case RunPage::numbering: return words.numbering;
+        case RunPage::text_removal: return words.text_removal;
+        case RunPage::random: return words.random;
+        case RunPage::workbook: return words.workbook;
+        case RunPage::restore: return words.restore;
+        case RunPage::undo: return words.undo;
+        case RunPage::rename: return words.rename;
+        case RunPage::copy: return words.copy;
     }
     return {};
 }
 
-std::string_view state_text(RunState state) {
+std::string state_text(RunState state, const HistoryWords& words) {
     switch (state) {
-        case RunState::finished: return "已完成";
-        case RunState::undone: return "已撤销";
-        case RunState::unfinished: return "未完成";
-        case RunState::damaged: return "日志损坏";
-        case RunState::in_use: return "正在进行";
+        case RunState::finished: return words.finished;
+        case RunState::undone: return words.undone;
+        case RunState::unfinished: return words.unfinished;
+        case RunState::damaged: return words.damaged;
+        case RunState::in_use: return words.in_use;
     }
     return {};
 }
 
-std::string undo_question(const RunEntry& entry, const engine::UndoSurvey& survey, std::string_view when) {
-    std::string text = "要撤销 " + std::string(when) + " 的这次重命名（" + std::string(page_text(entry.page)) +
-                       "）吗？\n文件夹：" + engine::shown_name(entry.folder) + "\n\n" +
-                       count_of(survey.standing, "项目仍是这次重命名后的名称，将改回原名称；") +
-                       count_of(survey.changed_since, "项目之后已被再次改名，保留不动。");
-    if (survey.not_found > 0) text += "另有 " + count_of(survey.not_found, "项目找不到。");
-    if (survey.already_back > 0) text += "另有 " + count_of(survey.already_back, "项目已是原名称。");
+std::string undo_question(const RunEntry& entry, const engine::UndoSurvey& survey, std::string_view when,
+                          const HistoryWords& words) {
+    std::string text =
+        fill_in(words.undo_question, {when, page_text(entry.page, words), engine::shown_name(entry.folder)}) +
+        count_of(survey.standing, words.standing) + count_of(survey.changed_since, words.changed_since);
+    if (survey.not_found > 0) text += count_of(survey.not_found, words.also_not_found);
+    if (survey.already_back > 0) text += count_of(survey.already_back, words.also_already_back);
     return text;
 }
 
-std::string nothing_to_undo_text(const engine::UndoSurvey& survey) {
-    return "没有可撤销的项目：没有项目仍是这次重命名后的名称（" +
-           count_of(survey.changed_since, "项目之后已被再次改名，") + count_of(survey.not_found, "项目找不到，") +
-           count_of(survey.already_back, "项目已是原名称") + "）。";
+std::string nothing_to_undo_text(const engine::UndoSurvey& survey, const HistoryWords& words) {
+    return fill_in(words.nothing_to_undo, {std::to_string(survey.changed_since), std::to_string(survey.not_found),
+                                           std::to_string(survey.already_back)});
 }
 
-std::string survey_refusal_text(const RunEntry& entry, const engine::UndoSurvey& survey) {
+std::string survey_refusal_text(const RunEntry& entry, const engine::UndoSurvey& survey, const HistoryWords& words) {
     engine::TakeBack back;
     back.refusal = survey.refusal;
     back.folder = entry.folder;
-    return engine::refusal_text(back);
+    return engine::refusal_text(back, words.outcome);
 }
 
-std::string trash_question(const RunEntry& entry, const engine::CopySurvey& survey, std::string_view when) {
-    std::string text = "要撤销 " + std::string(when) + " 的这次复制吗？\n输出目录：" +
-                       engine::shown_name(entry.folder) + "\n\n" +
-                       count_of(survey.unchanged, "副本复制之后未被改动，将移到回收站（不会删除）；") +
-                       count_of(survey.changed, "副本之后已被改动，保留不动。");
-    if (survey.missing > 0) text += "另有 " + count_of(survey.missing, "副本找不到。");
+std::string trash_question(const RunEntry& entry, const engine::CopySurvey& survey, std::string_view when,
+                           const HistoryWords& words) {
+    std::string text = fill_in(words.trash_question, {when, engine::shown_name(entry.folder)}) +
+                       count_of(survey.unchanged, words.unchanged_copies) +
+                       count_of(survey.changed, words.changed_copies);
+    if (survey.missing > 0) text += count_of(survey.missing, words.also_missing_copies);
     return text;
 }
 
-std::string nothing_to_trash_text(const engine::CopySurvey& survey) {
-    return "没有可移到回收站的副本：" + count_of(survey.changed, "副本复制之后已被改动，") +
-           count_of(survey.missing, "副本找不到。");
+std::string nothing_to_trash_text(const engine::CopySurvey& survey, const HistoryWords& words) {
+    return fill_in(words.nothing_to_trash, {std::to_string(survey.changed), std::to_string(survey.missing)});
 }
 
-std::string trash_summary(const TrashOutcome& outcome) {
-    std::string text = "已移到回收站：" + count_of(outcome.trashed, "副本。");
-    if (outcome.cancelled) text += "已取消，其余副本没有移动。";
-    if (!outcome.changed.empty()) text += count_of(outcome.changed.size(), "副本复制之后已被改动，保留不动。");
-    if (!outcome.missing.empty()) text += count_of(outcome.missing.size(), "副本找不到。");
-    if (!outcome.refused.empty()) text += count_of(outcome.refused.size(), "副本未能移到回收站。");
+std::string trash_summary(const TrashOutcome& outcome, const HistoryWords& words) {
+    std::string text = count_of(outcome.trashed, words.trashed);
+    if (outcome.cancelled) text += words.trash_cancelled;
+    if (!outcome.changed.empty()) text += count_of(outcome.changed.size(), words.changed_left);
+    if (!outcome.missing.empty()) text += count_of(outcome.missing.size(), words.missing_copies);
+    if (!outcome.refused.empty()) text += count_of(outcome.refused.size(), words.refused_copies);
     if (outcome.mark_error) {
-        text += "\n未能在复制记录中记下这次撤销（" + engine::system_error_text(outcome.mark_error) + "）。";
+        text += "\n" + fill_in(words.unmarked, {engine::system_error_text(outcome.mark_error, words.outcome)});
     }
     std::vector<std::string> lines;
     for (const TrashOutcome::Refused& r : outcome.refused)
-        lines.push_back(engine::shown_name(r.name) + "：未能移到回收站（" + r.reason + "）");
-    for (const std::string& name : outcome.changed) lines.push_back(engine::shown_name(name) + "：复制之后已被改动");
-    for (const std::string& name : outcome.missing) lines.push_back(engine::shown_name(name) + "：找不到该副本");
-    return text + engine::failure_details_block(lines);
+        lines.push_back(fill_in(words.refused_line, {engine::shown_name(r.name), r.reason}));
+    for (const std::string& name : outcome.changed)
+        lines.push_back(fill_in(words.changed_line, {engine::shown_name(name)}));
+    for (const std::string& name : outcome.missing)
+        lines.push_back(fill_in(words.missing_line, {engine::shown_name(name)}));
+    return text + engine::failure_details_block(lines, words.outcome);
 }
 
 }  // namespace history

@@ -44,8 +44,6 @@ namespace std_fs = std::filesystem;
 
 std::string trimmed(const QString& text) { return engine::text::trim(utf8_from_qstring(text)); }
 
-QString error_title() { return QStringLiteral("错误"); }
-
 }  // namespace
 
 QString NameListPage::folder() const { return entry_->text(); }
@@ -53,7 +51,7 @@ QString NameListPage::folder() const { return entry_->text(); }
 QString NameListPage::output_folder() const { return output_entry_->text(); }
 
 void NameListPage::browse() {
-    const auto folder = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(entry_->text()));
+    const auto folder = dialogs_->pick_folder(tr("选择目标文件夹"), picker_folder(entry_->text()));
     if (!folder) return;
     entry_->setText(*folder);
     load();
@@ -62,13 +60,14 @@ void NameListPage::browse() {
 void NameListPage::browse_output() {
     QString start = picker_folder(output_entry_->text());
     if (start.isEmpty()) start = picker_folder(entry_->text());
-    const auto folder = dialogs_->pick_folder(QStringLiteral("选择输出目录"), start);
+    const auto folder = dialogs_->pick_folder(tr("选择输出目录"), start);
     if (folder) output_entry_->setText(*folder);
 }
 
 std_fs::path NameListPage::output_path() const {
     const std::string output = trimmed(output_folder());
-    return output.empty() ? engine::path_from_utf8(trimmed(folder())) / engine::path_from_utf8("重命名结果")
+    //: The folder made in the source folder for the copies when no output folder is given.
+    return output.empty() ? engine::path_from_utf8(trimmed(folder())) / path_from_qstring(tr("重命名结果"))
                           : engine::path_from_utf8(output);
 }
 
@@ -106,8 +105,9 @@ std::optional<QString> NameListPage::list_source() {
         });
     } catch (const std_fs::filesystem_error& e) {
         show_pairing();
-        return QStringLiteral("无法读取文件夹内容：") +
-               qstring_from_utf8(name_list::describe_error(e.path1(), e.code()));
+        //: %1: the system error and the folder.
+        return tr("无法读取文件夹内容：%1")
+            .arg(qstring_from_utf8(name_list::describe_error(e.path1(), e.code(), words_)));
     }
     if (listing.temporary > 0) {
         temporary_note_->setText(qstring_from_utf8(unlisted_temporary_note(listing.temporary)));
@@ -121,7 +121,7 @@ std::optional<QString> NameListPage::list_source() {
 }
 
 void NameListPage::load() {
-    if (const auto failure = list_source()) dialogs_->error(error_title(), *failure);
+    if (const auto failure = list_source()) dialogs_->error(tr("错误"), *failure);
 }
 
 void NameListPage::copy_old() {
@@ -137,13 +137,13 @@ void NameListPage::apply() {
     const std::string source = trimmed(folder());
     const std_fs::path source_folder = engine::path_from_utf8(source);
     if (source.empty() || !engine::fs::is_existing_folder(source_folder)) {
-        dialogs_->error(error_title(), QStringLiteral("请先选择有效的目标文件夹。"));
+        dialogs_->error(tr("错误"), tr("请先选择有效的目标文件夹。"));
         return;
     }
     // Names listed from one folder and looked up in another would fail one by one, after the output
     // folder had been made in the wrong place.
     if (!name_list::is_listed_folder(listed_folder_, source_folder)) {
-        dialogs_->error(error_title(), qstring_from_utf8(name_list::list_of_another_folder_message));
+        dialogs_->error(tr("错误"), qstring_from_utf8(words_.list_of_another_folder));
         return;
     }
     // Copies written into a folder an interrupted run holds could take the names its items are to get back.
@@ -162,7 +162,7 @@ void NameListPage::apply() {
     if (target == engine::TargetKind::dir && !copy_from_single_->isChecked()) {
         const std::span<const std::string> copied(old_names().data(), std::min(new_names.size(), old_names().size()));
         if (const auto holder = name_list::item_holding_output(source_folder, copied, output_path())) {
-            dialogs_->error(error_title(), qstring_from_utf8(name_list::output_inside_item_message(*holder)));
+            dialogs_->error(tr("错误"), qstring_from_utf8(name_list::output_inside_item_message(*holder, words_)));
             return;
         }
     }
@@ -170,8 +170,10 @@ void NameListPage::apply() {
     try {
         output = get_output_folder();
     } catch (const std_fs::filesystem_error& e) {
-        dialogs_->error(error_title(), QStringLiteral("创建输出目录失败：") +
-                                           qstring_from_utf8(name_list::describe_error(e.path1(), e.code())));
+        //: %1: the system error and the folder.
+        const QString failure =
+            tr("创建输出目录失败：%1").arg(qstring_from_utf8(name_list::describe_error(e.path1(), e.code(), words_)));
+        dialogs_->error(tr("错误"), failure);
         return;
     }
 
@@ -195,21 +197,21 @@ void NameListPage::apply() {
         Outcome done{name_list::run_pass(request, watch), {}};
         // Stamped before the window takes input again, so the stamps are those of the copies as made.
         if (const auto* result = std::get_if<name_list::PassResult>(&done.pass))
-            done.record_error = name_list::record_pass(journal_folder_, request, *result, started);
+            done.record_error = name_list::record_pass(journal_folder_, request, *result, started, words_);
         return done;
     });
     if (const auto* refusal = std::get_if<name_list::PassRefusal>(&outcome.pass)) {
-        dialogs_->error(error_title(), qstring_from_utf8(refusal->message));
+        dialogs_->error(tr("错误"), qstring_from_utf8(name_list::refusal_text(*refusal, words_)));
         return;
     }
     const auto& result = std::get<name_list::PassResult>(outcome.pass);
 
     const auto listing_failure = list_source();
-    std::string summary = name_list::pass_summary(request, result);
-    if (outcome.record_error) summary += name_list::unrecorded_note(outcome.record_error);
+    std::string summary = name_list::pass_summary(request, result, words_);
+    if (outcome.record_error) summary += name_list::unrecorded_note(outcome.record_error, words_);
     const bool succeeded = name_list::pass_succeeded(result);
     show_outcome(*dialogs_, {.box = succeeded ? RunOutcome::Box::information : RunOutcome::Box::warning,
-                             .title = succeeded ? "完成" : "结果",
+                             .title = utf8_from_qstring(succeeded ? tr("完成") : tr("结果")),
                              .text = std::move(summary)});
-    if (listing_failure) dialogs_->error(error_title(), *listing_failure);
+    if (listing_failure) dialogs_->error(tr("错误"), *listing_failure);
 }

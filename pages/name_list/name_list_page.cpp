@@ -25,6 +25,7 @@
 #include "gui/form_widgets.h"
 #include "gui/key_release_filter.h"
 #include "gui/path_row.h"
+#include "gui/qt_text.h"
 #include "pages/name_list/lined_up_list.h"
 #include "pages/name_list/new_names_editor.h"
 #include "pages/name_list/pairing_model.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int page_margin = 8;
 constexpr int group_padding = 10;
+constexpr int label_gap = 4;
 // How long typing must pause before a long list shows its new pairing.
 constexpr int pairing_pause_ms = 200;
 
@@ -59,23 +61,22 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
     page->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
     page->setSpacing(0);
     const PathRow source_row = make_path_row(
-        {.title = QStringLiteral("目标文件夹（可拖入）"),
+        {.title = tr("目标文件夹（可拖入）"),
          .field_name = "t2_entry",
-         .field_accessible_name = QStringLiteral("目标文件夹"),
+         .field_accessible_name = tr("目标文件夹"),
          .button_name = "t2_browse",
-         .button_accessible_name = QStringLiteral("浏览源文件夹")},
+         .button_accessible_name = tr("浏览源文件夹")},
         this, [this] { browse(); }, [this] { load(); });
     entry_ = source_row.field;
     page->addWidget(source_row.group);
     // The output group keeps no gap of its own above it, only the source group's below.
     page->addSpacing(page_margin);
-    const PathRow output_row =
-        make_path_row({.title = QStringLiteral("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"),
-                       .field_name = "t2_output_entry",
-                       .field_accessible_name = QStringLiteral("输出目录"),
-                       .button_name = "t2_browse_output",
-                       .button_accessible_name = QStringLiteral("浏览输出目录")},
-                      this, [this] { browse_output(); });
+    const PathRow output_row = make_path_row({.title = tr("输出目录（留空时自动输出到源文件夹下的“重命名结果”）"),
+                                              .field_name = "t2_output_entry",
+                                              .field_accessible_name = tr("输出目录"),
+                                              .button_name = "t2_browse_output",
+                                              .button_accessible_name = tr("浏览输出目录")},
+                                             this, [this] { browse_output(); });
     output_entry_ = output_row.field;
     page->addWidget(output_row.group);
     page->addSpacing(2 * page_margin);
@@ -96,15 +97,16 @@ NameListPage::NameListPage(Dialogs& dialogs, std::filesystem::path journal_folde
 }
 
 QGroupBox* NameListPage::make_settings_group() {
-    auto* settings = new QGroupBox(QStringLiteral("参数"), this);
+    auto* settings = new QGroupBox(tr("参数"), this);
     auto* rows = new QVBoxLayout(settings);
     rows->setContentsMargins(group_padding, group_padding, group_padding, group_padding);
     rows->setSpacing(0);
 
     QHBoxLayout* target_row = add_row(rows, 4);
-    target_row->addWidget(new QLabel(QStringLiteral("处理对象："), settings));
-    auto* files = make_button<QRadioButton>(QStringLiteral("文件"), "t2_target_file", settings);
-    auto* folders = make_button<QRadioButton>(QStringLiteral("文件夹"), "t2_target_dir", settings);
+    // A Chinese label's full-width colon holds its own space before the control; an English one needs this.
+    add_padded(target_row, new QLabel(tr("处理对象："), settings), 0, label_gap);
+    auto* files = make_button<QRadioButton>(tr("文件"), "t2_target_file", settings);
+    auto* folders = make_button<QRadioButton>(tr("文件夹"), "t2_target_dir", settings);
     target_ = new QButtonGroup(settings);
     target_->setObjectName(QStringLiteral("t2_target"));
     target_->addButton(files, static_cast<int>(engine::TargetKind::file));
@@ -112,37 +114,34 @@ QGroupBox* NameListPage::make_settings_group() {
     files->setChecked(true);
     add_padded(target_row, files, 0, 12);
     add_padded(target_row, folders, 0, 12);
-    skip_hidden_ = make_button<QCheckBox>(QStringLiteral("跳过隐藏项目"), "t2_skip_hidden", settings);
+    skip_hidden_ = make_button<QCheckBox>(tr("跳过隐藏项目"), "t2_skip_hidden", settings);
     target_row->addWidget(skip_hidden_);
     target_row->addStretch(1);
 
     QHBoxLayout* filter_row = add_row(rows, 4);
-    use_ext_filter_ =
-        make_button<QCheckBox>(QStringLiteral("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
+    use_ext_filter_ = make_button<QCheckBox>(tr("按类型筛选（仅对文件生效）"), "t2_use_ext_filter", settings);
     add_padded(filter_row, use_ext_filter_, 0, 12);
-    filter_row->addWidget(new QLabel(QStringLiteral("后缀："), settings));
-    ext_ = make_field("t2_ext", QStringLiteral("后缀"), settings);
+    add_padded(filter_row, new QLabel(tr("后缀："), settings), 0, label_gap);
+    ext_ = make_field("t2_ext", tr("后缀"), settings);
     ext_->setFixedWidth(width_of_characters(ext_, 10) + 2 * page_margin);
     add_padded(filter_row, ext_, 0, 8);
-    auto* ext_example = new QLabel(QStringLiteral("示例：mp4 / mp3；*或留空=全部"), settings);
+    auto* ext_example = new QLabel(tr("示例：mp4 / mp3；*或留空=全部"), settings);
     ext_->setAccessibleDescription(ext_example->text());
     add_padded(filter_row, ext_example, 0, 8);
     filter_row->addStretch(1);
 
     QHBoxLayout* options_row = add_row(rows, 4);
-    partial_rename_ = make_button<QCheckBox>(QStringLiteral("新名称数量少于原对象时，只改前面对应数量"),
-                                             "t2_partial_rename", settings);
+    partial_rename_ =
+        make_button<QCheckBox>(tr("新名称数量少于原对象时，只改前面对应数量"), "t2_partial_rename", settings);
     partial_rename_->setChecked(true);
     add_padded(options_row, partial_rename_, 0, 16);
-    copy_from_single_ =
-        make_button<QCheckBox>(QStringLiteral("单个源文件按名称列表批量复制命名"), "t2_copy_from_single", settings);
+    copy_from_single_ = make_button<QCheckBox>(tr("单个源文件按名称列表批量复制命名"), "t2_copy_from_single", settings);
     options_row->addWidget(copy_from_single_);
     options_row->addStretch(1);
 
     QHBoxLayout* note_row = add_row(rows, 2);
     auto* note = new QLabel(
-        QStringLiteral(
-            "说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"),
+        tr("说明：处理结果写入输出目录，原文件夹保持原名称不变；勾选“批量复制命名”后，只取第1个文件作为源。"),
         settings);
     note->setObjectName(QStringLiteral("t2_note"));
     QPalette grey = note->palette();
@@ -156,16 +155,16 @@ QGroupBox* NameListPage::make_settings_group() {
 QHBoxLayout* NameListPage::make_lists() {
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
-    new_text_ = new NewNamesEditor(this);
+    new_text_ = new NewNamesEditor(qstring_from_utf8(words_.skipped), this);
     new_text_->setObjectName(QStringLiteral("t2_new_text"));
-    new_text_->setAccessibleName(QStringLiteral("新名称（每行一个）"));
+    new_text_->setAccessibleName(tr("新名称（每行一个）"));
     new_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     new_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     new_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pairing_model_ = new PairingModel(this);
     list_ = new LinedUpList(new_text_, this);
     list_->setObjectName(QStringLiteral("t2_list"));
-    list_->setAccessibleName(QStringLiteral("当前名称"));
+    list_->setAccessibleName(tr("当前名称"));
     list_->setModel(pairing_model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -186,8 +185,8 @@ QHBoxLayout* NameListPage::make_lists() {
 
 QHBoxLayout* NameListPage::make_button_row() {
     auto* buttons = new QHBoxLayout;
-    auto* copy_old_button = make_button<QPushButton>(QStringLiteral("复制原文件名"), "t2_copy_old", this);
-    auto* apply_button = make_button<QPushButton>(QStringLiteral("开始重命名"), "t2_apply", this);
+    auto* copy_old_button = make_button<QPushButton>(tr("复制原文件名"), "t2_copy_old", this);
+    auto* apply_button = make_button<QPushButton>(tr("开始重命名"), "t2_apply", this);
     connect(copy_old_button, &QPushButton::clicked, this, [this] { copy_old(); });
     connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
     buttons->addWidget(copy_old_button);

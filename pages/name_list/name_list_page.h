@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include "gui/remembered_controls.h"
+#include "pages/name_list/name_list_words.h"
 #include "pages/name_list/output_names.h"
+#include "pages/name_list/translated_name_list_words.h"
 
 class Dialogs;
 class QButtonGroup;
@@ -93,6 +95,8 @@ private:
     void pairing_changed();
     void on_folder_drop(const QMimeData& data);
 
+    // The page logic's phrases, in the language the program started in.
+    const name_list::NameListWords words_ = translated_name_list_words();
     Dialogs* dialogs_;
     std::filesystem::path journal_folder_;
     QButtonGroup* target_ = nullptr;  // button ids are engine::TargetKind values

@@ -54,10 +54,10 @@ void NameListPage::show_pairing() {
 
     const name_list::Pairing& pairing = pairing_model_->pairing();
     new_text_->show_marks(
-        [&pairing](int line) {
+        [&pairing, this](int line) {
             if (line < 0 || static_cast<std::size_t>(line) >= pairing.lines.size()) return NewNamesEditor::Mark{};
             const auto at = static_cast<std::size_t>(line);
-            return NewNamesEditor::Mark{qstring_from_utf8(name_list::line_mark(pairing, at)),
+            return NewNamesEditor::Mark{qstring_from_utf8(name_list::line_mark(pairing, at, words_)),
                                         name_list::line_fails(pairing, at)};
         },
         static_cast<int>(std::max(pairing.names.size(), old_names().size())));

@@ -7,6 +7,7 @@
 #include "engine/fs/file_copy.h"
 #include "engine/fs/file_system.h"
 #include "engine/text/path_text.h"
+#include "engine/text/phrase.h"
 #include "pages/name_list/pair_checks.h"
 
 namespace name_list {
@@ -18,6 +19,12 @@ namespace std_fs = std::filesystem;
 bool entry_exists(const std_fs::path& path) {
     std::error_code ec;
     return std_fs::exists(std_fs::symlink_status(path, ec));
+}
+
+PassRefusal refused(PassRefusal::Why why, std::size_t new_count = 0, std::size_t item_count = 0) {
+    PassRefusal refusal{{}, why, new_count, item_count};
+    refusal.message = refusal_text(refusal, NameListWords{});
+    return refusal;
 }
 
 bool is_cancellation(const std::vector<engine::fs::CopyFailure>& failures) {
@@ -93,14 +100,8 @@ private:
 std::variant<PassRefusal, PassResult> run_list_mode(const PassRequest& request, const PassWatch& watch) {
     const std::size_t new_count = request.new_names.size();
     const std::size_t item_count = request.item_names.size();
-    if (new_count > item_count) {
-        return PassRefusal{"新名称数量（" + std::to_string(new_count) + "）不能多于原对象数量（" +
-                           std::to_string(item_count) + "）。"};
-    }
-    if (new_count < item_count && !request.partial_rename) {
-        return PassRefusal{
-            "当前新名称数量少于原对象数量。若只想改前面一部分，请勾选“新名称数量少于原对象时，只改前面对应数量”。"};
-    }
+    if (new_count > item_count) return refused(PassRefusal::Why::too_many_names, new_count, item_count);
+    if (new_count < item_count && !request.partial_rename) return refused(PassRefusal::Why::too_few_names);
 
     PairRunner runner(request, watch, CopyMode::list, new_count);
     runner.result.skipped = item_count - new_count;
@@ -113,10 +114,10 @@ std::variant<PassRefusal, PassResult> run_list_mode(const PassRequest& request, 
 std::variant<PassRefusal, PassResult> run_single_source_mode(const PassRequest& request, const PassWatch& watch) {
     const std::string& source_name = request.item_names.front();
     if (!engine::fs::exists(request.source_folder / engine::path_from_utf8(source_name))) {
-        return PassRefusal{"源对象不存在，无法复制命名。"};
+        return refused(PassRefusal::Why::source_missing);
     }
     if (request.target != engine::TargetKind::file) {
-        return PassRefusal{"“单个源文件按名称列表批量复制命名”目前仅支持文件。"};
+        return refused(PassRefusal::Why::files_only);
     }
 
     PairRunner runner(request, watch, CopyMode::single_source, request.new_names.size());
@@ -136,9 +137,23 @@ std::size_t copied_count(const PassResult& result) {
 
 std::size_t failed_count(const PassResult& result) { return result.pairs.size() - copied_count(result); }
 
+std::string refusal_text(const PassRefusal& refusal, const NameListWords& words) {
+    switch (refusal.why) {
+        case PassRefusal::Why::no_new_names: return words.no_new_names;
+        case PassRefusal::Why::no_items: return words.no_items;
+        case PassRefusal::Why::too_many_names:
+            return engine::text::fill_in(words.too_many_names,
+                                         {std::to_string(refusal.new_count), std::to_string(refusal.item_count)});
+        case PassRefusal::Why::too_few_names: return words.too_few_names;
+        case PassRefusal::Why::source_missing: return words.source_missing;
+        case PassRefusal::Why::files_only: return words.single_source_files_only;
+    }
+    return {};
+}
+
 std::variant<PassRefusal, PassResult> run_pass(const PassRequest& request, const PassWatch& watch) {
-    if (request.new_names.empty()) return PassRefusal{"请先在右侧输入新名称列表。"};
-    if (request.item_names.empty()) return PassRefusal{"当前没有可处理的对象。"};
+    if (request.new_names.empty()) return refused(PassRefusal::Why::no_new_names);
+    if (request.item_names.empty()) return refused(PassRefusal::Why::no_items);
     return request.copy_from_single ? run_single_source_mode(request, watch) : run_list_mode(request, watch);
 }
 

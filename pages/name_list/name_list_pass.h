@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/names/name_rules.h"
+#include "pages/name_list/name_list_words.h"
 #include "pages/name_list/pair_record.h"
 
 namespace name_list {
@@ -43,10 +44,18 @@ struct PassWatch {
     std::function<bool()> cancel_requested;
 };
 
-// A pass that copies nothing at all: the text of the error box that stops it.
+// A pass that copies nothing at all: why, and the text of the error box that stops it in the default words
+// (refusal_text words it in others).
 struct PassRefusal {
+    enum class Why { no_new_names, no_items, too_many_names, too_few_names, source_missing, files_only };
     std::string message;
+    Why why = Why::no_new_names;
+    // too_many_names: the counts it compares.
+    std::size_t new_count = 0;
+    std::size_t item_count = 0;
 };
+
+std::string refusal_text(const PassRefusal& refusal, const NameListWords& words);
 
 // Copies into the output folder: each listed item under the new name at its position (list mode), or the
 // first listed file once under every new name (single-source mode). Never replaces and never removes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
@@ -12,9 +13,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-
-#include "gui/qt_text.h"
-#include "pages/name_list/pairing_text.h"
 
 class NewNamesGutter final : public QWidget {
 public:
@@ -35,7 +33,8 @@ constexpr int gutter_padding = 4;
 
 }  // namespace
 
-NewNamesEditor::NewNamesEditor(QWidget* parent) : QPlainTextEdit(parent), gutter_(new NewNamesGutter(this)) {
+NewNamesEditor::NewNamesEditor(QString skipped_mark, QWidget* parent)
+    : QPlainTextEdit(parent), skipped_mark_(std::move(skipped_mark)), gutter_(new NewNamesGutter(this)) {
     connect(this, &QPlainTextEdit::updateRequest, gutter_, [this](const QRect& rect, int dy) {
         if (dy != 0) {
             gutter_->scroll(0, dy);
@@ -50,8 +49,8 @@ void NewNamesEditor::show_marks(MarkOf mark_of, int widest_number) {
     mark_of_ = std::move(mark_of);
     const QFontMetrics metrics(font());
     const int digits = static_cast<int>(std::to_string(std::max(widest_number, 1)).size());
-    const int text_width = std::max(metrics.horizontalAdvance(qstring_from_utf8(name_list::skipped_line_mark)),
-                                    metrics.horizontalAdvance(QLatin1Char('9')) * digits);
+    const int text_width =
+        std::max(metrics.horizontalAdvance(skipped_mark_), metrics.horizontalAdvance(QLatin1Char('9')) * digits);
     const int width = text_width + 2 * gutter_padding;
     if (width != gutter_width_) {
         gutter_width_ = width;

@@ -22,10 +22,11 @@ public:
     // The mark of a line; asked only for the lines in view, each time the gutter is painted.
     using MarkOf = std::function<Mark(int line)>;
 
-    explicit NewNamesEditor(QWidget* parent = nullptr);
+    // `skipped_mark` is the mark of a skipped line ("跳过"), which the gutter always has room for.
+    explicit NewNamesEditor(QString skipped_mark, QWidget* parent = nullptr);
 
-    // Shows the marks of a new pairing. The gutter is made wide enough for "跳过" and for numbers of
-    // `widest_number`'s digits.
+    // Shows the marks of a new pairing. The gutter is made wide enough for the skipped mark and for numbers
+    // of `widest_number`'s digits.
     void show_marks(MarkOf mark_of, int widest_number);
     Mark mark(int line) const { return mark_of_ ? mark_of_(line) : Mark{}; }
 
@@ -43,6 +44,7 @@ private:
     void place_gutter();
     void paint_gutter(QPaintEvent* event);
 
+    QString skipped_mark_;
     QWidget* gutter_;
     MarkOf mark_of_;
     int gutter_width_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/fs/file_system.h"
 #include "engine/rename/outcome_text.h"
 #include "engine/text/path_text.h"
+#include "engine/text/phrase.h"
 
 namespace name_list {
 namespace {
@@ -38,8 +39,8 @@ bool OutputPlace::is_or_holds_output(const std_fs::path& item) const {
     return identity && std::find(ancestry_.begin(), ancestry_.end(), *identity) != ancestry_.end();
 }
 
-std::string output_inside_item_message(std::string_view item) {
-    return "输出目录位于要复制的“" + engine::shown_name(item) + "”之中，请另选输出目录。";
+std::string output_inside_item_message(std::string_view item, const NameListWords& words) {
+    return engine::text::fill_in(words.output_inside_item, {engine::shown_name(item)});
 }
 
 std::optional<std::string> item_holding_output(const std_fs::path& source_folder, std::span<const std::string> items,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/fs/file_identity.h"
+#include "pages/name_list/name_list_words.h"
 
 namespace name_list {
 
@@ -28,7 +29,7 @@ private:
 };
 
 // "输出目录位于要复制的“{item}”之中，请另选输出目录。": why a pass that would copy `item` does not begin.
-std::string output_inside_item_message(std::string_view item);
+std::string output_inside_item_message(std::string_view item, const NameListWords& words = {});
 
 // The first of the folders `items` of `source_folder` that is the output folder or holds it.
 std::optional<std::string> item_holding_output(const std::filesystem::path& source_folder,

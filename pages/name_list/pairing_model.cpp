@@ -27,7 +27,7 @@ QVariant PairingModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole: return qstring_from_utf8(name_list::row_text(pairing_, items_, row));
+        case Qt::ToolTipRole: return qstring_from_utf8(name_list::row_text(pairing_, items_, row, words_));
         case Qt::ForegroundRole:
             switch (name_list::row_tone(pairing_, row)) {
                 case name_list::RowTone::plain: return {};

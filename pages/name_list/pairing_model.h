@@ -5,7 +5,9 @@
 
 #include <QAbstractListModel>
 
+#include "pages/name_list/name_list_words.h"
 #include "pages/name_list/pairing.h"
+#include "pages/name_list/translated_name_list_words.h"
 
 // The rows of the page's list: the listed items as a pass would pair them with the editor's new names,
 // one row beside each editor line (see name_list::Pairing). The model owns the listing the pairing was
@@ -33,4 +35,5 @@ public:
 private:
     std::vector<std::string> items_;
     name_list::Pairing pairing_;
+    const name_list::NameListWords words_ = translated_name_list_words();
 };

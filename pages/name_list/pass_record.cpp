@@ -6,19 +6,21 @@
 #include "engine/copies/copy_stamp.h"
 #include "engine/rename/outcome_text.h"
 #include "engine/text/path_text.h"
+#include "engine/text/phrase.h"
 #include "pages/name_list/pair_wording.h"
 
 namespace name_list {
 namespace {
 
-engine::CopyEntry entry_of(const PairRecord& pair, const PassRequest& request, CopyMode mode) {
+engine::CopyEntry entry_of(const PairRecord& pair, const PassRequest& request, CopyMode mode,
+                           const NameListWords& words) {
     engine::CopyEntry entry;
     entry.source_name = pair.source_name;
     const bool refused_as_typed =
         pair.reason == PairReason::invalid_name || pair.reason == PairReason::windows_cannot_hold;
     entry.copy_name = refused_as_typed ? pair.typed_name : pair.final_name;
     if (pair.reason != PairReason::none) {
-        entry.failure = reason_text(pair, mode);
+        entry.failure = reason_text(pair, mode, words);
         return entry;
     }
     // A copy removed before it could be stamped has nothing left to take away; it is recorded as made
@@ -39,7 +41,8 @@ std::string absolute_folder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::error_code record_pass(const std::filesystem::path& journal_folder, const PassRequest& request,
-                            const PassResult& result, std::chrono::system_clock::time_point started) {
+                            const PassResult& result, std::chrono::system_clock::time_point started,
+                            const NameListWords& words) {
     if (journal_folder.empty() || result.pairs.empty()) return {};
     engine::CopyPass pass;
     pass.started = started;
@@ -51,14 +54,14 @@ std::error_code record_pass(const std::filesystem::path& journal_folder, const P
     pass.failed = failed_count(result);
     std::vector<engine::CopyEntry> entries;
     entries.reserve(result.pairs.size());
-    for (const PairRecord& pair : result.pairs) entries.push_back(entry_of(pair, request, result.mode));
+    for (const PairRecord& pair : result.pairs) entries.push_back(entry_of(pair, request, result.mode, words));
     std::error_code error;
     engine::write_copy_record(journal_folder, pass, entries, error);
     return error;
 }
 
-std::string unrecorded_note(const std::error_code& error) {
-    return "\n\n未能写入复制记录（" + engine::system_error_text(error) + "），这次复制不会出现在重命名记录中。";
+std::string unrecorded_note(const std::error_code& error, const NameListWords& words) {
+    return "\n\n" + engine::text::fill_in(words.unrecorded, {engine::system_error_text(error, words.outcome)});
 }
 
 }  // namespace name_list

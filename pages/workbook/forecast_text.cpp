@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/rename/outcome_text.h"
+#include "engine/text/phrase.h"
 #include "pages/workbook/run_report.h"
 
 namespace workbook {
@@ -19,28 +20,28 @@ const UnresolvedRule& unresolved_rule(const RulePlan& plan, std::size_t idx) {
 
 }  // namespace
 
-std::string match_text(const RulePlan& plan, std::size_t idx) {
+std::string match_text(const RulePlan& plan, std::size_t idx, const WorkbookWords& words) {
     const auto k = record_position(plan, idx);
-    if (!k) return status_not_found;
+    if (!k) return words.not_found;
     std::string text = engine::shown_name(plan.rename_pairs[*k].old_name);
     switch (plan.row_records[*k].match) {
         case MatchKind::exact: break;
-        case MatchKind::base: text += match_by_base_note; break;
-        case MatchKind::prefix: text += match_by_prefix_note; break;
+        case MatchKind::base: text += words.match_by_base; break;
+        case MatchKind::prefix: text += words.match_by_prefix; break;
     }
     return text;
 }
 
-ForecastStatus forecast_status(const RuleForecast& forecast, std::size_t idx) {
+ForecastStatus forecast_status(const RuleForecast& forecast, std::size_t idx, const WorkbookWords& words) {
     const auto k = record_position(forecast.plan, idx);
     if (!k) {
-        return {std::string(status_will_fail) + status_not_found,
-                not_found_line(unresolved_rule(forecast.plan, idx).original_name)};
+        return {engine::text::fill_in(words.will_fail, {words.not_found}),
+                not_found_line(unresolved_rule(forecast.plan, idx).original_name, words)};
     }
     const auto& pairs = forecast.plan.rename_pairs;
-    if (!forecast.outcome.items[*k].failed()) return {status_pending, {}};
-    return {status_will_fail + engine::reason_text(pairs, forecast.outcome, *k),
-            engine::failure_line(pairs, forecast.outcome, *k)};
+    if (!forecast.outcome.items[*k].failed()) return {words.pending, {}};
+    return {engine::text::fill_in(words.will_fail, {engine::reason_text(pairs, forecast.outcome, *k, words.outcome)}),
+            engine::failure_line(pairs, forecast.outcome, *k, words.outcome)};
 }
 
 }  // namespace workbook

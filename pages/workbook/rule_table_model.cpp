@@ -48,8 +48,7 @@ void RuleTableModel::show_run(std::shared_ptr<const workbook::RulePlan> resolved
     if (rewritten_.empty()) {
         rewritten_.reserve(rules_->size());
         for (const auto& rule : *rules_) {
-            rewritten_.push_back(
-                {std::string(rule.original), std::string(rule.new_name), workbook::status_pending, {}});
+            rewritten_.push_back({std::string(rule.original), std::string(rule.new_name), words_.pending, {}});
         }
     }
     for (const auto& rewrite : rewrites) {
@@ -74,7 +73,8 @@ int RuleTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString RuleTableModel::cell(std::size_t row, int column) const {
-    if (column == match_column) return resolved_ ? qstring_from_utf8(workbook::match_text(*resolved_, row)) : QString();
+    if (column == match_column)
+        return resolved_ ? qstring_from_utf8(workbook::match_text(*resolved_, row, words_)) : QString();
     if (!rewritten_.empty()) {
         const workbook::RuleRow& rewritten = rewritten_[row];
         switch (column) {
@@ -88,14 +88,14 @@ QString RuleTableModel::cell(std::size_t row, int column) const {
         case 0: return qstring_from_utf8(rule.original);
         case 1: return qstring_from_utf8(rule.new_name);
         default:
-            return forecast_ ? qstring_from_utf8(workbook::forecast_status(*forecast_, row).status)
-                             : QString::fromUtf8(workbook::status_pending);
+            return qstring_from_utf8(forecast_ ? workbook::forecast_status(*forecast_, row, words_).status
+                                               : words_.pending);
     }
 }
 
 QString RuleTableModel::status_reason(std::size_t row) const {
     if (!rewritten_.empty()) return qstring_from_utf8(rewritten_[row].reason);
-    return forecast_ ? qstring_from_utf8(workbook::forecast_status(*forecast_, row).reason) : QString();
+    return forecast_ ? qstring_from_utf8(workbook::forecast_status(*forecast_, row, words_).reason) : QString();
 }
 
 QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
@@ -118,7 +118,7 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
 QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     switch (role) {
-        case Qt::DisplayRole: return QString::fromUtf8(headings[static_cast<std::size_t>(section)]);
+        case Qt::DisplayRole: return tr(headings[static_cast<std::size_t>(section)]);
         case Qt::UserRole: return QString::fromLatin1(column_ids[static_cast<std::size_t>(section)]);
         default: return {};
     }

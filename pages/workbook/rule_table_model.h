@@ -8,6 +8,8 @@
 #include <QAbstractTableModel>
 
 #include "pages/workbook/rename_rule.h"
+#include "pages/workbook/translated_workbook_words.h"
+#include "pages/workbook/workbook_words.h"
 
 namespace workbook {
 struct RuleForecast;
@@ -24,7 +26,10 @@ class RuleTableModel final : public QAbstractTableModel {
 public:
     // Column ids, in column order; a heading's Qt::UserRole gives its id.
     static constexpr std::array<const char*, 4> column_ids = {"original", "new", "match", "status"};
-    static constexpr std::array<const char*, 4> headings = {"原文件名", "新文件名", "匹配项", "状态"};
+    // The source texts of the headings, translated as they are shown.
+    static constexpr std::array<const char*, 4> headings = {
+        QT_TRANSLATE_NOOP("RuleTableModel", "原文件名"), QT_TRANSLATE_NOOP("RuleTableModel", "新文件名"),
+        QT_TRANSLATE_NOOP("RuleTableModel", "匹配项"), QT_TRANSLATE_NOOP("RuleTableModel", "状态")};
     static constexpr int match_column = 2;
     static constexpr int status_column = 3;
 
@@ -58,4 +63,5 @@ private:
     std::shared_ptr<const workbook::RuleForecast> forecast_;
     // Empty until a run rewrites rows; from then on one row per rule.
     std::vector<workbook::RuleRow> rewritten_;
+    const workbook::WorkbookWords words_ = translated_workbook_words();
 };

@@ -50,14 +50,14 @@ QString find_read_workbook() {
 
 spreadsheet::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
                                         WorkProgress& progress, std::chrono::milliseconds timeout) {
-    if (helper.isEmpty()) throw spreadsheet::ReadError("找不到读取程序 read_workbook，请重新安装本程序");
+    if (helper.isEmpty()) throw spreadsheet::ReadError(spreadsheet::ReadFault::helper_missing);
     QProcess process;
     process.setProgram(helper);
     process.setArguments({qstring_from_path(workbook)});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1)) throw spreadsheet::ReadError("无法启动读取程序 read_workbook，请重新安装本程序");
+    if (!process.waitForStarted(-1)) throw spreadsheet::ReadError(spreadsheet::ReadFault::helper_unstartable);
     const QDeadlineTimer deadline(timeout);
     // While it waits, QProcess drains the helper's output into its own buffer, which is taken once at the end.
     while (!process.waitForFinished(poll_ms)) {
@@ -68,7 +68,7 @@ spreadsheet::Sheet read_sheet_in_helper(const QString& helper, const std::filesy
         }
         if (deadline.hasExpired()) {
             end(process);
-            throw spreadsheet::ReadError(spreadsheet::kHelperTimedOutText);
+            throw spreadsheet::ReadError(spreadsheet::ReadFault::helper_timed_out);
         }
     }
     const QByteArray output = process.readAllStandardOutput();

@@ -24,8 +24,8 @@ inline constexpr std::chrono::milliseconds read_workbook_timeout{60'000};
 QString find_read_workbook();
 
 // Reads the workbook's first sheet in the helper at `helper`. A refusal by the reader is a ReadError with
-// the reader's text; a crash, the memory limit, the timeout or a garbled answer is a ReadError saying that
-// in Chinese. A cancel request made through `progress` ends the helper and throws ReadCancelled.
+// the reader's record; a crash, the memory limit, the timeout or a garbled answer is a ReadError whose record
+// says that. A cancel request made through `progress` ends the helper and throws ReadCancelled.
 spreadsheet::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
                                         WorkProgress& progress,
                                         std::chrono::milliseconds timeout = read_workbook_timeout);

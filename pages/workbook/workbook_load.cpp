@@ -12,7 +12,9 @@
 #include "gui/qt_text.h"
 #include "pages/workbook/forecast_worker.h"
 #include "pages/workbook/rule_table_model.h"
+#include "pages/workbook/translated_read_words.h"
 #include "pages/workbook/workbook_helper.h"
+#include "spreadsheet/read_words.h"
 #include "spreadsheet/sheet_answer.h"
 #include "spreadsheet/workbook_reader.h"
 
@@ -26,7 +28,7 @@ struct LoadedRules {
 
 struct ReadOutcome {
     std::optional<spreadsheet::Sheet> sheet;
-    QString error;
+    spreadsheet::ReadFailure failure;
     bool cancelled = false;
 };
 
@@ -53,15 +55,17 @@ void WorkbookPage::load_excel() {
             read.sheet = read_sheet_in_helper(helper, path_from_qstring(path), progress);
         } catch (const ReadCancelled&) {
             read.cancelled = true;
+        } catch (const spreadsheet::ReadError& e) {
+            read.failure = e.failure();
         } catch (const std::bad_alloc&) {
-            read.error = qstring_from_utf8(spreadsheet::kHelperOutOfMemoryText);
+            read.failure = {spreadsheet::ReadFault::helper_out_of_memory};
         } catch (const std::exception& e) {
-            read.error = qstring_from_utf8(e.what());
+            read.failure = {spreadsheet::ReadFault::other, {e.what()}};
         }
         return read;
     });
     if (outcome.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), QStringLiteral("已取消读取工作簿，页面保持原样。"));
+        dialogs_->information(tr("提示"), tr("已取消读取工作簿，页面保持原样。"));
         return;
     }
     // Rules, rows and their forecast go together: until this load succeeds there are none.
@@ -69,15 +73,19 @@ void WorkbookPage::load_excel() {
     rows_->clear();
     forecaster_->drop();
     if (!outcome.sheet) {
-        dialogs_->error(QStringLiteral("错误"), QStringLiteral("加载Excel失败：") + outcome.error);
+        //: %1: why the workbook could not be read.
+        const QString failure =
+            tr("加载Excel失败：%1")
+                .arg(qstring_from_utf8(spreadsheet::read_failure_text(outcome.failure, translated_read_words())));
+        dialogs_->error(tr("错误"), failure);
         return;
     }
     if (outcome.sheet->column_count < 2) {
-        dialogs_->error(QStringLiteral("错误"), QStringLiteral("Excel文件至少需要两列（原文件名、新文件名）。"));
+        dialogs_->error(tr("错误"), tr("Excel文件至少需要两列（原文件名、新文件名）。"));
         return;
     }
     rules_ = rules_of(*std::move(outcome.sheet));
     rows_->set_rules(rules_);
     refresh_matches();
-    dialogs_->information(QStringLiteral("成功"), QStringLiteral("已加载 %1 条重命名规则。").arg(rules_->size()));
+    dialogs_->information(tr("成功"), tr("已加载 %n 条重命名规则。", nullptr, static_cast<int>(rules_->size())));
 }

@@ -39,17 +39,17 @@ bool is_workbook_file(const QString& path) {
 WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folder, QWidget* parent)
     : QWidget(parent), dialogs_(&dialogs), runs_(this, std::move(journal_folder)) {
     setObjectName(QStringLiteral("tab3"));
-    const PathRow folder_row = make_path_row({.title = QStringLiteral("目标文件夹（可拖入）"),
+    const PathRow folder_row = make_path_row({.title = tr("目标文件夹（可拖入）"),
                                               .field_name = "t3_entry_folder",
-                                              .field_accessible_name = QStringLiteral("目标文件夹"),
+                                              .field_accessible_name = tr("目标文件夹"),
                                               .gap_after_button = 0},
                                              this, [this] { pick_folder(); });
     entry_folder_ = folder_row.field;
     const PathRow excel_row = make_path_row(
-        {.title = QStringLiteral("Excel 文件（前两列：原文件名、新文件名，可拖入）"),
+        {.title = tr("Excel 文件（前两列：原文件名、新文件名，可拖入）"),
          .field_name = "t3_entry_excel",
-         .field_accessible_name = QStringLiteral("Excel文件"),
-         .button_text = QStringLiteral("导入..."),
+         .field_accessible_name = tr("Excel文件"),
+         .button_text = tr("导入..."),
          .gap_after_button = 0},
         this, [this] { pick_excel(); }, [this] { load_excel(); });
     entry_excel_ = excel_row.field;
@@ -74,13 +74,13 @@ WorkbookPage::WorkbookPage(Dialogs& dialogs, std::filesystem::path journal_folde
 }
 
 QGroupBox* WorkbookPage::make_preview_group() {
-    auto* group = new QGroupBox(QStringLiteral("重命名预览"), this);
+    auto* group = new QGroupBox(tr("重命名预览"), this);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(8, 8, 8, 8);
     rows_ = new RuleTableModel(this);
     tree_ = new QTreeView(group);
     tree_->setObjectName(QStringLiteral("t3_tree"));
-    tree_->setAccessibleName(QStringLiteral("重命名预览"));
+    tree_->setAccessibleName(tr("重命名预览"));
     tree_->setModel(rows_);
     tree_->setRootIsDecorated(false);
     tree_->setItemsExpandable(false);
@@ -97,8 +97,8 @@ QGroupBox* WorkbookPage::make_preview_group() {
 }
 
 QHBoxLayout* WorkbookPage::make_button_row() {
-    auto* clear_button = make_button<QPushButton>(QStringLiteral("清除"), nullptr, this);
-    auto* start_button = make_button<QPushButton>(QStringLiteral("开始重命名"), nullptr, this);
+    auto* clear_button = make_button<QPushButton>(tr("清除"), nullptr, this);
+    auto* start_button = make_button<QPushButton>(tr("开始重命名"), nullptr, this);
     connect(clear_button, &QPushButton::clicked, this, [this] { clear(); });
     connect(start_button, &QPushButton::clicked, this, [this] { start(); });
     auto* buttons = new QHBoxLayout();
@@ -126,7 +126,7 @@ QString WorkbookPage::excel() const { return entry_excel_->text(); }
 void WorkbookPage::set_excel(const QString& text) { entry_excel_->setText(text); }
 
 void WorkbookPage::pick_folder() {
-    if (const auto picked = dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(folder()))) {
+    if (const auto picked = dialogs_->pick_folder(tr("选择目标文件夹"), picker_folder(folder()))) {
         set_folder(*picked);
         refresh_matches();
     }
@@ -137,8 +137,8 @@ void WorkbookPage::pick_excel() {
     // list of names is often kept.
     const QString workbook = excel().trimmed();
     const QString start = engine::fs::is_regular_file(path_from_qstring(workbook)) ? workbook : picker_folder(folder());
-    const auto file = dialogs_->pick_file(QStringLiteral("选择Excel文件"),
-                                          QStringLiteral("Excel files (*.xlsx *.xls *.csv *.tsv *.txt)"), start);
+    const auto file =
+        dialogs_->pick_file(tr("选择Excel文件"), tr("Excel files (*.xlsx *.xls *.csv *.tsv *.txt)"), start);
     if (!file) return;
     set_excel(*file);
     load_excel();
@@ -169,5 +169,5 @@ void WorkbookPage::on_excel_drop(const QMimeData& data) {
             return;
         }
     }
-    dialogs_->information(QStringLiteral("提示"), QStringLiteral("请拖入 .xlsx / .xls / .csv / .txt 文件。"));
+    dialogs_->information(tr("提示"), tr("请拖入 .xlsx / .xls / .csv / .txt 文件。"));
 }

@@ -13,6 +13,8 @@
 #include "gui/page_runs.h"
 #include "gui/remembered_controls.h"
 #include "pages/workbook/rename_rule.h"
+#include "pages/workbook/translated_workbook_words.h"
+#include "pages/workbook/workbook_words.h"
 
 class Dialogs;
 class ForecastWorker;
@@ -102,6 +104,8 @@ private:
     void on_folder_drop(const QMimeData& data);
     void on_excel_drop(const QMimeData& data);
 
+    // The page logic's phrases, in the language the program started in.
+    const workbook::WorkbookWords words_ = translated_workbook_words();
     Dialogs* dialogs_;
     PageRuns runs_;
     std::optional<RememberedControls> remembered_;

@@ -15,15 +15,15 @@
 
 void WorkbookPage::start() {
     if (folder().isEmpty()) {
-        dialogs_->warning(QStringLiteral("警告"), QStringLiteral("请先选择目标文件夹"));
+        dialogs_->warning(tr("警告"), tr("请先选择目标文件夹"));
         return;
     }
     if (excel().isEmpty()) {
-        dialogs_->warning(QStringLiteral("警告"), QStringLiteral("请先导入Excel文件"));
+        dialogs_->warning(tr("警告"), tr("请先导入Excel文件"));
         return;
     }
     if (!rules_) {
-        dialogs_->warning(QStringLiteral("警告"), QStringLiteral("未加载有效的重命名数据"));
+        dialogs_->warning(tr("警告"), tr("未加载有效的重命名数据"));
         return;
     }
 
@@ -43,14 +43,14 @@ void WorkbookPage::start() {
     if (result.cancelled || (result.journal_error && result.journal_file.empty())) {
         refresh_matches();
     } else {
-        workbook::RunReport report = workbook::report_run(*plan, result);
+        workbook::RunReport report = workbook::report_run(*plan, result, words_);
         rows_->show_run(plan, report.rows);
         success_ = report.success;
         fail_ = report.fail;
         failed_list_ = std::move(report.failed_list);
     }
-    show_outcome(*dialogs_, run_outcome(plan->rename_pairs, result, "结果",
-                                        workbook::compose_run_summary(success_, fail_, failed_list_)));
+    show_outcome(*dialogs_, run_outcome(plan->rename_pairs, result, utf8_from_qstring(tr("结果")),
+                                        workbook::compose_run_summary(success_, fail_, failed_list_, words_)));
 }
 
 void WorkbookPage::undo_last_run() {

@@ -9,7 +9,7 @@ namespace spreadsheet {
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'F', 'R', 'W'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 enum class Kind : std::uint32_t { sheet = 1, refusal = 2 };
 
 struct Header {
@@ -17,7 +17,8 @@ struct Header {
     std::uint32_t version;
     Kind kind;
     std::uint32_t reserved;
-    // A sheet: its column count and the lengths of the three arrays; a refusal: the length of its text.
+    // A sheet: its column count and the lengths of the three arrays; a refusal: its fault and detail in the
+    // first two, its number of values and their bytes in all, each value a length and its bytes.
     std::uint64_t column_count;
     std::uint64_t text_count;
     std::uint64_t row_count;
@@ -46,12 +47,34 @@ public:
         at_ += count * sizeof(T);
     }
     std::size_t at() const { return at_; }
+    void skip(std::size_t count) { at_ += count; }
     std::size_t left() const { return bytes_.size() - at_; }
 
 private:
     const std::string& bytes_;
     std::size_t at_ = 0;
 };
+
+ReadFault fault_of(std::uint64_t code) {
+    if (code >= kReadFaultCount) throw GarbledAnswer("unknown fault");
+    return static_cast<ReadFault>(code);
+}
+
+ReadFailure refusal_of(const Header& header, Cursor& cursor, const std::string& answer) {
+    if (cursor.left() != header.text_bytes) throw GarbledAnswer("refusal of the wrong length");
+    ReadFailure failure{fault_of(header.column_count), {}, fault_of(header.text_count)};
+    if (failure.fault == ReadFault::none) throw GarbledAnswer("refusal without a fault");
+    if (header.row_count > cursor.left() / sizeof(std::uint64_t)) throw GarbledAnswer("value count out of range");
+    for (std::uint64_t i = 0; i < header.row_count; ++i) {
+        std::uint64_t size = 0;
+        cursor.take(&size, 1);
+        if (size > cursor.left()) throw GarbledAnswer("value cut short");
+        failure.values.push_back(answer.substr(cursor.at(), static_cast<std::size_t>(size)));
+        cursor.skip(static_cast<std::size_t>(size));
+    }
+    if (cursor.left() != 0) throw GarbledAnswer("refusal of the wrong length");
+    return failure;
+}
 
 }  // namespace
 
@@ -67,11 +90,18 @@ void write_sheet_answer(const Sheet& sheet, const AnswerSink& put) {
     put(sheet.texts.data(), sheet.texts.size());
 }
 
-void write_error_answer(std::string_view reason, const AnswerSink& put) {
+void write_error_answer(const ReadFailure& failure, const AnswerSink& put) {
     Header header = header_of(Kind::refusal);
-    header.text_bytes = reason.size();
+    header.column_count = static_cast<std::uint64_t>(failure.fault);
+    header.text_count = static_cast<std::uint64_t>(failure.detail);
+    header.row_count = failure.values.size();
+    for (const std::string& value : failure.values) header.text_bytes += sizeof(std::uint64_t) + value.size();
     put(&header, sizeof header);
-    put(reason.data(), reason.size());
+    for (const std::string& value : failure.values) {
+        const std::uint64_t size = value.size();
+        put(&size, sizeof size);
+        put(value.data(), value.size());
+    }
 }
 
 Sheet read_answer(std::string answer) {
@@ -81,10 +111,7 @@ Sheet read_answer(std::string answer) {
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion) {
         throw GarbledAnswer("not an answer of this version");
     }
-    if (header.kind == Kind::refusal) {
-        if (cursor.left() != header.text_bytes) throw GarbledAnswer("refusal of the wrong length");
-        throw ReadError(answer.substr(cursor.at()));
-    }
+    if (header.kind == Kind::refusal) throw ReadError(refusal_of(header, cursor, answer));
     if (header.kind != Kind::sheet) throw GarbledAnswer("unknown answer");
 
     Sheet sheet;
@@ -114,13 +141,13 @@ Sheet read_answer(std::string answer) {
 }
 
 Sheet sheet_from_helper(bool crashed, int exit_code, std::string answer) {
-    if (crashed) throw ReadError(kHelperCrashedText);
-    if (exit_code == kExitOutOfMemory) throw ReadError(kHelperOutOfMemoryText);
-    if (exit_code != 0) throw ReadError(kHelperCrashedText);
+    if (crashed) throw ReadError(ReadFault::helper_crashed);
+    if (exit_code == kExitOutOfMemory) throw ReadError(ReadFault::helper_out_of_memory);
+    if (exit_code != 0) throw ReadError(ReadFault::helper_crashed);
     try {
         return read_answer(std::move(answer));
     } catch (const GarbledAnswer&) {
-        throw ReadError(kHelperCrashedText);
+        throw ReadError(ReadFault::helper_crashed);
     }
 }
 

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display, finds its window and saves a screenshot of each page.
-# Usage: screenshot_pages.sh PROGRAM OUTPUT_DIR [SCALE]
+# Usage: screenshot_pages.sh PROGRAM OUTPUT_DIR [SCALE] [LANGUAGE]
+#   LANGUAGE: zh (the default) or en, chosen as the menu "语言 / Language" remembers it, in settings of the
+#   script's own, so that the user's settings play no part.
 set -euo pipefail
 program=$1
 out=$2
 scale=${3:-1}
+language=${4:-zh}
 mkdir -p "$out"
 suffix=""
 [ "$scale" = 1 ] || suffix="_x$scale"
+case "$language" in
+  zh) expected_title="Qorvane文件批量重命名工具  " ;;
+  en) expected_title="Qorvane Batch File Renamer  "; suffix="${suffix}_en" ;;
+  *) echo "unknown language: $language"; exit 1 ;;
+esac
 
 work=$(mktemp -d)
 cleanup() {
@@ -24,6 +32,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/qorvane-file-renamer"
+[ "$language" = zh ] || printf '[window]\nlanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/qorvane-file-renamer/settings.conf"
+
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Qorvane' | head -n 1)
@@ -31,7 +43,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Qorvane' | head 
 
 title=$(xdotool getwindowname "$window")
 case "$title" in
-  "Qorvane文件批量重命名工具  "*) ;;
+  "$expected_title"*) ;;
   *) echo "unexpected window title: $title"; exit 1 ;;
 esac
 

@@ -3,24 +3,45 @@
 #include <algorithm>
 
 #include "engine/fs/file_system.h"
+#include "engine/text/phrase.h"
 #include "engine/text/unicode_text.h"
 #include "listing/item_selection.h"
 
 namespace engine {
 
+namespace {
+
+Verdict refusal(NameFault fault, std::string illegal = {}) {
+    Verdict verdict{false, {}, fault, std::move(illegal)};
+    verdict.message = verdict_text(verdict, NameWords{});
+    return verdict;
+}
+
+}  // namespace
+
 Verdict is_valid_name(std::optional<std::string_view> name) {
-    if (!name) return {false, "名称不能为空"};
+    if (!name) return refusal(NameFault::empty);
     const std::string_view trimmed = text::trim_view(*name);
-    if (trimmed.empty()) return {false, "名称不能为空"};
-    if (trimmed == "." || trimmed == "..") return {false, "名称不能为 . 或 .."};
+    if (trimmed.empty()) return refusal(NameFault::empty);
+    if (trimmed == "." || trimmed == "..") return refusal(NameFault::dots);
     // Listed in code-point order, which is the order the message names them in.
     static constexpr std::string_view illegal = "\"*/:<>?\\|";
     std::string found;
     for (char c : illegal) {
         if (trimmed.find(c) != std::string::npos) found.push_back(c);
     }
-    if (!found.empty()) return {false, std::string("名称包含非法字符：").append(found)};
+    if (!found.empty()) return refusal(NameFault::illegal_characters, std::move(found));
     return {true, ""};
+}
+
+std::string verdict_text(const Verdict& verdict, const NameWords& words) {
+    switch (verdict.fault) {
+        case NameFault::none: return {};
+        case NameFault::empty: return words.empty;
+        case NameFault::dots: return words.dots;
+        case NameFault::illegal_characters: return text::fill_in(words.illegal_characters, {verdict.illegal});
+    }
+    return {};
 }
 
 std::size_t extension_size(std::string_view name_or_path) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "spreadsheet/read_failure.h"
+
 // Reads the rename rules of a spreadsheet workbook (.xlsx or legacy .xls, told apart by content) or of a
 // text file in their place (.csv, .tsv, .txt).
 namespace spreadsheet {
@@ -37,10 +39,17 @@ struct Sheet {
     }
 };
 
-// what() is a readable reason, shown to the user after "加载Excel失败：".
+// A workbook the reader refused: failure() says why as a record, which the window words; what() is that
+// record in the default words, the reason shown after "加载Excel失败：".
 class ReadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ReadError(ReadFailure failure);
+    explicit ReadError(ReadFault fault, std::vector<std::string> values = {}, ReadFault detail = ReadFault::none);
+
+    const ReadFailure& failure() const { return failure_; }
+
+private:
+    ReadFailure failure_;
 };
 
 // Throws ReadError for a file it cannot read, and std::bad_alloc when memory runs out.

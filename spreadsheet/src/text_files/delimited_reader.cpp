@@ -15,14 +15,13 @@ namespace spreadsheet {
 namespace {
 
 [[noreturn]] void throw_too_large() {
-    throw ReadError("文件超过 " + std::to_string(kMaxTextFileBytes / (1024 * 1024)) +
-                    " MB，不像是重命名规则，已停止读取");
+    throw ReadError(ReadFault::text_file_too_large, {std::to_string(kMaxTextFileBytes / (1024 * 1024))});
 }
 
 // The whole file, refused past kMaxTextFileBytes however its size was given when it was opened.
 std::string read_whole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ReadError("无法打开文件");
+    if (!in) throw ReadError(ReadFault::cannot_open);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > kMaxTextFileBytes) throw_too_large();
@@ -34,7 +33,7 @@ std::string read_whole(const std::filesystem::path& path) {
         if (bytes.size() + got > kMaxTextFileBytes) throw_too_large();
         bytes.append(buffer, got);
     }
-    if (in.bad()) throw ReadError("读取文件时出错");
+    if (in.bad()) throw ReadError(ReadFault::read_failed);
     return bytes;
 }
 

@@ -17,11 +17,7 @@ std::size_t character_count(std::string_view utf8) {
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string line_text(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
-
-[[noreturn]] void throw_nul(std::size_t line) {
-    throw ReadError(line_text(line) + "含有空字符，这不是可读取的文本文件（UTF-16 文本需要带 BOM）");
-}
+[[noreturn]] void throw_nul(std::size_t line) { throw ReadError(ReadFault::nul_in_line, {std::to_string(line)}); }
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void DelimitedRecords::finish() {
         held_.clear();
     }
     if (state_ == State::quoted) {
-        throw ReadError(line_text(quote_line_) + "的引号没有配对的结束引号，文件可能不完整");
+        throw ReadError(ReadFault::unclosed_quote, {std::to_string(quote_line_)});
     }
     if (state_ != State::field_start || column_ > 0) {
         end_field();
@@ -182,8 +178,8 @@ void DelimitedRecords::append(std::string_view text) {
     field_characters_ += character_count(text);
     if (field_characters_ <= kMaxCellCharacters) return;
     if (state_ == State::quoted || state_ == State::quote_in_quoted) {
-        throw ReadError(line_text(quote_line_) + "开始的引号中的文字超过 " + std::to_string(kMaxCellCharacters) +
-                        " 个字符，可能缺少结束引号，文件可能已损坏");
+        throw ReadError(ReadFault::quoted_text_too_long,
+                        {std::to_string(quote_line_), std::to_string(kMaxCellCharacters)});
     }
     throw_text_too_long();
 }

@@ -30,7 +30,7 @@ Converter open_converter(const char* name) {
     UErrorCode status = U_ZERO_ERROR;
     Converter converter(ucnv_open(name, &status));
     if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
-    if (U_FAILURE(status)) throw ReadError(std::string("无法加载字符编码 ") + name + " 的转换表");
+    if (U_FAILURE(status)) throw ReadError(ReadFault::no_converter, {name});
     return converter;
 }
 
@@ -63,7 +63,7 @@ bool convert_strictly(std::string_view text, TextEncoding encoding, const Utf8Si
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(source.get(), encoding == TextEncoding::gb18030 ? euro_or_stop : UCNV_TO_U_CALLBACK_STOP,
                         nullptr, nullptr, nullptr, &status);
-    if (U_FAILURE(status)) throw ReadError("无法设置字符编码的转换方式");
+    if (U_FAILURE(status)) throw ReadError(ReadFault::converter_setup);
 
     char out[1 << 16];
     UChar pivot[1 << 14];
@@ -97,8 +97,7 @@ DetectedEncoding detect_encoding(std::string_view bytes) {
     if (bytes.starts_with(kUtf16BeBom)) return {TextEncoding::utf16be, kUtf16BeBom.size()};
     if (is_strict_utf8(bytes)) return {TextEncoding::utf8, 0};
     if (is_valid(bytes, TextEncoding::gb18030)) return {TextEncoding::gb18030, 0};
-    throw ReadError(
-        "无法识别文件的字符编码（既不是 UTF-8，也不是 GB18030，UTF-16 文本需要带 BOM），请另存为 UTF-8 后再试");
+    throw ReadError(ReadFault::unknown_encoding);
 }
 
 bool is_strict_utf8(std::string_view bytes) {
@@ -133,7 +132,7 @@ void decode_to_utf8(std::string_view text, TextEncoding encoding, const Utf8Sink
     }
     // Text without a byte order mark was checked whole by detect_encoding; UTF-16 is checked here.
     if (!convert_strictly(text, encoding, sink)) {
-        throw ReadError("文件标明为 UTF-16 编码，其中却有无效的字符，文件可能已损坏");
+        throw ReadError(ReadFault::bad_utf16);
     }
 }
 

@@ -22,9 +22,6 @@ namespace spreadsheet {
 
 namespace {
 
-constexpr const char* kEncrypted = "文件已加密（受密码保护），请先取消密码再导入";
-constexpr const char* kDamaged = "文件已损坏（工作簿数据无效）";
-
 // freexl wants freexl_close even after a failed open, and hands out a null handle for encrypted files.
 class FreexlHandle {
 public:
@@ -42,19 +39,19 @@ private:
     const void* handle_ = nullptr;
 };
 
-std::string open_error_text(int code, const CompoundFile& file) {
+ReadFailure open_failure(int code, const CompoundFile& file) {
     switch (code) {
-        case FREEXL_FILE_NOT_FOUND: return "无法打开文件";
+        case FREEXL_FILE_NOT_FOUND: return {ReadFault::cannot_open};
         case FREEXL_INSUFFICIENT_MEMORY: throw std::bad_alloc();
         case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
             // An encrypted .xlsx is an OLE file too, holding an encrypted package instead of a workbook.
-            return file.stream("EncryptedPackage") ? kEncrypted : "文件中没有 Excel 工作簿数据（不是 .xls 文件）";
+            return {file.stream("EncryptedPackage") ? ReadFault::encrypted : ReadFault::no_xls_workbook};
         case FREEXL_UNSUPPORTED_CHARSET:
-        case FREEXL_INVALID_CHARACTER: return "文件使用了无法识别的字符编码";
+        case FREEXL_INVALID_CHARACTER: return {ReadFault::unknown_charset};
         case FREEXL_BIFF_INVALID_BOF:
         case FREEXL_BIFF_INVALID_SST:
-        case FREEXL_BIFF_ILLEGAL_SST_INDEX: return kDamaged;
-        default: return "文件已损坏或不完整（无法识别 .xls 文件结构，错误码 " + std::to_string(code) + "）";
+        case FREEXL_BIFF_ILLEGAL_SST_INDEX: return {ReadFault::xls_damaged};
+        default: return {ReadFault::xls_structure, {std::to_string(code)}};
     }
 }
 
@@ -84,10 +81,8 @@ bool declares_a_password(const CompoundFile& file) {
     return false;
 }
 
-void check(int code, std::string_view what) {
-    if (code != FREEXL_OK) {
-        throw ReadError("无法读取" + std::string(what) + "（文件可能已损坏，错误码 " + std::to_string(code) + "）");
-    }
+void check(int code, ReadFault part) {
+    if (code != FREEXL_OK) throw ReadError(ReadFault::xls_part_unreadable, {std::to_string(code)}, part);
 }
 
 // freexl writes dates as "YYYY-MM-DD HH:MM:SS"; midnight is shown as the date alone, as for .xlsx.
@@ -125,7 +120,7 @@ std::string freexl_path(const std::filesystem::path& path) {
 
 CompoundFile load_compound_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ReadError("无法打开文件");
+    if (!in) throw ReadError(ReadFault::cannot_open);
     return CompoundFile(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
@@ -145,22 +140,22 @@ std::string cell_text(const FreeXL_CellValue& cell) {
 
 Sheet read_xls(const std::filesystem::path& path) {
     const CompoundFile file = load_compound_file(path);
-    if (file.has_overlong_name()) throw ReadError("文件已损坏（复合文档目录中的名称无效）");
+    if (file.has_overlong_name()) throw ReadError(ReadFault::xls_directory_name);
     FreexlHandle handle;
     const int opened = freexl_open(freexl_path(path).c_str(), handle.out());
-    if (opened != FREEXL_OK) throw ReadError(open_error_text(opened, file));
+    if (opened != FREEXL_OK) throw ReadError(open_failure(opened, file));
     unsigned int password = 0;
     const bool obfuscated =
         handle.get() == nullptr || (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
                                     password == FREEXL_BIFF_OBFUSCATED);
-    if (obfuscated) throw ReadError(declares_a_password(file) ? kEncrypted : kDamaged);
+    if (obfuscated) throw ReadError(declares_a_password(file) ? ReadFault::encrypted : ReadFault::xls_damaged);
     unsigned int sheet_count = 0;
-    check(freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheet_count), "工作表列表");
-    if (sheet_count == 0) throw ReadError("工作簿中没有工作表");
-    check(freexl_select_active_worksheet(handle.get(), 0), "第一个工作表");
+    check(freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheet_count), ReadFault::xls_sheet_list);
+    if (sheet_count == 0) throw ReadError(ReadFault::no_sheets);
+    check(freexl_select_active_worksheet(handle.get(), 0), ReadFault::xls_first_sheet);
     unsigned int rows = 0;
     unsigned short columns = 0;
-    check(freexl_worksheet_dimensions(handle.get(), &rows, &columns), "工作表大小");
+    check(freexl_worksheet_dimensions(handle.get(), &rows, &columns), ReadFault::xls_sheet_size);
 
     // freexl reads the texts; numbers as their formats show them, formula results and true/false cells come
     // from the records themselves.
@@ -171,7 +166,7 @@ Sheet read_xls(const std::filesystem::path& path) {
         builder.begin_row();
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
-            check(freexl_get_cell_value(handle.get(), row, column, &cell), "单元格");
+            check(freexl_get_cell_value(handle.get(), row, column, &cell), ReadFault::xls_cell);
             if (cell.type != FREEXL_CELL_TEXT && cell.type != FREEXL_CELL_SST_TEXT) {
                 const auto found = computed.find({row, column});
                 if (found != computed.end()) {

@@ -47,7 +47,7 @@ public:
 
 private:
     [[noreturn]] static void too_many() {
-        throw ReadError("文件中的单元格格式过多（超过 " + std::to_string(kMaxCellFormats) + " 个），文件可能已损坏");
+        throw ReadError(ReadFault::too_many_formats, {std::to_string(kMaxCellFormats)});
     }
 
     std::uint32_t format_index(int id) {

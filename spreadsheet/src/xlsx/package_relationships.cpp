@@ -17,8 +17,7 @@ public:
     void start_element(std::string_view name, const char** attributes) override {
         if (name != "Relationship" || attribute(attributes, "TargetMode") == "External") return;
         if (out_.size() == kMaxRelationships) {
-            throw ReadError("文件中的 " + source_part_ + " 关系过多（超过 " + std::to_string(kMaxRelationships) +
-                            " 个），文件可能已损坏");
+            throw ReadError(ReadFault::too_many_relationships, {source_part_, std::to_string(kMaxRelationships)});
         }
         out_.push_back({std::string(attribute(attributes, "Id")), std::string(attribute(attributes, "Type")),
                         resolve_part_name(source_part_, attribute(attributes, "Target"))});

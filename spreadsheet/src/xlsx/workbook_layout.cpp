@@ -24,8 +24,7 @@ class WorkbookHandler : public XmlHandler {
 public:
     void start_element(std::string_view name, const char** attributes) override {
         if (name == "sheet") {
-            if (sheets.size() == kMaxSheets)
-                throw ReadError("工作簿中的工作表过多（超过 " + std::to_string(kMaxSheets) + " 个），文件可能已损坏");
+            if (sheets.size() == kMaxSheets) throw ReadError(ReadFault::too_many_sheets, {std::to_string(kMaxSheets)});
             sheets.push_back({std::string(attribute(attributes, "name")), std::string(attribute(attributes, "id"))});
         } else if (name == "workbookPr") {
             const std::string_view flag = attribute(attributes, "date1904");
@@ -44,7 +43,7 @@ std::string find_workbook_part(const ZipArchive& archive) {
     }
     // Some writers leave out the package relationships; the workbook then sits where Excel puts it.
     if (archive.find(kDefaultWorkbookPart)) return kDefaultWorkbookPart;
-    throw ReadError("文件是压缩包，但其中没有 Excel 工作簿（不是 .xlsx 文件）");
+    throw ReadError(ReadFault::zip_without_workbook);
 }
 
 const Relationship* find_by_id(const std::vector<Relationship>& relationships, const std::string& id) {
@@ -66,7 +65,7 @@ std::optional<std::string> find_part_of_type(const ZipArchive& archive, const st
 WorkbookLayout read_workbook_layout(const ZipArchive& archive) {
     const std::string workbook_part = find_workbook_part(archive);
     const auto stored_workbook = archive.find(workbook_part);
-    if (!stored_workbook) throw ReadError("文件中缺少工作簿内容（" + workbook_part + "）");
+    if (!stored_workbook) throw ReadError(ReadFault::workbook_part_missing, {workbook_part});
     WorkbookHandler workbook;
     {
         ZipEntry entry = archive.open(*stored_workbook, kSmallPartLimitBytes);
@@ -82,17 +81,17 @@ WorkbookLayout read_workbook_layout(const ZipArchive& archive) {
     for (const auto& sheet : workbook.sheets) {
         const Relationship* relationship = find_by_id(relationships, sheet.relationship_id);
         if (relationship == nullptr) {
-            throw ReadError("工作表“" + sheet.name + "”指向的内容不存在（缺少关系 " + sheet.relationship_id + "）");
+            throw ReadError(ReadFault::sheet_relationship_missing, {sheet.name, sheet.relationship_id});
         }
         if (!is_relationship_type(*relationship, "worksheet")) continue;
         const auto stored_sheet = archive.find(relationship->part);
         if (!stored_sheet) {
-            throw ReadError("工作表“" + sheet.name + "”指向的内容不存在（缺少 " + relationship->part + "）");
+            throw ReadError(ReadFault::sheet_part_missing, {sheet.name, relationship->part});
         }
         layout.first_sheet = *stored_sheet;
         return layout;
     }
-    throw ReadError("工作簿中没有工作表");
+    throw ReadError(ReadFault::no_sheets);
 }
 
 }  // namespace spreadsheet

@@ -30,7 +30,7 @@ CellType cell_type_of(std::string_view type) {
     if (type == "b") return CellType::boolean;
     if (type == "e") return CellType::error;
     if (type == "d") return CellType::date;
-    throw ReadError("工作表中有未知的单元格类型“" + std::string(type) + "”");
+    throw ReadError(ReadFault::unknown_cell_type, {std::string(type)});
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -159,7 +159,7 @@ private:
             if (column > kColumnLimit) break;
         }
         if (letters == 0 || column > kColumnLimit) {
-            throw ReadError("工作表中的单元格位置“" + std::string(reference) + "”无效");
+            throw ReadError(ReadFault::bad_cell_reference, {std::string(reference)});
         }
         return column - 1;
     }
@@ -187,7 +187,7 @@ private:
         // Shared string i is the sheet's text i + 1.
         if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() ||
             !builder_.add_initial_text_cell(column_, static_cast<std::uint64_t>(index) + 1)) {
-            throw ReadError("单元格 " + reference() + " 引用的共享字符串“" + std::string(digits) + "”不存在");
+            throw ReadError(ReadFault::missing_shared_string, {reference(), std::string(digits)});
         }
     }
 
@@ -208,16 +208,14 @@ private:
             // Programs that write formulas without computing them (openpyxl, for one) leave the result out,
             // and a rule would silently lose its name.
             if (has_formula_ && column_ < 2) {
-                throw ReadError("单元格 " + reference() +
-                                " 是公式，文件中却没有保存它的计算结果（文件可能是由程序生成的），请先用 Excel 或 WPS "
-                                "打开并保存一次");
+                throw ReadError(ReadFault::formula_without_value, {reference()});
             }
             return;
         }
         double number = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-            throw ReadError("单元格 " + reference() + " 的数值“" + std::string(digits) + "”无效");
+            throw ReadError(ReadFault::bad_number, {reference(), std::string(digits)});
         }
         builder_.add_cell(column_, context_.formats.of_style(style_).show(number, context_.date1904));
     }

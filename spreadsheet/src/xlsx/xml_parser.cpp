@@ -67,28 +67,33 @@ void on_text(void* data, const XML_Char* text, int length) {
 
 // Office parts never carry a document type; refusing one shuts out entity-expansion tricks entirely.
 void on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-    guarded(data, [](ParseState& state) -> void {
-        throw ReadError("文件中的 " + state.part + " 含有不允许的 DOCTYPE 声明，已拒绝读取");
-    });
+    guarded(data, [](ParseState& state) -> void { throw ReadError(ReadFault::doctype, {state.part}); });
 }
 
-// Chinese for the faults a damaged part usually shows; expat's own words for the rare rest.
-std::string fault_text(XML_Error code) {
+// Words of our own for the faults a damaged part usually shows; none for the rare rest, which expat's own
+// words describe.
+ReadFault fault_of(XML_Error code) {
     switch (code) {
-        case XML_ERROR_SYNTAX: return "语法错误";
-        case XML_ERROR_NO_ELEMENTS: return "没有内容";
-        case XML_ERROR_INVALID_TOKEN: return "含有无效的字符或标记";
+        case XML_ERROR_SYNTAX: return ReadFault::xml_syntax;
+        case XML_ERROR_NO_ELEMENTS: return ReadFault::xml_no_elements;
+        case XML_ERROR_INVALID_TOKEN: return ReadFault::xml_invalid_token;
         case XML_ERROR_UNCLOSED_TOKEN:
         case XML_ERROR_PARTIAL_CHAR:
-        case XML_ERROR_UNCLOSED_CDATA_SECTION: return "内容在中途结束";
-        case XML_ERROR_TAG_MISMATCH: return "开始标记与结束标记不匹配";
-        case XML_ERROR_DUPLICATE_ATTRIBUTE: return "属性重复";
-        case XML_ERROR_JUNK_AFTER_DOC_ELEMENT: return "文档结束后还有多余内容";
-        case XML_ERROR_UNDEFINED_ENTITY: return "引用了未定义的实体";
+        case XML_ERROR_UNCLOSED_CDATA_SECTION: return ReadFault::xml_cut_short;
+        case XML_ERROR_TAG_MISMATCH: return ReadFault::xml_tag_mismatch;
+        case XML_ERROR_DUPLICATE_ATTRIBUTE: return ReadFault::xml_duplicate_attribute;
+        case XML_ERROR_JUNK_AFTER_DOC_ELEMENT: return ReadFault::xml_junk_after_end;
+        case XML_ERROR_UNDEFINED_ENTITY: return ReadFault::xml_undefined_entity;
         case XML_ERROR_UNKNOWN_ENCODING:
-        case XML_ERROR_INCORRECT_ENCODING: return "文字编码无法识别";
-        default: return XML_ErrorString(code);
+        case XML_ERROR_INCORRECT_ENCODING: return ReadFault::xml_encoding;
+        default: return ReadFault::none;
     }
+}
+
+ReadFailure invalid_xml(const std::string& part, XML_Size line, XML_Error code) {
+    ReadFailure failure{ReadFault::xml_invalid, {part, std::to_string(line)}, fault_of(code)};
+    if (failure.detail == ReadFault::none) failure.values.emplace_back(XML_ErrorString(code));
+    return failure;
 }
 
 struct ParserDeleter {
@@ -123,9 +128,7 @@ void parse_xml(ZipEntry& entry, XmlHandler& handler) {
         entry.count_elements(std::exchange(state.elements, 0));
         if (status != XML_STATUS_OK) {
             if (XML_GetErrorCode(parser) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
-            throw ReadError("文件中的 " + entry.name() + " 不是有效的 XML（第 " +
-                            std::to_string(XML_GetCurrentLineNumber(parser)) + " 行：" +
-                            fault_text(XML_GetErrorCode(parser)) + "）");
+            throw ReadError(invalid_xml(entry.name(), XML_GetCurrentLineNumber(parser), XML_GetErrorCode(parser)));
         }
         if (last) return;
     }

@@ -12,10 +12,10 @@ namespace spreadsheet {
 
 namespace {
 
-std::string megabytes(std::uint64_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MB"; }
+std::string megabytes(std::uint64_t bytes) { return std::to_string(bytes / (1024 * 1024)); }
 
-std::string too_large(const std::string& name, std::uint64_t limit) {
-    return "文件中的 " + name + " 解压后超过 " + megabytes(limit) + "，已停止读取（文件可能是恶意构造的压缩包）";
+ReadError too_large(const std::string& name, std::uint64_t limit) {
+    return ReadError(ReadFault::part_too_large, {name, megabytes(limit)});
 }
 
 // libzip takes a file name in the platform's own form: the path's bytes on Linux; on Windows its char*
@@ -39,30 +39,30 @@ zip* open_archive(const std::filesystem::path& path, int flags, int& code) {
 
 }  // namespace
 
-std::string zip_error_text(int code) {
+ReadFailure zip_failure(int code) {
     switch (code) {
         case ZIP_ER_NOZIP:
         case ZIP_ER_INCONS:
         case ZIP_ER_EOF:
-        case ZIP_ER_MULTIDISK: return "文件已损坏或不完整（无法识别其中的压缩包结构）";
+        case ZIP_ER_MULTIDISK: return {ReadFault::zip_damaged};
         case ZIP_ER_CRC:
         case ZIP_ER_ZLIB:
-        case ZIP_ER_COMPRESSED_DATA: return "文件已损坏（压缩数据校验失败）";
-        case ZIP_ER_COMPNOTSUPP: return "文件使用了不支持的压缩方式";
+        case ZIP_ER_COMPRESSED_DATA: return {ReadFault::zip_checksum};
+        case ZIP_ER_COMPNOTSUPP: return {ReadFault::zip_method};
         case ZIP_ER_ENCRNOTSUPP:
         case ZIP_ER_NOPASSWD:
-        case ZIP_ER_WRONGPASSWD: return "文件已加密（受密码保护），请先取消密码再导入";
+        case ZIP_ER_WRONGPASSWD: return {ReadFault::encrypted};
         case ZIP_ER_MEMORY: throw std::bad_alloc();
         case ZIP_ER_OPEN:
         case ZIP_ER_READ:
         case ZIP_ER_SEEK:
-        case ZIP_ER_TELL: return "无法读取文件";
+        case ZIP_ER_TELL: return {ReadFault::cannot_read_file};
         default: {
             zip_error_t error;
             zip_error_init_with_code(&error, code);
-            std::string text = std::string("无法读取压缩包（") + zip_error_strerror(&error) + "）";
+            ReadFailure failure{ReadFault::zip_other, {zip_error_strerror(&error)}};
             zip_error_fini(&error);
-            return text;
+            return failure;
         }
     }
 }
@@ -70,7 +70,7 @@ std::string zip_error_text(int code) {
 ZipArchive::ZipArchive(const std::filesystem::path& path, std::uint64_t total_limit) : total_limit_(total_limit) {
     int code = ZIP_ER_OK;
     archive_ = open_archive(path, ZIP_RDONLY | ZIP_CHECKCONS, code);
-    if (archive_ == nullptr) throw ReadError(zip_error_text(code));
+    if (archive_ == nullptr) throw ReadError(zip_failure(code));
 }
 
 ZipArchive::~ZipArchive() { zip_discard(archive_); }
@@ -86,11 +86,11 @@ ZipEntry ZipArchive::open(const std::string& name, std::uint64_t limit) const {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(archive_, name.c_str(), 0, &stat) != 0)
-        throw ReadError(zip_error_text(zip_error_code_zip(zip_get_error(archive_))));
+        throw ReadError(zip_failure(zip_error_code_zip(zip_get_error(archive_))));
     // The declared size can lie, so `read` counts as well; this only refuses an honest bomb early.
-    if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) throw ReadError(too_large(name, limit));
+    if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) throw too_large(name, limit);
     zip_file_t* file = zip_fopen_index(archive_, stat.index, 0);
-    if (file == nullptr) throw ReadError(zip_error_text(zip_error_code_zip(zip_get_error(archive_))));
+    if (file == nullptr) throw ReadError(zip_failure(zip_error_code_zip(zip_get_error(archive_))));
     return ZipEntry(file, name, limit, inflated_, total_limit_, elements_);
 }
 
@@ -118,13 +118,12 @@ ZipEntry::~ZipEntry() {
 
 std::size_t ZipEntry::read(char* buffer, std::size_t size) {
     const zip_int64_t count = zip_fread(file_, buffer, size);
-    if (count < 0) throw ReadError(zip_error_text(zip_error_code_zip(zip_file_get_error(file_))));
+    if (count < 0) throw ReadError(zip_failure(zip_error_code_zip(zip_file_get_error(file_))));
     inflated_ += static_cast<std::uint64_t>(count);
-    if (inflated_ > limit_) throw ReadError(too_large(name_, limit_));
+    if (inflated_ > limit_) throw too_large(name_, limit_);
     *total_ += static_cast<std::uint64_t>(count);
     if (*total_ > total_limit_) {
-        throw ReadError("文件中各部分解压后合计超过 " + megabytes(total_limit_) +
-                        "，已停止读取（文件可能是恶意构造的压缩包）");
+        throw ReadError(ReadFault::archive_too_large, {megabytes(total_limit_)});
     }
     return static_cast<std::size_t>(count);
 }
@@ -132,8 +131,7 @@ std::size_t ZipEntry::read(char* buffer, std::size_t size) {
 void ZipEntry::count_elements(std::uint64_t count) {
     *elements_ += count;
     if (*elements_ > kArchiveElementLimit) {
-        throw ReadError("文件中的 " + name_ + " 含有过多的 XML 元素（全部内容合计超过 " +
-                        std::to_string(kArchiveElementLimit) + " 个），已停止读取（文件可能已损坏或是恶意构造的）");
+        throw ReadError(ReadFault::too_many_elements, {name_, std::to_string(kArchiveElementLimit)});
     }
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "spreadsheet/read_failure.h"
+
 struct zip;
 struct zip_file;
 
@@ -62,7 +64,7 @@ private:
     std::uint64_t* elements_;
 };
 
-// The user-facing reason for a libzip error code; running out of memory throws std::bad_alloc instead.
-std::string zip_error_text(int code);
+// Why a libzip error code stops the reading; running out of memory throws std::bad_alloc instead.
+ReadFailure zip_failure(int code);
 
 }  // namespace spreadsheet

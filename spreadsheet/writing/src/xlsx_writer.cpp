@@ -9,6 +9,7 @@
 
 #include "scratch_file.h"
 #include "xlsx_cell_text.h"
+#include "xlsx_error_text.h"
 
 namespace spreadsheet {
 
@@ -22,24 +23,7 @@ constexpr std::uint8_t kTextFormat = 49;
 class XlsxErrorCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "xlsxwriter"; }
-    std::string message(int value) const override {
-        switch (static_cast<lxw_error>(value)) {
-            case LXW_ERROR_MEMORY_MALLOC_FAILED: return "内存不足";
-            case LXW_ERROR_CREATING_XLSX_FILE: return "无法创建文件";
-            case LXW_ERROR_CREATING_TMPFILE:
-            case LXW_ERROR_READING_TMPFILE: return "无法使用系统临时文件夹中的临时文件";
-            case LXW_ERROR_ZIP_FILE_OPERATION:
-            case LXW_ERROR_ZIP_FILE_ADD:
-            case LXW_ERROR_ZIP_CLOSE: return "写入文件时出错";
-            case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
-                return "超出 Excel 工作表的范围（最多 " + std::to_string(kMaxSheetRows) + " 行、" +
-                       std::to_string(kMaxSheetColumns) + " 列）";
-            case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return "单元格中的文字超过 32767 个字符";
-            default:
-                return "生成 xlsx 文件时出错（libxlsxwriter：" +
-                       std::string(lxw_strerror(static_cast<lxw_error>(value))) + "）";
-        }
-    }
+    std::string message(int value) const override { return xlsx_error_text(value, WriteWords{}); }
 };
 
 std::error_code xlsx_error(lxw_error error) { return {static_cast<int>(error), xlsx_error_category()}; }

@@ -3,9 +3,9 @@
 #include <QString>
 
 // What long work does: it names the progress dialog and says what the dialog can show of the work.
-enum class WorkKind { renaming, undoing, restoring, copying, reading_workbook };
+enum class WorkKind { renaming, undoing, restoring, copying, reading_workbook, reading_dates_taken };
 
-// "正在重命名…", "正在撤销…", "正在恢复原名称…", "正在复制…" or "正在读取工作簿…".
+// "正在重命名…", "正在撤销…", "正在恢复原名称…", "正在复制…", "正在读取工作簿…" or "正在读取拍摄时间…".
 QString work_title(WorkKind kind);
 // Whether the work reports a count of items; reading a workbook happens in one piece in the helper.
 bool work_counts_items(WorkKind kind);

@@ -80,6 +80,7 @@ QGroupBox* NumberingPage::make_settings_group() {
     prefix_field_ = make_field("t1_prefix", QStringLiteral("前缀（可选）"), group);
     row2->addWidget(prefix_field_, 1);
     rows->addLayout(row2);
+    rows->addLayout(make_order_row(group));
 
     auto* row3 = tight_row();
     use_ext_filter_box_ =
@@ -111,6 +112,7 @@ QGroupBox* NumberingPage::make_settings_group() {
 
 QGroupBox* NumberingPage::make_preview_group() {
     auto* group = new QGroupBox(QStringLiteral("重命名预览"), this);
+    preview_group_ = group;
     auto* box = new QVBoxLayout(group);
     box->setContentsMargins(8, 8, 8, 8);
     preview_ = new LineTextView(group);
@@ -155,6 +157,7 @@ void NumberingPage::follow_settings() {
              file_button_, dir_button_, pad_zero_box_, skip_hidden_box_, use_ext_filter_box_, remove_enable_box_})
         connect(toggle, &QAbstractButton::clicked, this, refresh_now);
     for (QLineEdit* field : {digits_field_, prefix_field_, ext_field_}) new KeyReleaseFilter(field, refresh_now);
+    follow_typing();
 }
 
 void NumberingPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }

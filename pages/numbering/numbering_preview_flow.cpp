@@ -31,6 +31,7 @@ void NumberingPage::follow_typing() {
     preview_worker_ =
         new PreviewWorker(this, [this](numbering::PreviewMade made) { on_preview_made(std::move(made)); });
     updating_timer_ = new QTimer(this);
+    updating_timer_->setObjectName(QStringLiteral("t1_updating_timer"));
     updating_timer_->setSingleShot(true);
     updating_timer_->setInterval(updating_mark_delay_ms);
     connect(updating_timer_, &QTimer::timeout, this, [this] { mark_updating(preview_pending()); });
@@ -90,11 +91,13 @@ void NumberingPage::request_preview() {
         return;
     }
     numbering::PageSettings wanted = settings();
-    // A key release after the press that changed the text, or a modifier's, asks for nothing new. A folder
-    // that could not be listed is looked at again each time.
+    // A key release after the press that changed the text, or a modifier's, asks for nothing new: the
+    // preview of the same settings over the same listing is being made or shown. A folder that could not be
+    // listed is looked at again each time.
     const bool listing_kept = facts_.listing && facts_.request == wanted.listing &&
                               facts_.listing->outcome == numbering::ListingOutcome::listed;
-    if (listing_kept && requested_ && requested_->first == wanted && requested_->second == listing_epoch_) return;
+    const bool same = requested_ && requested_->first == wanted && requested_->second == listing_epoch_;
+    if (same && (listing_kept || preview_worker_->pending())) return;
     if (reading_dates_) return;
     watch_folder(wanted.listing.folder_text);
     preview_worker_->request([known = facts_, wanted](const PreviewWorker::Superseded& superseded) {

@@ -74,11 +74,12 @@ bool NumberingPage::preview_pending() const {
 bool NumberingPage::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
-        if (preview_deferred_)
+        if (preview_deferred_) {
             QTimer::singleShot(0, this, [this] {
                 preview_deferred_ = false;
                 request_preview();
             });
+        }
     }
     return QWidget::event(event);
 }

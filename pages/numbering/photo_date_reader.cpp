@@ -154,7 +154,7 @@ std::size_t helpers_for(std::size_t paths) {
 }  // namespace
 
 QString find_read_photo_dates() {
-    const QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_PHOTO_DATES");
+    QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_PHOTO_DATES");
     if (!chosen.isEmpty()) return chosen;
 #if defined(Q_OS_WIN)
     const QString name = QStringLiteral("read_photo_dates.exe");
@@ -216,6 +216,7 @@ std::vector<std::optional<std::int64_t>> PhotoDateReader::dates_taken(const std:
     std::atomic<std::size_t> done{known};
     {
         std::vector<std::jthread> threads;
+        threads.reserve(shares.size());
         for (auto& share : shares) {
             threads.emplace_back([&] { read_share(share, helper_, file_timeout_, progress, done, items.size()); });
         }

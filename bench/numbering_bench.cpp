@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QWidget>
@@ -24,6 +25,7 @@
 #include "pages/numbering/numbering_page.h"
 #include "pages/numbering/numbering_preview.h"
 #include "pages/numbering/numbering_rules.h"
+#include "pages/numbering/page_listing.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -58,15 +60,25 @@ struct Page {
     LineTextView* preview() const { return numbering.findChild<LineTextView*>("t1_preview"); }
 };
 
-// What one key release in the prefix field costs, up to the preview on screen: the folder's listing is
-// kept, the new names are planned again.
+// The page makes its preview off the GUI thread: waits until the one asked for is on the view, drawn.
+void wait_for_preview(NumberingPage& page) {
+    while (page.preview_pending()) {
+        QEventLoop loop;
+        QObject::connect(&page, &NumberingPage::preview_shown, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QApplication::processEvents();
+}
+
+// What one change of the prefix costs, up to the preview on screen: the folder's listing is kept, the new
+// names are planned again.
 void refresh_preview(benchmark::State& state, const TempFolder& folder) {
     Page page(folder);
     bool longer = false;
     for (auto _ : state) {
         page.prefix()->setText((longer = !longer) ? QStringLiteral("旅行_A") : QStringLiteral("旅行_"));
         page.numbering.refresh();
-        QApplication::processEvents();
+        wait_for_preview(page.numbering);
     }
     state.counters["lines"] = static_cast<double>(page.preview()->model()->rowCount());
 }
@@ -80,7 +92,7 @@ void open_folder_preview(benchmark::State& state, const TempFolder& folder) {
         // Another spelling of the same folder, so that every round reads the folder anew.
         page.field("t1_entry")->setText((slash = !slash) ? path + "/" : path);
         page.numbering.refresh();
-        QApplication::processEvents();
+        wait_for_preview(page.numbering);
     }
 }
 
@@ -124,6 +136,25 @@ void build_preview_lines(benchmark::State& state, const TempFolder& folder) {
         const std::vector<std::string> items = snapshot.items(engine::TargetKind::file).names;
         benchmark::DoNotOptimize(numbering::numbering_preview_lines(snapshot, items, settings));
     }
+}
+
+// What the page's worker makes for a new prefix over a kept listing: the plan, with the text of only the
+// lines on screen (40 of them) made, as the view asks for them.
+void plan_preview(benchmark::State& state, const TempFolder& folder) {
+    const numbering::NumberingSettings settings{engine::TargetKind::file, "旅行_", true, 3};
+    const engine::FolderSnapshot snapshot(folder.path());
+    const numbering::OrderedNames ordered{snapshot.items(engine::TargetKind::file).names, {}};
+    for (auto _ : state) {
+        const auto lines = numbering::numbering_preview(snapshot, ordered, settings, 1);
+        for (std::size_t i = 0; i < 40; ++i) benchmark::DoNotOptimize(lines->line(i));
+    }
+}
+
+// What the orders by time and size look up once per listing: each item's details.
+void look_up_details(benchmark::State& state, const TempFolder& folder) {
+    const numbering::PageListing listing =
+        numbering::list_page_items({folder.path().string(), engine::TargetKind::file, false, ""});
+    for (auto _ : state) benchmark::DoNotOptimize(numbering::item_details(listing, engine::TargetKind::file));
 }
 
 void fill_view(benchmark::State& state, const TempFolder& folder) {
@@ -208,6 +239,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("numbering/preview_lines_100k", build_preview_lines, std::cref(folder))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("numbering/plan_preview_100k", plan_preview, std::cref(folder))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("numbering/item_details_100k", look_up_details, std::cref(folder))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("numbering/fill_view_100k", fill_view, std::cref(folder))
         ->Unit(benchmark::kMillisecond);

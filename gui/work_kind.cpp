@@ -13,6 +13,7 @@ QString work_title(WorkKind kind) {
         case WorkKind::checking_run: return QCoreApplication::translate("WorkKind", "正在检查…");
         case WorkKind::trashing: return QCoreApplication::translate("WorkKind", "正在移到回收站…");
         case WorkKind::exporting: return QCoreApplication::translate("WorkKind", "正在导出…");
+        case WorkKind::reading_dates_taken: return QCoreApplication::translate("WorkKind", "正在读取拍摄时间…");
     }
     return {};
 }

@@ -17,10 +17,12 @@ enum class WorkKind {
     trashing,
     // A past run's items written to a table file.
     exporting,
+    // Dates taken read from photos and videos to order them.
+    reading_dates_taken,
 };
 
 // "正在重命名…", "正在撤销…", "正在恢复原名称…", "正在复制…", "正在读取工作簿…", "正在读取记录…",
-// "正在检查…", "正在移到回收站…" or "正在导出…".
+// "正在检查…", "正在移到回收站…", "正在导出…" or "正在读取拍摄时间…".
 QString work_title(WorkKind kind);
 // Whether the work reports a count of items; reading a workbook happens in one piece in the helper, and a
 // record is read and a folder looked at in one piece too.

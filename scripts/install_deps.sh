@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libicu-dev libzip-dev libexpat1-dev libfreexl-dev libexiv2-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk xvfb xauth x11-utils xdotool openbox imagemagick libimage-exiftool-perl exiv2 libheif-examples
+  fonts-noto-cjk xvfb xauth x11-utils xdotool libxtst-dev openbox imagemagick libimage-exiftool-perl exiv2 libheif-examples
   exfat-fuse exfatprogs fuse3 e2fsprogs util-linux
   python3 python3-openpyxl python3-xlsxwriter python3-pandas python3-xlrd python3-xlwt
   clang-14 libclang-rt-14-dev clang-tidy clang-format

@@ -2,14 +2,14 @@
 
 #include "gui/qt_text.h"
 
-void LineListModel::reset_lines(std::vector<std::string> lines) {
+void LineListModel::reset_lines(std::shared_ptr<const numbering::PreviewLines> lines) {
     beginResetModel();
     lines_ = std::move(lines);
     endResetModel();
 }
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    return parent.isValid() ? 0 : static_cast<int>(lines().size());
 }
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
@@ -17,6 +17,5 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const std::string& line = lines_[static_cast<std::size_t>(index.row())];
-    return qstring_from_utf8(line);
+    return qstring_from_utf8(lines().line(static_cast<std::size_t>(index.row())));
 }

@@ -54,7 +54,11 @@ LineTextView::LineTextView(QWidget* parent) : QListView(parent), model_(new Line
 }
 
 void LineTextView::set_lines(std::vector<std::string> lines) {
-    ends_with_line_break_ = !lines.empty();
+    set_line_source(std::make_shared<const numbering::TextLines>(std::move(lines)));
+}
+
+void LineTextView::set_line_source(std::shared_ptr<const numbering::PreviewLines> lines) {
+    ends_with_line_break_ = lines->size() > 0;
     model_->reset_lines(std::move(lines));
 }
 
@@ -69,15 +73,15 @@ void LineTextView::set_plain_text(const QString& text) {
     if (start < bytes.size())
         lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(bytes.size() - start));
     ends_with_line_break_ = !bytes.isEmpty() && bytes.endsWith('\n');
-    model_->reset_lines(std::move(lines));
+    model_->reset_lines(std::make_shared<const numbering::TextLines>(std::move(lines)));
 }
 
 QString LineTextView::plain_text() const {
-    const auto& lines = model_->lines();
+    const numbering::PreviewLines& lines = model_->lines();
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text += '\n';
-        text += lines[i];
+        text += lines.line(i);
     }
     if (ends_with_line_break_) text += '\n';
     return qstring_from_utf8(text);
@@ -93,7 +97,7 @@ QString LineTextView::selected_text() const {
     std::string text;
     for (int row : rows) {
         if (row != rows.front()) text += '\n';
-        text += model_->lines()[static_cast<std::size_t>(row)];
+        text += model_->lines().line(static_cast<std::size_t>(row));
     }
     return qstring_from_utf8(text);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QListView>
 #include <QString>
+
+#include "pages/numbering/preview_lines.h"
 
 class LineListModel;
 
@@ -19,6 +22,8 @@ public:
 
     // Replaces the content with these lines, each of them ending with a line break.
     void set_lines(std::vector<std::string> lines);
+    // The same with lines made as they are shown.
+    void set_line_source(std::shared_ptr<const numbering::PreviewLines> lines);
     void set_plain_text(const QString& text);
     QString plain_text() const;
 

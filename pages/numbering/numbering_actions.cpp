@@ -9,12 +9,9 @@
 
 #include <QFileSystemWatcher>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QString>
-#include <QTimer>
 
-#include "engine/listing/item_listing.h"
 #include "engine/rename/dealt_numbering.h"
 #include "engine/rename/outcome_text.h"
 #include "engine/rename/rename_engine.h"
@@ -24,8 +21,6 @@
 #include "gui/qt_text.h"
 #include "gui/run_outcome.h"
 #include "gui/run_texts.h"
-#include "pages/numbering/line_text_view.h"
-#include "pages/numbering/numbering_preview.h"
 #include "pages/numbering/numbering_rules.h"
 #include "pages/numbering/page_listing.h"
 
@@ -39,13 +34,6 @@ engine::TargetKind target_of(const NumberingPage& page) {
     return page.target() == QStringLiteral("dir") ? engine::TargetKind::dir : engine::TargetKind::file;
 }
 
-numbering::ListingRequest request_of(const NumberingPage& page) {
-    return {utf8_from_qstring(page.folder()), target_of(page), page.use_ext_filter(), utf8_from_qstring(page.ext()),
-            page.skip_hidden() ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed};
-}
-
-numbering::PageListing list_for(const NumberingPage& page) { return numbering::list_page_items(request_of(page)); }
-
 bool removal_text_given(const NumberingPage& page) {
     return !engine::text::is_blank(utf8_from_qstring(page.remove_text()));
 }
@@ -53,9 +41,13 @@ bool removal_text_given(const NumberingPage& page) {
 // The checks that the rename action and random renaming share. Gives the listing when there is something
 // to rename; otherwise shows the box that says why and gives nothing. A folder an interrupted run holds is
 // refused before its listing is looked at: its items may all be under temporary names, which are not listed.
-std::optional<numbering::PageListing> listing_to_rename(NumberingPage& page, Dialogs& dialogs,
-                                                        const std::filesystem::path& journal_folder) {
-    numbering::PageListing listing = list_for(page);
+// The folder is listed again; when it still holds what the preview's listing held, that listing comes back
+// with what the preview's order learnt of it, so that the run numbers the items as the preview showed.
+std::optional<numbering::ListingFacts> listing_to_rename(NumberingPage& page, Dialogs& dialogs,
+                                                         const std::filesystem::path& journal_folder,
+                                                         const numbering::ListingFacts& known) {
+    const numbering::ListingRequest request = page.chosen_settings().listing;
+    numbering::PageListing listing = numbering::list_page_items(request);
     if (listing.outcome != numbering::ListingOutcome::no_folder &&
         !may_run_on(&page, dialogs, journal_folder, listing.folder)) {
         return std::nullopt;
@@ -73,7 +65,13 @@ std::optional<numbering::PageListing> listing_to_rename(NumberingPage& page, Dia
         dialogs.information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_listed_message));
         return std::nullopt;
     }
-    return listing;
+    if (known.listing && known.request == request && known.listing->outcome == numbering::ListingOutcome::listed &&
+        known.listing->items == listing.items && known.listing->temporary == listing.temporary)
+        return known;
+    numbering::ListingFacts fresh;
+    fresh.request = request;
+    fresh.listing = std::make_shared<const numbering::PageListing>(std::move(listing));
+    return fresh;
 }
 
 }  // namespace
@@ -92,67 +90,13 @@ void NumberingPage::browse() {
     refresh();
 }
 
-const numbering::PageListing& NumberingPage::preview_listing() {
-    const numbering::ListingRequest request = request_of(*this);
-    // Only a listing is kept: a folder that is missing or unreadable is looked at again at every refresh.
-    if (preview_listing_ && preview_request_ == request &&
-        preview_listing_->outcome == numbering::ListingOutcome::listed)
-        return *preview_listing_;
-    if (!folder_watcher_->directories().isEmpty()) folder_watcher_->removePaths(folder_watcher_->directories());
-    preview_listing_ = numbering::list_page_items(request);
-    preview_request_ = request;
-    // Watched, so that the preview follows what other programs do to the folder instead of going stale.
-    if (preview_listing_->outcome == numbering::ListingOutcome::listed)
-        folder_watcher_->addPath(qstring_from_path(preview_listing_->folder));
-    return *preview_listing_;
-}
-
-void NumberingPage::forget_listing() { preview_listing_.reset(); }
-
-void NumberingPage::refresh() {
-    refresh_timer_->stop();
-    const numbering::PageListing& listing = preview_listing();
-    switch (listing.outcome) {
-        case numbering::ListingOutcome::no_folder:
-            preview_->set_plain_text(qstring_from_utf8(numbering::no_folder_message));
-            return;
-        case numbering::ListingOutcome::unreadable:
-            preview_->set_plain_text(qstring_from_utf8(listing.unreadable_message));
-            return;
-        case numbering::ListingOutcome::listed: break;
-    }
-    // Entries under a run's temporary names are never items, and the preview says so.
-    const std::string note = listing.temporary > 0 ? unlisted_temporary_note(listing.temporary) : std::string();
-    if (listing.items.empty()) {
-        const std::string text = std::string(numbering::nothing_listed_preview);
-        preview_->set_plain_text(qstring_from_utf8(note.empty() ? text : text + "\n" + note));
-        return;
-    }
-    const auto show = [&](std::vector<std::string> lines) {
-        if (!note.empty()) lines.insert(lines.begin(), note);
-        preview_->set_lines(std::move(lines));
-    };
-    if (remove_enable() && removal_text_given(*this)) {
-        show(numbering::removal_preview_lines(*listing.snapshot, listing.items, target_of(*this),
-                                              numbering::removal_patterns(utf8_from_qstring(remove_text()))));
-        return;
-    }
-    const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(digits()));
-    if (count.status != numbering::DigitCountStatus::valid) {
-        preview_->set_plain_text(qstring_from_utf8(numbering::digit_count_message(count.status)));
-        return;
-    }
-    const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
-    show(numbering::numbering_preview_lines(*listing.snapshot, listing.items, settings));
-}
-
 void NumberingPage::rename() {
-    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_, runs_.journal_folder());
-    if (!listing) return;
+    std::optional<numbering::ListingFacts> facts = listing_to_rename(*this, *dialogs_, runs_.journal_folder(), facts_);
+    if (!facts) return;
     if (remove_enable()) {
-        rename_removing_text(listing->folder, listing->items);
+        rename_removing_text(facts->listing->folder, facts->listing->items);
     } else {
-        rename_numbering(listing->folder, listing->items);
+        rename_numbering(*std::move(facts));
     }
 }
 
@@ -178,15 +122,32 @@ void NumberingPage::rename_removing_text(const std::filesystem::path& folder, co
     report_run(rename_pairs, result, numbering::removal_summary(rename_pairs, result, unchanged));
 }
 
-void NumberingPage::rename_numbering(const std::filesystem::path& folder, const std::vector<std::string>& items) {
+void NumberingPage::rename_numbering(numbering::ListingFacts facts) {
     const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(digits()));
     if (count.status != numbering::DigitCountStatus::valid) {
         dialogs_->error(qstring_from_utf8(error_title),
                         qstring_from_utf8(numbering::digit_count_message(count.status)));
         return;
     }
+    const numbering::StartNumber start = numbering::parse_start_number(utf8_from_qstring(start_number()));
+    if (start.status != numbering::StartNumberStatus::valid) {
+        dialogs_->error(qstring_from_utf8(error_title),
+                        qstring_from_utf8(numbering::start_number_message(start.status)));
+        return;
+    }
+    // The order the preview shows, made by the same steps from the same listing.
+    const numbering::PageSettings chosen = chosen_settings();
+    const auto never = [] { return false; };
+    if (numbering::order_items(facts, chosen, never) == numbering::OrderState::needs_dates) {
+        std::optional<numbering::ListingFacts> dated = read_dates_taken(std::move(facts));
+        if (!dated) return;
+        facts = *std::move(dated);
+        numbering::order_items(facts, chosen, never);
+    }
+    const std::filesystem::path& folder = facts.listing->folder;
     const numbering::NumberingSettings settings{target_of(*this), utf8_from_qstring(prefix()), pad_zero(), count.value};
-    const std::vector<engine::RenamePair> rename_pairs = numbering::numbering_pairs(items, settings);
+    const std::vector<engine::RenamePair> rename_pairs =
+        numbering::numbering_pairs(facts.ordered->names, settings, start.value);
     const engine::RenameResult result = quietly([&] {
         return runs_.run(engine::RunKind::numbering, [&](const engine::RunOptions& options) {
             return engine::execute_two_phase_rename(folder, rename_pairs, engine::ConflictMode::strict,
@@ -212,8 +173,10 @@ void NumberingPage::undo_last_run() {
 }
 
 void NumberingPage::random_start() {
-    const std::optional<numbering::PageListing> listing = listing_to_rename(*this, *dialogs_, runs_.journal_folder());
-    if (!listing) return;
+    const std::optional<numbering::ListingFacts> facts =
+        listing_to_rename(*this, *dialogs_, runs_.journal_folder(), facts_);
+    if (!facts) return;
+    const numbering::PageListing* listing = facts->listing.get();
     std::vector<std::string> shuffled = listing->items;
     std::random_device entropy;
     std::seed_seq seed{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "pages/numbering/numbering_page.h"
@@ -14,6 +15,10 @@ void NumberingPage::add_hints() {
     ext_field_->setToolTip(ext_hint);
     const QString remove_hint = QStringLiteral(
         "从每个名称中删去这些文字（不区分大小写，文件的后缀不受影响）；多个用逗号分隔。勾选后“开始重命名”只删去文字，不编号");
+    order_box_->setToolTip(QStringLiteral(
+        "编号的先后：名称（自然顺序）按名称中的数字大小；名称（系统顺序）如文件管理器按拼音和数字排列；"
+        "拍摄时间取照片或视频自身记录的时间，没有的按修改时间"));
+    start_field_->setToolTip(QStringLiteral("第一个项目的编号，可以是 0 或任意正整数；位数不足时仍按“位数”补零"));
     remove_enable_box_->setToolTip(remove_hint);
     remove_text_field_->setToolTip(remove_hint);
 }

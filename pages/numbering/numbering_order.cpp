@@ -1,25 +1,34 @@
 #include "pages/numbering/numbering_order.h"
 
+#include <cassert>
 #include <utility>
 
 namespace numbering {
 
 std::vector<OrderOption> order_options(engine::TargetKind target) {
     std::vector<OrderOption> options;
-    for (const engine::ItemOrder order : engine::orders_for(target)) {
-        switch (order) {
-            case engine::ItemOrder::natural_name: options.push_back({order, "名称（自然顺序）"}); break;
-            case engine::ItemOrder::system_name: options.push_back({order, "名称（系统顺序）"}); break;
-            case engine::ItemOrder::date_taken: options.push_back({order, "拍摄时间"}); break;
-            case engine::ItemOrder::modified_time: options.push_back({order, "修改时间"}); break;
-            case engine::ItemOrder::file_size: options.push_back({order, "文件大小"}); break;
-        }
-    }
+    for (const engine::ItemOrder order : engine::orders_for(target)) options.push_back({order, order_text(order)});
     return options;
+}
+
+std::string_view order_text(engine::ItemOrder order) {
+    switch (order) {
+        case engine::ItemOrder::natural_name: return "名称（自然顺序）";
+        case engine::ItemOrder::system_name: return "名称（系统顺序）";
+        case engine::ItemOrder::date_taken: return "拍摄时间";
+        case engine::ItemOrder::modified_time: return "修改时间";
+        case engine::ItemOrder::file_size: return "文件大小";
+    }
+    return {};
 }
 
 bool needs_dates_taken(engine::ItemOrder order, engine::TargetKind target) {
     return order == engine::ItemOrder::date_taken && target == engine::TargetKind::file;
+}
+
+bool needs_details(engine::ItemOrder order) {
+    return order == engine::ItemOrder::date_taken || order == engine::ItemOrder::modified_time ||
+           order == engine::ItemOrder::file_size;
 }
 
 OrderedNames ordered_names(std::vector<engine::ListedItem> items, const std::vector<engine::OrderedItem>& order) {
@@ -31,6 +40,34 @@ OrderedNames ordered_names(std::vector<engine::ListedItem> items, const std::vec
         ordered.placed_by_modified_time.push_back(o.placed_by_modified_time);
     }
     return ordered;
+}
+
+OrderedNames order_names(const std::vector<std::string>& names, engine::TargetKind target,
+                         const std::vector<engine::ListedItem>* details, const DatesTaken* dates,
+                         const engine::OrderChoice& choice) {
+    // The listing already stands in natural order.
+    if (choice.order == engine::ItemOrder::natural_name && !choice.reversed) return {names, {}};
+    if (!needs_details(choice.order)) {
+        std::vector<engine::ListedItem> items;
+        items.reserve(names.size());
+        for (const auto& name : names) items.push_back({name, target, {}, 0, 0});
+        const std::vector<engine::OrderedItem> order = engine::order_items(items, choice);
+        return ordered_names(std::move(items), order);
+    }
+    assert(details && "an order by time or size needs the items' details");
+    assert((!needs_dates_taken(choice.order, target) || (dates && dates->size() == details->size())) &&
+           "an order by date taken needs a date, or none, per item");
+    const DatesTaken none;
+    const std::vector<engine::OrderedItem> order = engine::order_items(*details, choice, dates ? *dates : none);
+    return ordered_names(*details, order);
+}
+
+std::string dates_cancelled_message(engine::ItemOrder kept) {
+    return "已取消读取拍摄时间，排序方式已改回“" + std::string(order_text(kept)) + "”。";
+}
+
+std::string dates_unavailable_message(std::string_view reason, engine::ItemOrder kept) {
+    return std::string(reason) + "，排序方式已改回“" + std::string(order_text(kept)) + "”。";
 }
 
 }  // namespace numbering

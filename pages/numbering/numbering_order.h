@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ inline constexpr std::string_view order_label = "排序方式";
 inline constexpr std::string_view reversed_label = "倒序";
 inline constexpr std::string_view start_number_label = "起始编号";
 inline constexpr std::string_view placed_by_modified_time_note = "无拍摄时间，按修改时间";
+// Why the order by date taken cannot be made where the program has no helper to read dates with.
+inline constexpr std::string_view dates_unreadable_on_windows = "Windows 版无法读取拍摄时间";
 
 struct OrderOption {
     engine::ItemOrder order;
@@ -25,9 +28,13 @@ struct OrderOption {
 
 // The entries of "排序方式" for a listing of `target`, the default first; folders have no size order.
 std::vector<OrderOption> order_options(engine::TargetKind target);
+// The text of an entry.
+std::string_view order_text(engine::ItemOrder order);
 
 // Whether the order needs the files' dates taken read before it can be made.
 bool needs_dates_taken(engine::ItemOrder order, engine::TargetKind target);
+// Whether the order needs each item's size and times, which a listing of names does not hold.
+bool needs_details(engine::ItemOrder order);
 
 // The items in the order made: the preview lists them so, and the run numbers exactly this order.
 struct OrderedNames {
@@ -37,5 +44,20 @@ struct OrderedNames {
 };
 
 OrderedNames ordered_names(std::vector<engine::ListedItem> items, const std::vector<engine::OrderedItem>& order);
+
+// Per item, its date taken in nanoseconds since 1970-01-01 UTC, or nothing.
+using DatesTaken = std::vector<std::optional<std::int64_t>>;
+
+// The names of a listing of `target` (in natural order, as listed) in the order chosen. The orders by
+// name need nothing more; the others need `details`, the same listing's item_details, and the order by
+// date taken of files `dates` as well, one per detail.
+OrderedNames order_names(const std::vector<std::string>& names, engine::TargetKind target,
+                         const std::vector<engine::ListedItem>* details, const DatesTaken* dates,
+                         const engine::OrderChoice& choice);
+
+// What the page says when the dates taken were not read, and so the order stayed `kept`: the reading was
+// cancelled, or could not be done for `reason`.
+std::string dates_cancelled_message(engine::ItemOrder kept);
+std::string dates_unavailable_message(std::string_view reason, engine::ItemOrder kept);
 
 }  // namespace numbering

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,7 +46,8 @@ NumberingPage::NumberingPage(Dialogs& dialogs, std::filesystem::path journal_fol
     add_hints();
     remembered_.emplace(std::vector<QWidget*>{entry_, file_button_, dir_button_, pad_zero_box_, digits_field_,
                                               skip_hidden_box_, prefix_field_, use_ext_filter_box_, ext_field_,
-                                              remove_enable_box_, remove_text_field_});
+                                              remove_enable_box_, remove_text_field_, order_box_, reverse_box_,
+                                              start_field_});
     install_drop_targets(*this, {{entry_, [this](const QMimeData& data) { on_folder_drop(data); }}});
 }
 
@@ -84,6 +86,7 @@ QGroupBox* NumberingPage::make_settings_group() {
     prefix_field_ = make_field("t1_prefix", QStringLiteral("前缀（可选）"), group);
     row2->addWidget(prefix_field_, 1);
     rows->addLayout(row2);
+    rows->addLayout(make_order_row(group));
 
     auto* row3 = tight_row();
     use_ext_filter_box_ =
@@ -115,6 +118,7 @@ QGroupBox* NumberingPage::make_settings_group() {
 
 QGroupBox* NumberingPage::make_preview_group() {
     auto* group = new QGroupBox(QStringLiteral("重命名预览"), this);
+    preview_group_ = group;
     auto* box = new QVBoxLayout(group);
     box->setContentsMargins(8, 8, 8, 8);
     preview_ = new LineTextView(group);
@@ -161,6 +165,7 @@ void NumberingPage::follow_settings() {
              file_button_, dir_button_, pad_zero_box_, skip_hidden_box_, use_ext_filter_box_, remove_enable_box_})
         connect(toggle, &QAbstractButton::clicked, this, refresh_now);
     for (QLineEdit* field : {digits_field_, prefix_field_, ext_field_}) new KeyReleaseFilter(field, refresh_now);
+    follow_typing();
 }
 
 void NumberingPage::set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }

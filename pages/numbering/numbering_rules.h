@@ -21,6 +21,7 @@ inline constexpr std::string_view start_number_not_integer_message = "起始编�
 inline constexpr std::string_view blank_removal_text_message =
     "已勾选“去除标题中的内容”，请输入要去除的文本（多个用逗号分隔）。";
 inline constexpr std::string_view nothing_to_change_message = "没有需要改动的名称。";
+inline constexpr std::string_view preview_failed_message = "无法生成预览，请重试。";
 inline constexpr std::string_view removal_preview_header = "（已开启：只执行“去除标题中的内容”，并自动合并多空格）";
 
 // A file name holds at most 255 bytes, so a wider number can never become a name; refusing it early also

@@ -56,6 +56,18 @@ PageListing list_page_items(const ListingRequest& request) {
     return listing;
 }
 
+std::vector<engine::ListedItem> item_details(const PageListing& listing, engine::TargetKind target) {
+    std::vector<engine::ListedItem> items;
+    if (listing.outcome != ListingOutcome::listed) return items;
+    items.reserve(listing.items.size());
+    const engine::fs::FolderAccess access(listing.folder);
+    for (const auto& name : listing.items) {
+        if (const std::optional<engine::fs::EntryDetails> d = access.details_of(name))
+            items.push_back({name, target, {d->device, d->file_number}, d->size, d->modified_ns});
+    }
+    return items;
+}
+
 DetailedPageListing list_page_items_in_detail(const ListingRequest& request) {
     DetailedPageListing listing;
     std::optional<std::filesystem::path> folder = folder_of(request);

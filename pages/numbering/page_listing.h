@@ -48,6 +48,10 @@ struct ListingRequest {
 };
 
 PageListing list_page_items(const ListingRequest& request);
+// The items of `listing` (of kind `target`), in its order, each with its details as the folder has them
+// now: what the orders by time and size need, looked up by name, so that they describe the very items the
+// listing holds. An item that has vanished since the listing is left out.
+std::vector<engine::ListedItem> item_details(const PageListing& listing, engine::TargetKind target);
 // The same items in the same natural order, each with its details.
 DetailedPageListing list_page_items_in_detail(const ListingRequest& request);
 

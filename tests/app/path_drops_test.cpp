@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTreeView>
 #include <QUrl>
 
@@ -14,6 +15,7 @@
 #include "gui/drop_paths.h"
 #include "pages/name_list/name_list_page.h"
 #include "pages/numbering/line_text_view.h"
+#include "pages/numbering/numbering_page.h"
 #include "tests/pages/workbook/workbook_writer.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -53,6 +55,8 @@ protected:
         auto recorder = std::make_unique<RecordingDialogs>();
         dialogs = recorder.get();
         app.set_dialogs(std::move(recorder));
+        // The Numbering page makes its previews once the window has been drawn.
+        window.show();
     }
 
     // A path field of any page, by its object name.
@@ -67,7 +71,18 @@ protected:
     QLineEdit* t3_entry_excel() const { return field("t3_entry_excel"); }
 
     // What the pages show after a drop.
-    QString numbering_preview() const { return window.findChild<LineTextView*>("t1_preview")->plain_text(); }
+    // Once shown: the page makes its preview off the GUI thread.
+    QString numbering_preview() const {
+        NumberingPage* page = app.numbering_page();
+        QSignalSpy shown(page, &NumberingPage::preview_shown);
+        while (page->preview_pending()) {
+            if (!shown.wait(60'000)) {
+                ADD_FAILURE() << "no preview within a minute";
+                break;
+            }
+        }
+        return window.findChild<LineTextView*>("t1_preview")->plain_text();
+    }
     QStringList listed_names() const {
         QStringList names;
         for (const std::string& name : app.name_list_page()->old_names()) names << QString::fromStdString(name);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,9 +12,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 #include "app/file_renamer_app.h"
+#include "engine/listing/item_order.h"
 #include "gui/qt_text.h"
 #include "pages/name_list/name_list_page.h"
 #include "pages/numbering/line_text_view.h"
@@ -44,7 +47,18 @@ struct Start {
     }
     QString text(const char* object_name) const { return control<QLineEdit>(object_name)->text(); }
     bool checked(const char* object_name) const { return control<QAbstractButton>(object_name)->isChecked(); }
-    QString preview() const { return control<LineTextView>("t1_preview")->plain_text(); }
+    // Once shown: the page makes its preview off the GUI thread, and only once it has been drawn.
+    QString preview() const {
+        NumberingPage* page = app.numbering_page();
+        QSignalSpy shown(page, &NumberingPage::preview_shown);
+        while (page->preview_pending()) {
+            if (!shown.wait(60'000)) {
+                ADD_FAILURE() << "no preview within a minute";
+                break;
+            }
+        }
+        return control<LineTextView>("t1_preview")->plain_text();
+    }
 
     QSettings settings;
     QMainWindow window;
@@ -108,6 +122,7 @@ TEST_F(Settings, EveryPageAndTheWindowAreAsTheyWereLeft) {
     EXPECT_EQ(second.text("t3_entry_folder"), qstring_from_path(photos.path()));
     EXPECT_EQ(second.app.nb->currentIndex(), 1);
     EXPECT_EQ(second.window.size(), QSize(1000, 880));
+    second.app.nb->setCurrentIndex(0);
 
     // The pages show what the restored settings name: the preview numbers the two visible .jpg files,
     // the name list holds the source's subfolders.
@@ -117,6 +132,33 @@ TEST_F(Settings, EveryPageAndTheWindowAreAsTheyWereLeft) {
     EXPECT_FALSE(second.preview().contains(QStringLiteral(".hidden.jpg")));
     EXPECT_EQ(second.app.name_list_page()->old_names(), (std::vector<std::string>{"one", "two"}));
     EXPECT_TRUE(second.dialogs->boxes.empty());
+}
+
+// The orders a target offers differ (no size order for subfolders): each comes back with its target.
+TEST_F(Settings, TheOrderComesBackWithTheTargetThatOffersIt) {
+    struct Case {
+        const char* target;
+        engine::ItemOrder order;
+    };
+    for (const Case& c : {Case{"t1_target_file", engine::ItemOrder::file_size},
+                          Case{"t1_target_dir", engine::ItemOrder::modified_time},
+                          Case{"t1_target_file", engine::ItemOrder::date_taken}}) {
+        SCOPED_TRACE(c.target);
+        {
+            Start first(settings_file());
+            first.control<QRadioButton>(c.target)->click();
+            auto* order = first.control<QComboBox>("t1_order");
+            order->setCurrentIndex(order->findData(static_cast<int>(c.order)));
+            first.control<QCheckBox>("t1_reverse")->setChecked(true);
+            first.control<QLineEdit>("t1_start")->setText(QStringLiteral("0"));
+            first.app.save_settings();
+        }
+        Start second(settings_file());
+        EXPECT_TRUE(second.checked(c.target));
+        EXPECT_EQ(second.control<QComboBox>("t1_order")->currentData().toInt(), static_cast<int>(c.order));
+        EXPECT_TRUE(second.checked("t1_reverse"));
+        EXPECT_EQ(second.text("t1_start"), QStringLiteral("0"));
+    }
 }
 
 TEST_F(Settings, AFolderThatIsGoneComesBackAsTextOnly) {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QString>
 #include <QTest>
 
@@ -60,7 +61,21 @@ protected:
         return nullptr;
     }
 
-    QString preview() const { return preview_view()->plain_text(); }
+    // The preview once the one asked for last is shown: it is made off the GUI thread.
+    QString preview() const {
+        wait_for_preview();
+        return preview_view()->plain_text();
+    }
+
+    void wait_for_preview() const {
+        QSignalSpy shown(page, &NumberingPage::preview_shown);
+        while (page->preview_pending()) {
+            if (!shown.wait(60'000)) {
+                ADD_FAILURE() << "no preview within a minute";
+                return;
+            }
+        }
+    }
 
     void set_folder(const std::filesystem::path& folder) const {
         entry()->setText(QString::fromStdString(folder.string()));

@@ -94,7 +94,23 @@ TEST(PageListing, FolderChecksAndFilter) {
         EXPECT_EQ(detailed.outcome, c.outcome);
         EXPECT_EQ(detailed.folder, listing.folder);
         EXPECT_EQ(names_of(detailed.items), c.items);
+        EXPECT_EQ(names_of(item_details(listing, c.target)), c.items);
     }
+}
+
+// The details describe the very items listed: an item gone since the listing is left out, one come since
+// is not added, and each keeps the file's own size and identity.
+TEST(PageListing, DetailsOfTheItemsListed) {
+    TempFolder dir({"a.txt", "b.txt", "c.txt"});
+    const PageListing listing = list_page_items({dir.path().string(), TargetKind::file, false, ""});
+    std::filesystem::remove(dir / "b.txt");
+    dir.add("d.txt");
+    const std::vector<engine::ListedItem> details = item_details(listing, TargetKind::file);
+    EXPECT_EQ(names_of(details), (std::vector<std::string>{"a.txt", "c.txt"}));
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(details[1].size, std::filesystem::file_size(dir / "c.txt"));
+    EXPECT_NE(details[0].identity, details[1].identity);
+    EXPECT_TRUE(details[0].identity.known());
 }
 
 TEST(PageListing, FolderThatCannotBeReadGivesTheSystemsReason) {

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libicu-dev libzip-dev libexpat1-dev libfreexl-dev libexiv2-dev libxlsxwriter-dev
+  libicu-dev libzip-dev libexpat1-dev libfreexl-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth x11-utils xdotool openbox imagemagick libimage-exiftool-perl exiv2 libheif-examples
   exfat-fuse exfatprogs fuse3 e2fsprogs util-linux

@@ -5,7 +5,7 @@
 namespace spreadsheet {
 
 std::string write_failure_reason(std::error_code error) {
-    // Errors of the xlsx library carry Chinese texts of their own.
+    // The xlsx writer's own errors carry Chinese texts of their own.
     if (error.category() != std::generic_category() && error.category() != std::system_category()) {
         return error.message();
     }
@@ -22,6 +22,7 @@ std::string write_failure_reason(std::error_code error) {
     if (condition == std::errc::filename_too_long) return "文件名或路径过长";
     if (condition == std::errc::not_enough_memory) return "内存不足";
     if (condition == std::errc::io_error) return "读写磁盘时出错";
+    if (condition == std::errc::operation_canceled) return "已取消";
     return error.message() + "（错误码 " + std::to_string(error.value()) + "）";
 }
 

@@ -26,6 +26,15 @@ std::size_t valid_sequence(std::string_view text, std::size_t at, char32_t& code
     return code_point >= 0xD800 && code_point <= 0xDFFF ? 0 : length;
 }
 
+bool needs_escape(unsigned char byte) { return byte < 0x20 && byte != '\t' && byte != '\n'; }
+
+void append_escape(std::string& out, unsigned value) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out += "_x";
+    for (int shift = 12; shift >= 0; shift -= 4) out.push_back(digits[(value >> shift) & 0xF]);
+    out.push_back('_');
+}
+
 }  // namespace
 
 XlsxCellText xlsx_cell_text(std::string_view utf8) {
@@ -33,12 +42,13 @@ XlsxCellText xlsx_cell_text(std::string_view utf8) {
     cell.text.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
+        ++cell.characters;
         const auto byte = static_cast<unsigned char>(utf8[at]);
         if (byte < 0x80) {
-            if (byte == '_' && escape_starts_at(utf8, at)) cell.text += "_x005F";
-            // libxlsxwriter takes C strings and would end the text here.
-            if (byte == 0) {
-                cell.text += "_x0000_";
+            if (byte == '_' && escape_starts_at(utf8, at)) {
+                cell.text += "_x005F";
+            } else if (needs_escape(byte)) {
+                append_escape(cell.text, byte);
                 ++at;
                 continue;
             }
@@ -52,7 +62,7 @@ XlsxCellText xlsx_cell_text(std::string_view utf8) {
             cell.replaced = true;
             ++at;
         } else if (code_point == 0xFFFE || code_point == 0xFFFF) {
-            cell.text += code_point == 0xFFFE ? "_xFFFE_" : "_xFFFF_";
+            append_escape(cell.text, code_point);
             at += length;
         } else {
             cell.text.append(utf8, at, length);

@@ -1,121 +1,52 @@
 #include "spreadsheet/writing/xlsx_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <string>
 #include <vector>
 
-#include <xlsxwriter.h>
-
 #include "scratch_file.h"
-#include "xlsx_cell_text.h"
+#include "sheet_xml.h"
+#include "workbook_parts.h"
+#include "xlsx_error.h"
+#include "zip_package.h"
 
 namespace spreadsheet {
 
 namespace {
 
-constexpr double kNarrowestColumn = 8;
-constexpr double kWidestColumn = 80;
-// Excel's built-in number format "@": the cell shows and keeps what was typed as text.
-constexpr std::uint8_t kTextFormat = 49;
-
 class XlsxErrorCategory final : public std::error_category {
 public:
-    const char* name() const noexcept override { return "xlsxwriter"; }
+    const char* name() const noexcept override { return "xlsx"; }
     std::string message(int value) const override {
-        switch (static_cast<lxw_error>(value)) {
-            case LXW_ERROR_MEMORY_MALLOC_FAILED: return "内存不足";
-            case LXW_ERROR_CREATING_XLSX_FILE: return "无法创建文件";
-            case LXW_ERROR_CREATING_TMPFILE:
-            case LXW_ERROR_READING_TMPFILE: return "无法使用系统临时文件夹中的临时文件";
-            case LXW_ERROR_ZIP_FILE_OPERATION:
-            case LXW_ERROR_ZIP_FILE_ADD:
-            case LXW_ERROR_ZIP_CLOSE: return "写入文件时出错";
-            case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
+        switch (static_cast<XlsxError>(value)) {
+            case XlsxError::sheet_too_large:
                 return "超出 Excel 工作表的范围（最多 " + std::to_string(kMaxSheetRows) + " 行、" +
                        std::to_string(kMaxSheetColumns) + " 列）";
-            case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return "单元格中的文字超过 32767 个字符";
-            default:
-                return "生成 xlsx 文件时出错（libxlsxwriter：" +
-                       std::string(lxw_strerror(static_cast<lxw_error>(value))) + "）";
+            case XlsxError::text_too_long: return "单元格中的文字超过 32767 个字符";
+            case XlsxError::package_failed: return "生成 xlsx 文件时出错";
         }
+        return "生成 xlsx 文件时出错（错误码 " + std::to_string(value) + "）";
     }
 };
-
-std::error_code xlsx_error(lxw_error error) { return {static_cast<int>(error), xlsx_error_category()}; }
-
-// Failures of libxlsxwriter's own file operations leave the system's reason in errno, which says more
-// (a full disk, a missing permission) than the library's code.
-bool is_file_operation(lxw_error error) {
-    switch (error) {
-        case LXW_ERROR_CREATING_XLSX_FILE:
-        case LXW_ERROR_CREATING_TMPFILE:
-        case LXW_ERROR_READING_TMPFILE:
-        case LXW_ERROR_ZIP_FILE_OPERATION:
-        case LXW_ERROR_ZIP_FILE_ADD:
-        case LXW_ERROR_ZIP_CLOSE: return true;
-        default: return false;
-    }
-}
 
 bool fits_a_sheet(const TextTable& table) {
     return table.size() <= kMaxSheetRows &&
            std::all_of(table.begin(), table.end(), [](const TextRow& row) { return row.size() <= kMaxSheetColumns; });
 }
 
-std::vector<double> column_widths(const TextTable& table) {
-    std::vector<std::size_t> widest;
-    for (const TextRow& row : table) {
-        if (row.size() > widest.size()) widest.resize(row.size());
-        for (std::size_t i = 0; i < row.size(); ++i) widest[i] = std::max(widest[i], display_width(row[i]));
+std::error_code write_package(ScratchFile& file, const TextTable& table, const WriteProgress& progress,
+                              XlsxWriteOutcome& outcome) {
+    SheetXml sheet;
+    if (const std::error_code built = build_sheet_xml(table, progress, sheet)) return built;
+    outcome.replaced_texts = sheet.replaced_texts;
+    outcome.replaced_rows = sheet.replaced_rows;
+    std::string archive;
+    if (const std::error_code zipped = zip_package(workbook_parts(sheet), archive)) return zipped;
+    if (const std::error_code written = file.write(archive)) return written;
+    if (progress.keep_going && !progress.keep_going(table.size())) {
+        return std::make_error_code(std::errc::operation_canceled);
     }
-    std::vector<double> widths;
-    widths.reserve(widest.size());
-    // Two more than the text leaves the margins Excel draws inside a cell.
-    for (const std::size_t width : widest) {
-        widths.push_back(std::clamp(static_cast<double>(width + 2), kNarrowestColumn, kWidestColumn));
-    }
-    return widths;
-}
-
-// Writes the workbook to `file` through libxlsxwriter.
-std::error_code write_workbook(const std::filesystem::path& file, const TextTable& table, std::size_t& replaced) {
-    lxw_workbook_options options{};
-    // Rows go to the file as they are written, with their strings inline, instead of all being kept in
-    // memory with a shared string table until the end.
-    options.constant_memory = LXW_TRUE;
-    lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
-    if (book == nullptr) return xlsx_error(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format* text = workbook_add_format(book);
-    if (sheet == nullptr || text == nullptr) {
-        lxw_workbook_free(book);
-        return xlsx_error(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    }
-    format_set_num_format_index(text, kTextFormat);
-    const std::vector<double> widths = column_widths(table);
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        const auto at = static_cast<lxw_col_t>(column);
-        worksheet_set_column(sheet, at, at, widths[column], text);
-    }
-    lxw_error error = LXW_NO_ERROR;
-    for (std::size_t row = 0; row < table.size() && error == LXW_NO_ERROR; ++row) {
-        for (std::size_t column = 0; column < table[row].size() && error == LXW_NO_ERROR; ++column) {
-            const XlsxCellText cell = xlsx_cell_text(table[row][column]);
-            if (cell.replaced) ++replaced;
-            error = worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                           cell.text.c_str(), text);
-        }
-    }
-    if (error != LXW_NO_ERROR) {
-        lxw_workbook_free(book);
-        return xlsx_error(error);
-    }
-    errno = 0;
-    error = workbook_close(book);
-    if (error == LXW_NO_ERROR) return {};
-    if (is_file_operation(error) && errno != 0) return {errno, std::generic_category()};
-    return xlsx_error(error);
+    return {};
 }
 
 }  // namespace
@@ -126,16 +57,20 @@ const std::error_category& xlsx_error_category() {
     return category;
 }
 
-XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& table, ExistingFile existing) {
+XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& table, ExistingFile existing,
+                            const WriteProgress& progress) {
     XlsxWriteOutcome outcome;
     if (!fits_a_sheet(table)) {
-        outcome.failure = WriteFailure{path, xlsx_error(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)};
+        outcome.failure = WriteFailure{path, make_error_code(XlsxError::sheet_too_large)};
         return outcome;
     }
     ScratchFile file(path, existing);
     std::error_code error = file.error();
-    if (!error) error = write_workbook(file.path(), table, outcome.replaced_texts);
-    if (!error) error = file.place();
+    if (!error) error = write_package(file, table, progress, outcome);
+    if (!error) {
+        if (progress.placing) progress.placing();
+        error = file.place();
+    }
     if (error) outcome.failure = WriteFailure{path, error};
     return outcome;
 }

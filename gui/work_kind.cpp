@@ -7,6 +7,7 @@ QString work_title(WorkKind kind) {
         case WorkKind::restoring: return QStringLiteral("正在恢复原名称…");
         case WorkKind::copying: return QStringLiteral("正在复制…");
         case WorkKind::reading_workbook: return QStringLiteral("正在读取工作簿…");
+        case WorkKind::exporting: return QStringLiteral("正在导出名称…");
     }
     return {};
 }

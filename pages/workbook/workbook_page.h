@@ -61,6 +61,11 @@ public:
     // Forecasts the rules against the folder the field names, as a run would resolve and plan them; the
     // table shows the outcome when matches_shown() is emitted. Without rules or a folder, nothing matches.
     void refresh_matches();
+    // "导出当前名称…" (the button `t3_export`): asks which entries of the folder (文件, 文件夹 or 全部, hidden
+    // ones skipped or not) and where to, writes their names to an .xlsx or .csv workbook of rules that
+    // rename nothing, column B ready to edit, and offers to load it as the rules. Listing and writing go
+    // off the GUI thread and can be cancelled; a cancelled export leaves no file.
+    void export_names();
 
     // The texts of the two path fields; setting the folder's text forecasts nothing by itself.
     QString folder() const;

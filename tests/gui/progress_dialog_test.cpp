@@ -31,6 +31,7 @@ const KindCase kKinds[] = {
     {WorkKind::restoring, "正在恢复原名称…", true, true},
     {WorkKind::copying, "正在复制…", false, true},
     {WorkKind::reading_workbook, "正在读取工作簿…", false, false},
+    {WorkKind::exporting, "正在导出名称…", false, true},
 };
 
 template <typename W>

@@ -10,7 +10,7 @@ namespace spreadsheet {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kRowsPerReport = 512;
+constexpr std::size_t kRowsPerReport = 128;
 
 void append_field(std::string& out, std::string_view field) {
     if (field.find_first_of(",;\"\r\n") == std::string_view::npos) {

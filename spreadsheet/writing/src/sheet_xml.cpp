@@ -15,7 +15,7 @@ namespace spreadsheet {
 
 namespace {
 
-constexpr std::size_t kRowsPerReport = 512;
+constexpr std::size_t kRowsPerReport = 128;
 constexpr std::size_t kMaxCellCharacters = 32767;
 constexpr std::size_t kNarrowestColumn = 8;
 constexpr std::size_t kWidestColumn = 80;

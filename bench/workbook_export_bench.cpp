@@ -29,7 +29,8 @@
 namespace {
 
 constexpr int kNames = 100000;
-constexpr int kRuns = 5;
+// Best of nine: on a machine shared with other builds, a few of them run undisturbed.
+constexpr int kRuns = 9;
 
 using Clock = std::chrono::steady_clock;
 

@@ -114,14 +114,16 @@ TEST(TableWritersOnWindows, FailuresAndStopsLeaveNothing) {
 // The reader opens a workbook by its plain path, so what is written this deep is checked by its kind only.
 TEST(TableWritersOnWindows, PathsPastTheOldLimit) {
     TempFolder folder;
-    std::wstring deep = LR"(\\?\)" + folder.path().native();
-    std_fs::path target = folder.path();
+    // The writers get the plain form, which Win32 calls limit to 260 characters; the folders are made
+    // through the `\\?\` form, which takes backslashes only.
+    std::wstring plain = std_fs::path(folder.path()).make_preferred().native();
+    if (plain.starts_with(LR"(\\?\)")) plain.erase(0, 4);
     for (int i = 0; i < 6; ++i) {
-        const std::wstring name(60, static_cast<wchar_t>(L'a' + i));
-        deep += L"\\" + name;
-        target /= name;
-        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+        plain += L"\\" + std::wstring(60, static_cast<wchar_t>(L'a' + i));
+        const std::wstring deep = LR"(\\?\)" + plain;
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr)) << "error " << GetLastError();
     }
+    const std_fs::path target(plain);
     for (const auto& writer : kWriters) {
         SCOPED_TRACE(writer.file);
         const std_fs::path file = target / writer.file;

@@ -43,8 +43,11 @@ NameExport name_export_rows(const std::filesystem::path& folder, ExportedEntries
     exported.temporary = items.temporary;
     exported.rows.reserve(items.names.size());
     for (std::string& name : items.names) {
-        std::string copy = name;
-        exported.rows.push_back({std::move(name), std::move(copy)});
+        // Not from a braced list, whose elements can only be copied: each name is copied once, for column B.
+        spreadsheet::TextRow& row = exported.rows.emplace_back();
+        row.reserve(2);
+        row.push_back(name);
+        row.push_back(std::move(name));
     }
     return exported;
 }

@@ -22,8 +22,8 @@ namespace {
 
 namespace std_fs = std::filesystem;
 
-const QString kExportTitle = QStringLiteral("导出当前名称");
-const QString kCancelledText = QStringLiteral("已取消导出，没有写入任何文件。");
+QString export_title() { return QStringLiteral("导出当前名称"); }
+QString cancelled_text() { return QStringLiteral("已取消导出，没有写入任何文件。"); }
 
 struct Listed {
     std::optional<workbook::NameExport> names;
@@ -82,7 +82,7 @@ Written write_names(QWidget* page, const std_fs::path& file, workbook::ExportFor
         } else {
             const spreadsheet::XlsxWriteOutcome outcome = spreadsheet::write_xlsx(file, rows, existing, watch);
             result.failure = outcome.failure;
-            // Each row holds one name, twice.
+            // A row holds one name, in both of its cells.
             result.unmatched = outcome.replaced_rows;
         }
         return result;
@@ -107,13 +107,13 @@ void WorkbookPage::export_names() {
         return;
     }
     const std::optional<Choice> choice =
-        dialogs_->choose(kExportTitle, QStringLiteral("导出哪些项目的名称？"),
+        dialogs_->choose(export_title(), QStringLiteral("导出哪些项目的名称？"),
                          {QStringLiteral("文件"), QStringLiteral("文件夹"), QStringLiteral("全部")},
                          QStringLiteral("跳过隐藏项目"), Choice{.option = 0, .checked = true});
     if (!choice) return;
     const Listed listed = list_names(this, source, *choice);
     if (listed.cancelled) {
-        dialogs_->information(QStringLiteral("提示"), kCancelledText);
+        dialogs_->information(QStringLiteral("提示"), cancelled_text());
         return;
     }
     if (!listed.names) {
@@ -127,9 +127,12 @@ void WorkbookPage::export_names() {
                                 listed.names->temporary));
         return;
     }
+    save_export(*listed.names, source);
+}
 
+void WorkbookPage::save_export(const workbook::NameExport& names, const std::filesystem::path& source) {
     const std::optional<QString> picked =
-        dialogs_->pick_save_file(kExportTitle, QStringLiteral("Excel 工作簿 (*.xlsx);;CSV (*.csv)"),
+        dialogs_->pick_save_file(export_title(), QStringLiteral("Excel 工作簿 (*.xlsx);;CSV (*.csv)"),
                                  qstring_from_path(workbook::default_export_file(source)));
     if (!picked) return;
     const std_fs::path file = path_from_qstring(*picked);
@@ -138,19 +141,18 @@ void WorkbookPage::export_names() {
         dialogs_->warning(QStringLiteral("警告"), QStringLiteral("请以 .xlsx 或 .csv 为扩展名保存：") + *picked);
         return;
     }
-    const Written written = write_names(this, file, *format, listed.names->rows);
+    const Written written = write_names(this, file, *format, names.rows);
     if (written.failure && written.failure->error == std::errc::operation_canceled) {
-        dialogs_->information(QStringLiteral("提示"), kCancelledText);
+        dialogs_->information(QStringLiteral("提示"), cancelled_text());
         return;
     }
     if (written.failure) {
         dialogs_->error(QStringLiteral("错误"), qstring_from_utf8(spreadsheet::write_failure_text(*written.failure)));
         return;
     }
-    const QString done =
-        with_temporary_note(qstring_from_utf8(workbook::export_done_text(
-                                listed.names->rows.size(), utf8_from_qstring(*picked), written.unmatched)),
-                            listed.names->temporary);
+    const QString done = with_temporary_note(
+        qstring_from_utf8(workbook::export_done_text(names.rows.size(), utf8_from_qstring(*picked), written.unmatched)),
+        names.temporary);
     const std::optional<int> answer =
         dialogs_->ask(QStringLiteral("导出完成"), done + QStringLiteral("\n\n是否立即导入该文件？"),
                       {QStringLiteral("导入"), QStringLiteral("关闭")});

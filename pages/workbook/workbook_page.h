@@ -21,6 +21,7 @@ class QTimer;
 class QTreeView;
 class RuleTableModel;
 namespace workbook {
+struct NameExport;
 struct RuleForecast;
 }  // namespace workbook
 
@@ -94,6 +95,8 @@ private:
     void stop_forecasts();
     // The same, and waits for the one in flight to stop reading the folder, before work that changes it.
     void settle_forecasts();
+    // The second half of export_names: where to, the write, and what came of it.
+    void save_export(const workbook::NameExport& names, const std::filesystem::path& source);
     void on_folder_drop(const QMimeData& data);
     void on_excel_drop(const QMimeData& data);
 

@@ -9,6 +9,7 @@
 
 class QWidget;
 
+// What a choice box shows: see Dialogs::choose.
 struct ChoiceRequest {
     QString title;
     QString text;

@@ -29,7 +29,8 @@
 namespace {
 
 constexpr int kNames = 100000;
-constexpr int kRuns = 5;
+// Best of nine: on a machine shared with other builds, a few of them run undisturbed.
+constexpr int kRuns = 9;
 
 using Clock = std::chrono::steady_clock;
 
@@ -128,14 +129,16 @@ int main() {
 
         spreadsheet::TextTable table;
         const double export_rows = best_of([&] {
-            table = workbook::name_export_rows(folder, workbook::ExportedEntries::files, engine::HiddenEntries::listed);
+            table = workbook::name_export_rows(folder, workbook::ExportedEntries::files, engine::HiddenEntries::listed)
+                        .rows;
         });
         check_rows(table.size(), "the export rows");
         const double write_only = best_of(
             [&] { fail_on(spreadsheet::write_xlsx(exported, table, spreadsheet::ExistingFile::replace).failure); });
         const double whole_export = best_of([&] {
             const spreadsheet::TextTable rows_now =
-                workbook::name_export_rows(folder, workbook::ExportedEntries::files, engine::HiddenEntries::listed);
+                workbook::name_export_rows(folder, workbook::ExportedEntries::files, engine::HiddenEntries::listed)
+                    .rows;
             fail_on(spreadsheet::write_xlsx(exported, rows_now, spreadsheet::ExistingFile::replace).failure);
         });
         const double load_back = best_of([&] { rows = rows_through_helper(exported); });

@@ -10,6 +10,7 @@
 #include "engine/fs/file_system.h"
 #include "engine/text/path_text.h"
 #include "engine/text/unicode_text.h"
+#include "gui/choice_dialog.h"
 #include "gui/message_box_fit.h"
 #include "gui/qt_text.h"
 
@@ -28,6 +29,15 @@ void show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, con
     box.setText(text);
     fit_text_to_screen(box);
     box.exec();
+}
+
+// "xlsx" for "Excel 工作簿 (*.xlsx)": the extension of the filter's first pattern.
+QString suffix_of(const QString& name_filter) {
+    const qsizetype start = name_filter.indexOf(QStringLiteral("*."));
+    if (start < 0) return {};
+    qsizetype end = start + 2;
+    while (end < name_filter.size() && name_filter[end] != u' ' && name_filter[end] != u')') ++end;
+    return name_filter.mid(start + 2, end - start - 2);
 }
 
 }  // namespace
@@ -75,7 +85,18 @@ std::optional<QString> QtDialogs::pick_file(const QString& title, const QString&
 }
 
 std::optional<QString> QtDialogs::pick_save_file(const QString& title, const QString& filter, const QString& start) {
-    const QString file = QFileDialog::getSaveFileName(parent_, title, start, filter);
-    if (file.isEmpty()) return std::nullopt;
-    return file;
+    QFileDialog dialog(parent_, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the default suffix before it checks whether the file exists, so its question about
+    // replacing a file is asked of the name that will be written.
+    dialog.setDefaultSuffix(suffix_of(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& name_filter) { dialog.setDefaultSuffix(suffix_of(name_filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::optional<Choice> QtDialogs::choose(const QString& title, const QString& text, const QStringList& options,
+                                        const QString& check_text, Choice initial) {
+    return run_choice_dialog(parent_, {title, text, options, check_text, initial});
 }

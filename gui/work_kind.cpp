@@ -19,8 +19,7 @@ QString work_title(WorkKind kind) {
 }
 
 bool work_counts_items(WorkKind kind) {
-    return kind != WorkKind::reading_workbook && kind != WorkKind::reading_record && kind != WorkKind::checking_run &&
-           kind != WorkKind::exporting;
+    return kind != WorkKind::reading_workbook && kind != WorkKind::reading_record && kind != WorkKind::checking_run;
 }
 
 bool work_has_phases(WorkKind kind) {

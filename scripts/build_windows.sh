@@ -5,9 +5,9 @@
 #   scripts/build_windows.sh           everything: third-party libraries (cached), the program, the tests
 #                                      that run on Windows, dist/ and file-renamer-windows-<version>.zip,
 #                                      and probe/, the test-only window that test_windows.sh clicks through
-#   scripts/build_windows.sh --no-qt   only the engine, the workbook reader, the Name-list copy pass and
-#                                      their tests, without Qt (for testing those under Wine while Qt is
-#                                      still being built)
+#   scripts/build_windows.sh --no-qt   only the engine, the workbook reader and writers, the Name-list
+#                                      copy pass and their tests, without Qt (for testing those under Wine
+#                                      while Qt is still being built)
 #
 # The third-party libraries (ICU, zlib, libzip, expat, freexl, googletest, a minimal Qt 6) are cross-built
 # once into ${XDG_CACHE_HOME:-~/.cache}/file-renamer-windows (see scripts/windows/README.md); a second run
@@ -40,7 +40,7 @@ cmake -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$windows/mingw-toolchain.cmake" >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
 
-targets=(engine_test workbook_reader_test name_list_pass_test read_workbook)
+targets=(engine_test workbook_reader_test table_writer_test name_list_pass_test read_workbook)
 if [ "$with_qt" = 1 ]; then
   grep -q '^Qt6_DIR:PATH=.*-NOTFOUND' "$build/CMakeCache.txt" \
     && { echo "build_windows: CMake found no Windows Qt in the cache" >&2; exit 1; }

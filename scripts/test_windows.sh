@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the Windows build (scripts/build_windows.sh) under Wine: the engine, workbook-reader and Name-list
-# copy-pass test executables, then file_renamer.exe on a virtual X display, whose title and size are
-# checked and whose three pages are saved as screenshots into build-windows/screenshots/, then the
+# Runs the Windows build (scripts/build_windows.sh) under Wine: the engine, workbook-reader, table-writer
+# and Name-list copy-pass test executables, then file_renamer.exe on a virtual X display, whose title and
+# size are checked and whose three pages are saved as screenshots into build-windows/screenshots/, then the
 # cancelling of long runs by real input (tests/e2e/cancel_by_real_input.sh on build-windows/probe/). Ends
 # with one line per part.
 #
@@ -30,7 +30,8 @@ mkdir -p "$logs"
 
 summary=()
 status=0
-for test in tests/engine/engine_test tests/spreadsheet/workbook_reader_test tests/name_list_pass_test; do
+for test in tests/engine/engine_test tests/spreadsheet/workbook_reader_test tests/spreadsheet/table_writer_test \
+  tests/name_list_pass_test; do
   name=${test##*/}
   say "$name under Wine"
   log=$logs/$name.log

@@ -24,6 +24,7 @@ spreadsheet::WriteWords translated_write_words() {
     words.name_too_long = translated(QT_TRANSLATE_NOOP("WriteWords", "文件名或路径过长"));
     words.out_of_memory = translated(QT_TRANSLATE_NOOP("WriteWords", "内存不足"));
     words.disk_error = translated(QT_TRANSLATE_NOOP("WriteWords", "读写磁盘时出错"));
+    words.cancelled = translated(QT_TRANSLATE_NOOP("WriteWords", "已取消"));
     //: %1: the system's own text; %2: its code.
     words.other_error = translated(QT_TRANSLATE_NOOP("WriteWords", "%1（错误码 %2）"));
     words.cannot_create = translated(QT_TRANSLATE_NOOP("WriteWords", "无法创建文件"));

@@ -26,6 +26,7 @@ class QTimer;
 class QTreeView;
 class RuleTableModel;
 namespace workbook {
+struct NameExport;
 struct RuleForecast;
 }  // namespace workbook
 
@@ -71,6 +72,11 @@ public:
     // Forecasts the rules against the folder the field names, as a run would resolve and plan them; the
     // table shows the outcome when matches_shown() is emitted. Without rules or a folder, nothing matches.
     void refresh_matches();
+    // "导出当前名称…" (the button `t3_export`): asks which entries of the folder (文件, 文件夹 or 全部, hidden
+    // ones skipped or not) and where to, writes their names to an .xlsx or .csv workbook of rules that
+    // rename nothing, column B ready to edit, and offers to load it as the rules. Listing and writing go
+    // off the GUI thread and can be cancelled; a cancelled export leaves no file.
+    void export_names();
 
     // The texts of the two path fields; setting the folder's text forecasts nothing by itself.
     QString folder() const;
@@ -101,6 +107,8 @@ private:
     void stop_forecasts();
     // The same, and waits for the one in flight to stop reading the folder, before work that changes it.
     void settle_forecasts();
+    // The second half of export_names: where to, the write, and what came of it.
+    void save_export(const workbook::NameExport& names, const std::filesystem::path& source);
     void on_folder_drop(const QMimeData& data);
     void on_excel_drop(const QMimeData& data);
 

@@ -64,6 +64,9 @@ public:
     std::optional<QString> pick_save_file(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<Choice> choose(const QString&, const QString&, const QStringList&, const QString&, Choice) override {
+        return std::nullopt;
+    }
 
 private:
     static void print(const char* kind, const QString& title, const QString& text) {

@@ -34,7 +34,7 @@ const KindCase kKinds[] = {
     {WorkKind::reading_record, "正在读取记录…", false, false},
     {WorkKind::checking_run, "正在检查…", false, false},
     {WorkKind::trashing, "正在移到回收站…", false, true},
-    {WorkKind::exporting, "正在导出…", false, false},
+    {WorkKind::exporting, "正在导出…", false, true},
 };
 
 template <typename W>

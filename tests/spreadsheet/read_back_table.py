@@ -1,11 +1,16 @@
 """Reads a table that the program wrote back with another program, for the writer tests.
 
-Usage: read_back_table.py openpyxl|pandas_xlsx|pandas_csv FILE
+Usage: read_back_table.py openpyxl|pandas_xlsx|pandas_csv|libreoffice FILE
 Prints one line per row: the cells as the hex of their UTF-8 bytes, separated by spaces ("-" for a cell
 that holds nothing). With openpyxl a second part follows a line "--": each cell's data type and number
-format as "type:format", then a line with the column widths.
+format as "type:format", then a line with the column widths. With libreoffice, LibreOffice opens the
+workbook headless (in a profile of its own) and saves its first sheet as UTF-8 CSV, which is printed.
 """
+import csv
+import os
+import subprocess
 import sys
+import tempfile
 
 import openpyxl
 import pandas
@@ -26,6 +31,16 @@ def main():
         for row in rows:
             print(" ".join(f"{cell.data_type}:{cell.number_format}" for cell in row))
         print(" ".join(f"{letter}={dimension.width:g}" for letter, dimension in sorted(sheet.column_dimensions.items())))
+        return
+    if reader == "libreoffice":
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run(["soffice", f"-env:UserInstallation=file://{out}/profile", "--headless", "--convert-to",
+                            "csv:Text - txt - csv (StarCalc):44,34,76,1", "--outdir", out, path],
+                           check=True, capture_output=True)
+            name = os.path.splitext(os.path.basename(path))[0] + ".csv"
+            with open(os.path.join(out, name), encoding="utf-8", newline="") as table:
+                for row in csv.reader(table):
+                    print(" ".join(hex_of(value) for value in row))
         return
     options = dict(header=None, dtype=str, keep_default_na=False)
     if reader == "pandas_xlsx":

@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -337,4 +340,107 @@ TEST(WriteXlsx, RefusesATablePastWhatASheetHolds) {
     const TextTable too_wide = {spreadsheet::TextRow(spreadsheet::kMaxSheetColumns + 1, "a")};
     EXPECT_TRUE(spreadsheet::write_xlsx(folder / "wide.xlsx", too_wide, ExistingFile::keep).failure);
     EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(WriteXlsx, LibreOfficeOpensItAsWritten) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    TempFolder folder;
+    for (const TextTable* table : {&kNames, &kEscapedCharacters}) {
+        ASSERT_FALSE(spreadsheet::write_xlsx(folder / "names.xlsx", *table, ExistingFile::replace).failure);
+        EXPECT_EQ(read_back("libreoffice", folder / "names.xlsx"), hex_lines(*table));
+    }
+}
+
+// A cell that repeats its left neighbour shares its string; any other cell, even one repeating a text
+// further away, gets its own, and an empty cell in between breaks the chain.
+TEST(WriteXlsx, RepeatedAndEmptyCellsReadBackInPlace) {
+    TempFolder folder;
+    const TextTable table = {{"a", "a", "a"}, {"b", "a", "b"}, {"", "b"}, {"c", "", "c"}, {}, {"d", "d"}};
+    const auto file = folder / "cells.xlsx";
+    ASSERT_FALSE(spreadsheet::write_xlsx(file, table, ExistingFile::keep).failure);
+    const std::vector<std::string> lines = read_back("openpyxl", file);
+    // The empty row stays where it was: openpyxl shows it as a row of empty cells.
+    EXPECT_EQ(before_separator(lines),
+              (std::vector<std::string>{"61 61 61", "62 61 62", "- 62 -", "63 - 63", "- - -", "64 64 -"}));
+    // Rows without a value are not rules, so the reader leaves the empty one out.
+    EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(file)),
+              (Rows{{"a", "a"}, {"b", "a"}, {"", "b"}, {"c", ""}, {"d", "d"}}));
+    ASSERT_FALSE(spreadsheet::write_xlsx(folder / "empty.xlsx", {}, ExistingFile::keep).failure);
+    EXPECT_TRUE(spreadsheet::read_first_sheet(folder / "empty.xlsx").rows.empty());
+    EXPECT_EQ(read_back("openpyxl", folder / "empty.xlsx"), (std::vector<std::string>{"--", ""}));
+}
+
+TEST(WriteXlsx, RefusesATextLongerThanACellHolds) {
+    TempFolder folder;
+    std::string longest;
+    for (int i = 0; i < 32767; ++i) longest += "长";
+    // Excel counts characters, not bytes: 32767 of them fit, one more does not.
+    ASSERT_FALSE(spreadsheet::write_xlsx(folder / "longest.xlsx", {{"a", longest}}, ExistingFile::keep).failure);
+    EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(folder / "longest.xlsx")), (Rows{{"a", longest}}));
+    const auto failure =
+        spreadsheet::write_xlsx(folder / "too_long.xlsx", {{"a", longest + "x"}}, ExistingFile::keep).failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(spreadsheet::write_failure_text(*failure),
+              "导出失败：" + (folder / "too_long.xlsx").string() + "：单元格中的文字超过 32767 个字符");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"longest.xlsx"}));
+}
+
+// What the window shows of a long export and how it stops one: the writers report the rows written as
+// they go and once more at the end, then say when they put the file in place; told to stop, they leave
+// nothing behind.
+TEST(TableWriters, ReportProgressAndStopWhenTold) {
+    TextTable many;
+    for (int i = 0; i < 2000; ++i) many.push_back({"name" + std::to_string(i), "name" + std::to_string(i)});
+    struct Writer {
+        const char* name;
+        std::function<std::optional<spreadsheet::WriteFailure>(const std_fs::path&, const spreadsheet::WriteProgress&)>
+            write;
+    };
+    const Writer writers[] = {
+        {"names.xlsx",
+         [&](const std_fs::path& path, const spreadsheet::WriteProgress& progress) {
+             return spreadsheet::write_xlsx(path, many, ExistingFile::keep, progress).failure;
+         }},
+        {"names.csv",
+         [&](const std_fs::path& path, const spreadsheet::WriteProgress& progress) {
+             return spreadsheet::write_csv(path, many, ExistingFile::keep, progress);
+         }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        TempFolder folder;
+        std::vector<std::string> events;
+        const spreadsheet::WriteProgress watched{
+            .keep_going =
+                [&](std::size_t rows) {
+                    events.push_back(std::to_string(rows));
+                    return true;
+                },
+            .placing = [&] { events.push_back("placing"); },
+        };
+        ASSERT_FALSE(writer.write(folder / writer.name, watched));
+        ASSERT_GE(events.size(), 4u);
+        EXPECT_EQ(events.front(), "0");
+        EXPECT_EQ(events[events.size() - 2], "2000");
+        EXPECT_EQ(events.back(), "placing");
+        for (std::size_t i = 1; i + 1 < events.size(); ++i) EXPECT_LE(std::stoul(events[i - 1]), std::stoul(events[i]));
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{writer.name}));
+
+        // Stopped at the start, halfway and after the last row: never placed, nothing left.
+        for (const std::size_t stop_at : {std::size_t{0}, std::size_t{1000}, std::size_t{2000}}) {
+            SCOPED_TRACE(stop_at);
+            TempFolder stopped_in;
+            bool placed = false;
+            const spreadsheet::WriteProgress stopping{
+                .keep_going = [&](std::size_t rows) { return rows < stop_at; },
+                .placing = [&] { placed = true; },
+            };
+            const auto failure = writer.write(stopped_in / writer.name, stopping);
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->error, std::errc::operation_canceled);
+            EXPECT_FALSE(placed);
+            EXPECT_TRUE(stopped_in.names().empty());
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -33,10 +34,17 @@ public:
     std::error_code place();
 
 private:
+#if defined(_WIN32)
+    void* handle() const;
+#else
+    int descriptor() const;
+#endif
+
     std::filesystem::path target_;
     ExistingFile existing_;
     std::filesystem::path path_;
-    int fd_ = -1;
+    // The open scratch file: a descriptor on POSIX, a HANDLE on Windows; -1 (INVALID_HANDLE_VALUE) when none.
+    std::intptr_t file_ = -1;
     bool placed_ = false;
     std::error_code error_;
 };

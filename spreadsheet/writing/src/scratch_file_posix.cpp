@@ -39,6 +39,8 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 
 }  // namespace
 
+int ScratchFile::descriptor() const { return static_cast<int>(file_); }
+
 ScratchFile::ScratchFile(std::filesystem::path target, ExistingFile existing)
     : target_(std::move(target)), existing_(existing) {
     if (existing_ == ExistingFile::keep) {
@@ -51,20 +53,20 @@ ScratchFile::ScratchFile(std::filesystem::path target, ExistingFile existing)
     // O_EXCL makes a clash with another scratch file an error, not a shared file: draw again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         path_ = folder_of(target_) / scratch_name();
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0 || errno != EEXIST) break;
+        file_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file_ >= 0 || errno != EEXIST) break;
     }
-    if (fd_ < 0) error_ = last_error();
+    if (file_ < 0) error_ = last_error();
 }
 
 ScratchFile::~ScratchFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (file_ >= 0) ::close(descriptor());
     if (!placed_ && !path_.empty() && !error_) ::unlink(path_.c_str());
 }
 
 std::error_code ScratchFile::write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t written = ::write(descriptor(), bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
             return last_error();
@@ -76,8 +78,9 @@ std::error_code ScratchFile::write(std::string_view bytes) {
 
 std::error_code ScratchFile::place() {
     // The descriptor flushes what any descriptor of the file wrote, a library's own included.
-    if (::fsync(fd_) != 0) return last_error();
-    const int fd = std::exchange(fd_, -1);
+    if (::fsync(descriptor()) != 0) return last_error();
+    const int fd = descriptor();
+    file_ = -1;
     if (::close(fd) != 0) return last_error();
     std::error_code error;
     if (existing_ == ExistingFile::keep) {

@@ -25,6 +25,7 @@ std::string write_failure_reason(std::error_code error, const WriteWords& words)
     if (condition == std::errc::filename_too_long) return words.name_too_long;
     if (condition == std::errc::not_enough_memory) return words.out_of_memory;
     if (condition == std::errc::io_error) return words.disk_error;
+    if (condition == std::errc::operation_canceled) return words.cancelled;
     return engine::text::fill_in(words.other_error, {error.message(), std::to_string(error.value())});
 }
 

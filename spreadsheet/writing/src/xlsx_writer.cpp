@@ -7,6 +7,7 @@
 
 #include <xlsxwriter.h>
 
+#include "engine/testing/operation_delay.h"
 #include "scratch_file.h"
 #include "xlsx_cell_text.h"
 #include "xlsx_error_text.h"
@@ -62,8 +63,15 @@ std::vector<double> column_widths(const TextTable& table) {
     return widths;
 }
 
+constexpr std::size_t kRowsPerReport = 128;
+
+bool go_on(const WriteProgress& progress, std::size_t rows) {
+    return !progress.keep_going || progress.keep_going(rows);
+}
+
 // Writes the workbook to `file` through libxlsxwriter.
-std::error_code write_workbook(const std::filesystem::path& file, const TextTable& table, std::size_t& replaced) {
+std::error_code write_workbook(const std::filesystem::path& file, const TextTable& table, const WriteProgress& progress,
+                               XlsxWriteOutcome& outcome) {
     lxw_workbook_options options{};
     // Rows go to the file as they are written, with their strings inline, instead of all being kept in
     // memory with a shared string table until the end.
@@ -84,12 +92,24 @@ std::error_code write_workbook(const std::filesystem::path& file, const TextTabl
     }
     lxw_error error = LXW_NO_ERROR;
     for (std::size_t row = 0; row < table.size() && error == LXW_NO_ERROR; ++row) {
+        engine::fs::testing::pace_operation();
+        if (row % kRowsPerReport == 0 && !go_on(progress, row)) {
+            // Nothing is written under the scratch name before workbook_close; freeing the workbook drops
+            // the rows it holds in its temporary file.
+            lxw_workbook_free(book);
+            return std::make_error_code(std::errc::operation_canceled);
+        }
+        bool replaced_in_row = false;
         for (std::size_t column = 0; column < table[row].size() && error == LXW_NO_ERROR; ++column) {
             const XlsxCellText cell = xlsx_cell_text(table[row][column]);
-            if (cell.replaced) ++replaced;
+            if (cell.replaced) {
+                ++outcome.replaced_texts;
+                replaced_in_row = true;
+            }
             error = worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                                            cell.text.c_str(), text);
         }
+        if (replaced_in_row) ++outcome.replaced_rows;
     }
     if (error != LXW_NO_ERROR) {
         lxw_workbook_free(book);
@@ -97,7 +117,9 @@ std::error_code write_workbook(const std::filesystem::path& file, const TextTabl
     }
     errno = 0;
     error = workbook_close(book);
-    if (error == LXW_NO_ERROR) return {};
+    if (error == LXW_NO_ERROR) {
+        return go_on(progress, table.size()) ? std::error_code{} : std::make_error_code(std::errc::operation_canceled);
+    }
     if (is_file_operation(error) && errno != 0) return {errno, std::generic_category()};
     return xlsx_error(error);
 }
@@ -110,7 +132,8 @@ const std::error_category& xlsx_error_category() {
     return category;
 }
 
-XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& table, ExistingFile existing) {
+XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& table, ExistingFile existing,
+                            const WriteProgress& progress) {
     XlsxWriteOutcome outcome;
     if (!fits_a_sheet(table)) {
         outcome.failure = WriteFailure{path, xlsx_error(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)};
@@ -118,8 +141,11 @@ XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& 
     }
     ScratchFile file(path, existing);
     std::error_code error = file.error();
-    if (!error) error = write_workbook(file.path(), table, outcome.replaced_texts);
-    if (!error) error = file.place();
+    if (!error) error = write_workbook(file.path(), table, progress, outcome);
+    if (!error) {
+        if (progress.placing) progress.placing();
+        error = file.place();
+    }
     if (error) outcome.failure = WriteFailure{path, error};
     return outcome;
 }

@@ -67,14 +67,14 @@ TEST(NameExportRows, ListsTheChosenEntriesInNaturalOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(exported_names(name_export_rows(folder.path(), c.entries, c.hidden)), c.names);
+        EXPECT_EQ(exported_names(name_export_rows(folder.path(), c.entries, c.hidden).rows), c.names);
     }
 }
 
 TEST(NameExportRows, MissingAndUnreadableFolders) {
     TempFolder folder({"locked/", "locked/a.txt", "plain.txt"});
-    EXPECT_TRUE(name_export_rows(folder / "missing", ExportedEntries::all, HiddenEntries::listed).empty());
-    EXPECT_TRUE(name_export_rows(folder / "plain.txt", ExportedEntries::all, HiddenEntries::listed).empty());
+    EXPECT_TRUE(name_export_rows(folder / "missing", ExportedEntries::all, HiddenEntries::listed).rows.empty());
+    EXPECT_TRUE(name_export_rows(folder / "plain.txt", ExportedEntries::all, HiddenEntries::listed).rows.empty());
     ASSERT_EQ(chmod((folder / "locked").c_str(), 0), 0);
     WithoutDacOverride obey_permissions;
     EXPECT_THROW(name_export_rows(folder / "locked", ExportedEntries::all, HiddenEntries::listed),
@@ -87,7 +87,8 @@ TEST(NameExportRows, LoadedBackUnchangedAndRunChangesNoName) {
                        "IMG_0001.JPG", "IMG_0001 (2).JPG", "中文名称很长很长很长很长很长很长.docx", "sub/",
                        "x_x0041_.txt"});
     TempFolder exports;
-    const spreadsheet::TextTable rows = name_export_rows(folder.path(), ExportedEntries::all, HiddenEntries::skipped);
+    const spreadsheet::TextTable rows =
+        name_export_rows(folder.path(), ExportedEntries::all, HiddenEntries::skipped).rows;
     ASSERT_FALSE(spreadsheet::write_xlsx(exports / "names.xlsx", rows, spreadsheet::ExistingFile::keep).failure);
     ASSERT_FALSE(spreadsheet::write_csv(exports / "names.csv", rows, spreadsheet::ExistingFile::keep));
     const std::vector<std::string> before = folder.snapshot();

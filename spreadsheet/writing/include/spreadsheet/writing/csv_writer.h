@@ -15,7 +15,9 @@ namespace spreadsheet {
 // are written byte for byte, so a name that is not valid UTF-8 reads back the same here.
 std::string csv_bytes(const TextTable& table);
 
-// Writes csv_bytes(table) to `path`; nothing means it is in place.
-std::optional<WriteFailure> write_csv(const std::filesystem::path& path, const TextTable& table, ExistingFile existing);
+// Writes csv_bytes(table) to `path`, asking `progress` as it goes whether to go on; nothing means it is in
+// place.
+std::optional<WriteFailure> write_csv(const std::filesystem::path& path, const TextTable& table, ExistingFile existing,
+                                      const WriteProgress& progress = {});
 
 }  // namespace spreadsheet

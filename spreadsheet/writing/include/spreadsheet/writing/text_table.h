@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,7 +19,17 @@ using TextTable = std::vector<TextRow>;
 // save dialog's question), never by default.
 enum class ExistingFile { keep, replace };
 
-// A write that failed: the file that was to be written and why, as the system (or the xlsx library, in
+// What a writer reports while it writes, and how it is asked to stop; either may be empty.
+struct WriteProgress {
+    // Called every few hundred rows with the number of rows written so far, and once more when all are
+    // written; false stops the writer, which then leaves nothing behind and fails with
+    // std::errc::operation_canceled.
+    std::function<bool(std::size_t rows_written)> keep_going;
+    // Called after the last keep_going, as the file goes into place: from here on the writer cannot stop.
+    std::function<void()> placing;
+};
+
+// A write that failed: the file that was to be written and why, as the system (or the xlsx writer, in
 // xlsx_error_category) said it. Nothing was left under the name.
 struct WriteFailure {
     std::filesystem::path path;

@@ -18,6 +18,8 @@ struct WriteWords {
     std::string name_too_long = "文件名或路径过长";
     std::string out_of_memory = "内存不足";
     std::string disk_error = "读写磁盘时出错";
+    // A write the user stopped.
+    std::string cancelled = "已取消";
     // %1 the system's own text, %2 its code.
     std::string other_error = "%1（错误码 %2）";
     // The failures of the xlsx library; %1 and %2 Excel's row and column limits; %1 the library's own text.

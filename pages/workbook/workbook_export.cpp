@@ -1,0 +1,162 @@
+#include "pages/workbook/workbook_page.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/fs/file_system.h"
+#include "engine/rename/outcome_text.h"
+#include "engine/text/path_text.h"
+#include "gui/background_work.h"
+#include "gui/dialogs.h"
+#include "gui/qt_text.h"
+#include "gui/run_texts.h"
+#include "pages/workbook/name_export.h"
+#include "pages/workbook/name_export_text.h"
+#include "spreadsheet/writing/csv_writer.h"
+#include "spreadsheet/writing/write_failure_text.h"
+#include "spreadsheet/writing/xlsx_writer.h"
+
+namespace {
+
+namespace std_fs = std::filesystem;
+
+QString export_title() { return QStringLiteral("导出当前名称"); }
+QString cancelled_text() { return QStringLiteral("已取消导出，没有写入任何文件。"); }
+
+struct Listed {
+    std::optional<workbook::NameExport> names;
+    QString error;
+    bool cancelled = false;
+};
+
+struct Written {
+    std::optional<spreadsheet::WriteFailure> failure;
+    // Names whose bytes an xlsx cell could not hold as they are.
+    std::size_t unmatched = 0;
+};
+
+workbook::ExportedEntries entries_of(const Choice& choice) {
+    switch (choice.option) {
+        case 1: return workbook::ExportedEntries::folders;
+        case 2: return workbook::ExportedEntries::all;
+        default: return workbook::ExportedEntries::files;
+    }
+}
+
+Listed list_names(QWidget* page, const std_fs::path& folder, const Choice& choice) {
+    const engine::HiddenEntries hidden =
+        choice.checked ? engine::HiddenEntries::skipped : engine::HiddenEntries::listed;
+    return run_in_background<Listed>(page, WorkKind::exporting, [&](WorkProgress& progress) {
+        Listed listed;
+        try {
+            listed.names = workbook::name_export_rows(folder, entries_of(choice), hidden);
+        } catch (const std_fs::filesystem_error& e) {
+            listed.error = QStringLiteral("无法读取目标文件夹：%1：%2")
+                               .arg(qstring_from_path(folder), qstring_from_utf8(engine::system_error_text(e.code())));
+        }
+        listed.cancelled = progress.cancel_requested();
+        return listed;
+    });
+}
+
+Written write_names(QWidget* page, const std_fs::path& file, workbook::ExportFormat format,
+                    const spreadsheet::TextTable& rows) {
+    // The save picker asked before it named a file that exists, so replacing one was agreed to; a file
+    // that turns up only after the picker closed is refused, not replaced.
+    const spreadsheet::ExistingFile existing =
+        engine::fs::exists(file) ? spreadsheet::ExistingFile::replace : spreadsheet::ExistingFile::keep;
+    return run_in_background<Written>(page, WorkKind::exporting, [&](WorkProgress& progress) {
+        const spreadsheet::WriteProgress watch{
+            .keep_going =
+                [&](std::size_t written) {
+                    progress.report(written, rows.size());
+                    return !progress.cancel_requested();
+                },
+            .placing = [&] { progress.set_cancellable(false); },
+        };
+        Written result;
+        if (format == workbook::ExportFormat::csv) {
+            result.failure = spreadsheet::write_csv(file, rows, existing, watch);
+        } else {
+            const spreadsheet::XlsxWriteOutcome outcome = spreadsheet::write_xlsx(file, rows, existing, watch);
+            result.failure = outcome.failure;
+            // A row holds one name, in both of its cells.
+            result.unmatched = outcome.replaced_rows;
+        }
+        return result;
+    });
+}
+
+QString with_temporary_note(QString text, std::size_t temporary) {
+    if (temporary > 0) text += "\n" + qstring_from_utf8(unlisted_temporary_note(temporary)) + QStringLiteral("。");
+    return text;
+}
+
+}  // namespace
+
+void WorkbookPage::export_names() {
+    if (folder().isEmpty()) {
+        dialogs_->warning(QStringLiteral("警告"), QStringLiteral("请先选择目标文件夹"));
+        return;
+    }
+    const std_fs::path source = path_from_qstring(folder());
+    if (!engine::fs::is_existing_folder(source)) {
+        dialogs_->error(QStringLiteral("错误"), QStringLiteral("目标文件夹不存在：") + folder());
+        return;
+    }
+    const std::optional<Choice> choice =
+        dialogs_->choose(export_title(), QStringLiteral("导出哪些项目的名称？"),
+                         {QStringLiteral("文件"), QStringLiteral("文件夹"), QStringLiteral("全部")},
+                         QStringLiteral("跳过隐藏项目"), Choice{.option = 0, .checked = true});
+    if (!choice) return;
+    const Listed listed = list_names(this, source, *choice);
+    if (listed.cancelled) {
+        dialogs_->information(QStringLiteral("提示"), cancelled_text());
+        return;
+    }
+    if (!listed.names) {
+        dialogs_->error(QStringLiteral("错误"), listed.error);
+        return;
+    }
+    if (listed.names->rows.empty()) {
+        dialogs_->information(
+            QStringLiteral("提示"),
+            with_temporary_note(qstring_from_utf8(workbook::nothing_to_export_text(entries_of(*choice))),
+                                listed.names->temporary));
+        return;
+    }
+    save_export(*listed.names, source);
+}
+
+void WorkbookPage::save_export(const workbook::NameExport& names, const std::filesystem::path& source) {
+    const std::optional<QString> picked =
+        dialogs_->pick_save_file(export_title(), QStringLiteral("Excel 工作簿 (*.xlsx);;CSV (*.csv)"),
+                                 qstring_from_path(workbook::default_export_file(source)));
+    if (!picked) return;
+    const std_fs::path file = path_from_qstring(*picked);
+    const std::optional<workbook::ExportFormat> format = workbook::export_format_of(file);
+    if (!format) {
+        dialogs_->warning(QStringLiteral("警告"), QStringLiteral("请以 .xlsx 或 .csv 为扩展名保存：") + *picked);
+        return;
+    }
+    const Written written = write_names(this, file, *format, names.rows);
+    if (written.failure && written.failure->error == std::errc::operation_canceled) {
+        dialogs_->information(QStringLiteral("提示"), cancelled_text());
+        return;
+    }
+    if (written.failure) {
+        dialogs_->error(QStringLiteral("错误"), qstring_from_utf8(spreadsheet::write_failure_text(*written.failure)));
+        return;
+    }
+    const QString done = with_temporary_note(
+        qstring_from_utf8(workbook::export_done_text(names.rows.size(), utf8_from_qstring(*picked), written.unmatched)),
+        names.temporary);
+    const std::optional<int> answer =
+        dialogs_->ask(QStringLiteral("导出完成"), done + QStringLiteral("\n\n是否立即导入该文件？"),
+                      {QStringLiteral("导入"), QStringLiteral("关闭")});
+    if (answer != 0) return;
+    set_excel(*picked);
+    load_excel();
+}

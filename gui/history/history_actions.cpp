@@ -14,11 +14,10 @@
 #include "gui/background_work.h"
 #include "gui/dialogs.h"
 #include "gui/history/copy_trash.h"
-#include "gui/history/export_rows.h"
 #include "gui/history/run_list_model.h"
 #include "gui/history/run_verdict.h"
 #include "gui/history/run_wording.h"
-#include "gui/history/table_export.h"
+#include "gui/history/run_export.h"
 #include "gui/pending_run_guard.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
@@ -128,38 +127,8 @@ void HistoryWindow::export_items() {
     if (!entry || !table_ || table_->empty()) return;
     const QString stamp = shown_time(*entry, QStringLiteral("yyyyMMdd-HHmmss"));
     //: The file name an export is offered under; %1: when the run began.
-    const QString start = QDir::home().filePath(tr("重命名记录-%1.csv").arg(stamp));
-    std::optional<QString> picked = dialogs_->pick_save_file(tr("导出重命名记录"), tr("CSV 文件 (*.csv)"), start);
-    if (!picked) return;
-    QString file = *picked;
-    // The picker asked before replacing the name it was given; a suffix added here makes a name it never saw.
-    if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        file += QStringLiteral(".csv");
-        if (QFileInfo::exists(file) &&
-            dialogs_->ask(tr("导出重命名记录"), tr("%1 已存在，要替换它吗？").arg(QDir::toNativeSeparators(file)),
-                          {tr("替换"), tr("取消")}) != 0)
-            return;
-    }
-    const std::shared_ptr<const history::ItemTable> table = table_;
-    const std::filesystem::path path = path_from_qstring(file);
-    const std::error_code error = run_in_background<std::error_code>(this, WorkKind::exporting, [&](WorkProgress&) {
-        return history::write_table(path, history::export_rows(*table, words_), history::TableFormat::csv);
-    });
-    if (error) {
-        //: %1: the system error; %2: the file.
-        const QString failure = tr("导出失败：%1\n%2")
-                                    .arg(qstring_from_utf8(engine::system_error_text(error, words_.outcome)),
-                                         QDir::toNativeSeparators(file));
-        dialogs_->error(tr("错误"), failure);
-        return;
-    }
-    //: %1: the file.
-    const QString exported =
-        tr("已导出 %n 项：\n%1\n\nA 列为原名称，B 列为新名称，C 列为结果，D 列为原因。在表格软件中另存为 "
-           ".xlsx 后，可在“Excel 批量重命名”中载入，按 A、B 两列重做这次重命名。",
-           nullptr, static_cast<int>(table->size()))
-            .arg(QDir::toNativeSeparators(file));
-    dialogs_->information(tr("完成"), exported);
+    const QString start = QDir::home().filePath(tr("重命名记录-%1.xlsx").arg(stamp));
+    export_run_items(this, *dialogs_, tr("导出重命名记录"), *table_, start, words_);
 }
 
 void HistoryWindow::open_folder() {

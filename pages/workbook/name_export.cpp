@@ -60,12 +60,4 @@ std::filesystem::path default_export_file(const std::filesystem::path& folder) {
     return named.parent_path() / engine::path_from_utf8(engine::utf8_from_path(named.filename()) + ".xlsx");
 }
 
-std::optional<ExportFormat> export_format_of(const std::filesystem::path& file) {
-    const std::string extension =
-        engine::text::to_lower(engine::split_extension(engine::utf8_from_path(file.filename())).second);
-    if (extension == ".xlsx") return ExportFormat::xlsx;
-    if (extension == ".csv") return ExportFormat::csv;
-    return std::nullopt;
-}
-
 }  // namespace workbook

@@ -33,9 +33,4 @@ NameExport name_export_rows(const std::filesystem::path& folder, ExportedEntries
 // root of a drive) gets "名称.xlsx" inside it.
 std::filesystem::path default_export_file(const std::filesystem::path& folder);
 
-// What a chosen file is written as, by its extension in any letter case: nothing for one that is neither
-// ".xlsx" nor ".csv".
-enum class ExportFormat { xlsx, csv };
-std::optional<ExportFormat> export_format_of(const std::filesystem::path& file);
-
 }  // namespace workbook

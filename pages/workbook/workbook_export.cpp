@@ -12,11 +12,11 @@
 #include "gui/dialogs.h"
 #include "gui/qt_text.h"
 #include "gui/run_texts.h"
+#include "gui/table_file_write.h"
 #include "pages/workbook/name_export.h"
 #include "pages/workbook/name_export_text.h"
-#include "spreadsheet/writing/csv_writer.h"
 #include "spreadsheet/writing/write_failure_text.h"
-#include "spreadsheet/writing/xlsx_writer.h"
+#include "spreadsheet/writing/table_format.h"
 
 namespace {
 
@@ -29,12 +29,6 @@ struct Listed {
     std::optional<workbook::NameExport> names;
     QString error;
     bool cancelled = false;
-};
-
-struct Written {
-    std::optional<spreadsheet::WriteFailure> failure;
-    // Names whose bytes an xlsx cell could not hold as they are.
-    std::size_t unmatched = 0;
 };
 
 workbook::ExportedEntries entries_of(const Choice& choice) {
@@ -58,34 +52,6 @@ Listed list_names(QWidget* page, const std_fs::path& folder, const Choice& choic
         }
         listed.cancelled = progress.cancel_requested();
         return listed;
-    });
-}
-
-Written write_names(QWidget* page, const std_fs::path& file, workbook::ExportFormat format,
-                    const spreadsheet::TextTable& rows) {
-    // The save picker asked before it named a file that exists, so replacing one was agreed to; a file
-    // that turns up only after the picker closed is refused, not replaced.
-    const spreadsheet::ExistingFile existing =
-        engine::fs::exists(file) ? spreadsheet::ExistingFile::replace : spreadsheet::ExistingFile::keep;
-    return run_in_background<Written>(page, WorkKind::exporting, [&](WorkProgress& progress) {
-        const spreadsheet::WriteProgress watch{
-            .keep_going =
-                [&](std::size_t written) {
-                    progress.report(written, rows.size());
-                    return !progress.cancel_requested();
-                },
-            .placing = [&] { progress.set_cancellable(false); },
-        };
-        Written result;
-        if (format == workbook::ExportFormat::csv) {
-            result.failure = spreadsheet::write_csv(file, rows, existing, watch);
-        } else {
-            const spreadsheet::XlsxWriteOutcome outcome = spreadsheet::write_xlsx(file, rows, existing, watch);
-            result.failure = outcome.failure;
-            // A row holds one name, in both of its cells.
-            result.unmatched = outcome.replaced_rows;
-        }
-        return result;
     });
 }
 
@@ -136,12 +102,12 @@ void WorkbookPage::save_export(const workbook::NameExport& names, const std::fil
                                  qstring_from_path(workbook::default_export_file(source)));
     if (!picked) return;
     const std_fs::path file = path_from_qstring(*picked);
-    const std::optional<workbook::ExportFormat> format = workbook::export_format_of(file);
+    const std::optional<spreadsheet::TableFormat> format = spreadsheet::table_format_of(file);
     if (!format) {
         dialogs_->warning(QStringLiteral("警告"), QStringLiteral("请以 .xlsx 或 .csv 为扩展名保存：") + *picked);
         return;
     }
-    const Written written = write_names(this, file, *format, names.rows);
+    const TableFileWritten written = write_table_file(this, file, *format, names.rows);
     if (written.failure && written.failure->error == std::errc::operation_canceled) {
         dialogs_->information(QStringLiteral("提示"), cancelled_text());
         return;
@@ -151,7 +117,7 @@ void WorkbookPage::save_export(const workbook::NameExport& names, const std::fil
         return;
     }
     const QString done = with_temporary_note(
-        qstring_from_utf8(workbook::export_done_text(names.rows.size(), utf8_from_qstring(*picked), written.unmatched)),
+        qstring_from_utf8(workbook::export_done_text(names.rows.size(), utf8_from_qstring(*picked), written.replaced_rows)),
         names.temporary);
     const std::optional<int> answer =
         dialogs_->ask(QStringLiteral("导出完成"), done + QStringLiteral("\n\n是否立即导入该文件？"),

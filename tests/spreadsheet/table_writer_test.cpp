@@ -20,6 +20,7 @@
 #include "spreadsheet/sheet_answer.h"
 #include "spreadsheet/workbook_reader.h"
 #include "spreadsheet/writing/csv_writer.h"
+#include "spreadsheet/writing/table_format.h"
 #include "spreadsheet/writing/write_failure_text.h"
 #include "spreadsheet/writing/xlsx_writer.h"
 #include "tests/spreadsheet/reader_test_zip.h"
@@ -443,4 +444,14 @@ TEST(TableWriters, ReportProgressAndStopWhenTold) {
             EXPECT_TRUE(stopped_in.names().empty());
         }
     }
+}
+
+TEST(TableFormat, IsTheExtensionInAnyLetterCase) {
+    const std::pair<const char*, std::optional<spreadsheet::TableFormat>> cases[] = {
+        {"names.xlsx", spreadsheet::TableFormat::xlsx}, {"名称.XLSX", spreadsheet::TableFormat::xlsx},
+        {"a.b.Csv", spreadsheet::TableFormat::csv},     {"names.xls", std::nullopt},
+        {"names", std::nullopt},                        {".csv", std::nullopt},
+        {"names.csv.txt", std::nullopt},
+    };
+    for (const auto& [file, format] : cases) EXPECT_EQ(spreadsheet::table_format_of(file), format) << file;
 }

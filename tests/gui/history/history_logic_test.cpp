@@ -1,5 +1,5 @@
 // What the list of past runs shows and decides, without a display: every kind and state of run from real
-// runs on real folders, what each allows, the filter over a run's items, and the table files it exports
+// runs on real folders, what each allows, the filter over a run's items, and the rows it exports
 // read back by Python's csv module.
 #include <signal.h>
 #include <sys/wait.h>
@@ -26,7 +26,6 @@
 #include "gui/history/run_entry.h"
 #include "gui/history/run_verdict.h"
 #include "gui/history/run_wording.h"
-#include "gui/history/table_export.h"
 #include "tests/engine/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -210,58 +209,11 @@ TEST(ItemFilter, FindsTheTypedTextInNamesAndReasonsLetterCaseIgnored) {
     }
 }
 
-TEST(TableExport, ACsvFileReadsBackCellForCellInPythonsCsvModule) {
-    TempFolder folder;
-    const std::vector<TableRow> rows = {
-        {"plain.txt", "new.txt", "成功", ""},
-        {"comma, in it.txt", "quote \"in\" it.txt", "失败", "目标已存在"},
-        {"line\nbreak", "cr\rreturn", "失败", "原因, with comma"},
-        {" leading blank", "trailing blank ", "成功", ""},
-        {"旅行_001.JPG", "=1+1", "未改动", "重命名已取消，未改名"},
-    };
-    const std_fs::path file = folder / "out.csv";
-    ASSERT_FALSE(write_table(file, rows, TableFormat::csv));
-
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBFplain.txt,new.txt,成功,\r\n")) << bytes;
-    EXPECT_NE(bytes.find("\"quote \"\"in\"\" it.txt\""), std::string::npos);
-    // Python's reader, told the encoding with its mark, gives every cell back; each row is printed as JSON.
-    const ProgramRun read =
-        run_program({"/usr/bin/python3", "-c",
-                     "import csv, json, sys\n"
-                     "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                     "    for row in csv.reader(f, strict=True): print(json.dumps(row, ensure_ascii=True))\n",
-                     file.string()},
-                    ProgramOutput::captured);
-    ASSERT_TRUE(read.started && read.exit_code == 0) << read.output;
-    const ProgramRun expected =
-        run_program({"/usr/bin/python3", "-c",
-                     "import json\n"
-                     "rows = [['plain.txt', 'new.txt', '成功', ''],\n"
-                     "        ['comma, in it.txt', 'quote \"in\" it.txt', '失败', '目标已存在'],\n"
-                     "        ['line\\nbreak', 'cr\\rreturn', '失败', '原因, with comma'],\n"
-                     "        [' leading blank', 'trailing blank ', '成功', ''],\n"
-                     "        ['旅行_001.JPG', '=1+1', '未改动', '重命名已取消，未改名']]\n"
-                     "for row in rows: print(json.dumps(row, ensure_ascii=True))\n"},
-                    ProgramOutput::captured);
-    EXPECT_EQ(read.output, expected.output);
-}
-
-TEST(TableExport, AFileThatCannotBeWrittenIsLeftAsItWas) {
-    TempFolder folder{"kept.csv"};
-    EXPECT_TRUE(write_table(folder / "missing/out.csv", {{"a"}}, TableFormat::csv));
-    // A folder stands where the file would go: nothing replaces it, and nothing is left beside it.
-    folder.add("taken/");
-    EXPECT_TRUE(write_table(folder / "taken", {{"a"}}, TableFormat::csv));
-    EXPECT_EQ(folder.names(), (Lines{"kept.csv", "taken"}));
-}
-
-TEST(ExportRows, AreTheItemsColumnByColumnWithNamesAsText) {
+TEST(ExportRows, AreTheItemsColumnByColumnWithNamesByteForByte) {
     ItemTable table;
     table.add("a.txt", "b.txt", ItemResult::renamed, "");
     table.add("caf\xC3\xA9\xFF.txt", "c\x01.txt", ItemResult::failed, "目标已存在");
     EXPECT_EQ(export_rows(table),
-              (std::vector<TableRow>{{"a.txt", "b.txt", "成功", ""},
-                                     {"caf\xC3\xA9\xEF\xBF\xBD.txt", "c\x01.txt", "失败", "目标已存在"}}));
+              (spreadsheet::TextTable{{"a.txt", "b.txt", "成功", ""},
+                                      {"caf\xC3\xA9\xFF.txt", "c\x01.txt", "失败", "目标已存在"}}));
 }

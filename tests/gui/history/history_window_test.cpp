@@ -416,17 +416,16 @@ TEST_F(HistoryWindowTest, TheItemsExportToACsvFileThatRedoesTheRunInTheWorkbookP
     open();
     ASSERT_TRUE(app.history_window()->select_run(run));
 
-    // A name given without the suffix gets it; the picker asked about the name it was given only.
-    dialogs->answers = {q(exports / "old")};
+    // The picker offers both formats; replacing a file that exists is its own question.
+    dialogs->answers = {q(exports / "old.csv")};
     dialogs->choices = {0};
     click("history_export");
     ASSERT_EQ(dialogs->pickers.size(), 1u);
     EXPECT_EQ(dialogs->pickers[0].kind, "save");
-    EXPECT_EQ(dialogs->pickers[0].filter, "CSV 文件 (*.csv)");
-    EXPECT_TRUE(dialogs->pickers[0].start.endsWith(".csv"));
+    EXPECT_EQ(dialogs->pickers[0].filter, "Excel 工作簿 (*.xlsx);;CSV 文件 (*.csv)");
+    EXPECT_TRUE(dialogs->pickers[0].start.endsWith(".xlsx"));
     ASSERT_GE(dialogs->boxes.size(), 2u);
     EXPECT_EQ(dialogs->boxes[0].kind, "question");
-    EXPECT_TRUE(dialogs->boxes[0].text.contains("old.csv 已存在，要替换它吗？"));
     EXPECT_TRUE(last_box().startsWith("已导出 3 项：\n" + q(exports / "old.csv"))) << last_box().toStdString();
 
     // Read back by Python's csv module, then written into a workbook by openpyxl.
@@ -449,6 +448,27 @@ TEST_F(HistoryWindowTest, TheItemsExportToACsvFileThatRedoesTheRunInTheWorkbookP
               "\"\\u540d\\u79f0\\u5305\\u542b\\u975e\\u6cd5\\u5b57\\u7b26\\uff1a/\"]]");
 
     // Its first two columns are the rules that do the run again.
+    WorkbookPage* workbook = app.workbook_page();
+    workbook->set_excel(q(exports / "rules.xlsx"));
+    workbook->load_excel();
+    workbook->set_folder(q(folder.path()));
+    workbook->start();
+    EXPECT_EQ(folder.names(), renamed);
+}
+
+TEST_F(HistoryWindowTest, TheItemsExportToAWorkbookThatLoadsStraightBackAsTheRules) {
+    TempFolder folder{"IMG_1.jpg", "IMG_2.jpg", "名单.txt"};
+    const std_fs::path run = rename(folder, engine::RunKind::numbering,
+                                    {{"IMG_1.jpg", "旅行_001.jpg"}, {"IMG_2.jpg", "旅行_002.jpg"}, {"名单.txt", "001"}});
+    const Lines renamed = folder.names();
+    engine::undo_run(run);
+    TempFolder exports;
+    open();
+    ASSERT_TRUE(app.history_window()->select_run(run));
+    dialogs->answers = {q(exports / "rules.xlsx")};
+    click("history_export");
+    EXPECT_TRUE(last_box().startsWith("已导出 3 项：\n" + q(exports / "rules.xlsx"))) << last_box().toStdString();
+
     WorkbookPage* workbook = app.workbook_page();
     workbook->set_excel(q(exports / "rules.xlsx"));
     workbook->load_excel();

@@ -1,4 +1,4 @@
-#include "pages/workbook/translated_write_words.h"
+#include "gui/translated_write_words.h"
 
 #include <QCoreApplication>
 

@@ -38,6 +38,8 @@ public:
         return result;
     }
 
+    // The journal of the page's last run; empty before the first.
+    const std::filesystem::path& last_journal() const { return last_journal_; }
     // Whether the last run renamed something and has not been taken back.
     bool can_undo() const;
     // Renames the last run's items back, off the GUI thread, as a journaled run of its own.

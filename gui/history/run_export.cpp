@@ -22,14 +22,16 @@ QString translated(const char* source, int count = -1) {
 
 QString done_text(const QString& file, std::size_t rows, std::size_t replaced_rows) {
     //: %1: the file.
-    QString text = translated("已导出 %n 项：\n%1\n\nA 列为原名称，B 列为新名称，C 列为结果，D 列为原因。可在“Excel "
-                              "批量重命名”中载入该文件，按 A、B 两列重做这次重命名。",
-                              static_cast<int>(rows))
+    QString text = translated(
+                       "已导出 %n 项：\n%1\n\nA 列为原名称，B 列为新名称，C 列为结果，D 列为原因。可在“Excel "
+                       "批量重命名”中载入该文件，按 A、B 两列重做这次重命名。",
+                       static_cast<int>(rows))
                        .arg(QDir::toNativeSeparators(file));
     if (replaced_rows > 0) {
-        text += "\n\n" + translated("其中 %n 行的名称含有不是 UTF-8 的字节，Excel 单元格无法原样保存，已用“�”代替："
-                                    "载入后这些行找不到原来的项目（导出为 CSV 可保留原样）。",
-                                    static_cast<int>(replaced_rows));
+        text += "\n\n" + translated(
+                             "其中 %n 行的名称含有不是 UTF-8 的字节，Excel 单元格无法原样保存，已用“�”代替："
+                             "载入后这些行找不到原来的项目（导出为 CSV 可保留原样）。",
+                             static_cast<int>(replaced_rows));
     }
     return text;
 }

@@ -100,13 +100,17 @@ QHBoxLayout* WorkbookPage::make_button_row() {
     auto* export_button = make_button<QPushButton>(tr("导出当前名称…"), "t3_export", this);
     auto* clear_button = make_button<QPushButton>(tr("清除"), nullptr, this);
     auto* start_button = make_button<QPushButton>(tr("开始重命名"), nullptr, this);
+    export_result_button_ = make_button<QPushButton>(tr("导出结果…"), "t3_export_result", this);
+    export_result_button_->setEnabled(false);
     connect(export_button, &QPushButton::clicked, this, [this] { export_names(); });
+    connect(export_result_button_, &QPushButton::clicked, this, [this] { export_result(); });
     connect(clear_button, &QPushButton::clicked, this, [this] { clear(); });
     connect(start_button, &QPushButton::clicked, this, [this] { start(); });
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(6);
     buttons->addWidget(export_button);
     buttons->addStretch(1);
+    buttons->addWidget(export_result_button_);
     buttons->addWidget(runs_.make_undo_button("t3_undo", [this] { undo_last_run(); }));
     buttons->addWidget(clear_button);
     buttons->addWidget(start_button);

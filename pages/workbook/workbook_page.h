@@ -22,6 +22,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMimeData;
+class QPushButton;
 class QTimer;
 class QTreeView;
 class RuleTableModel;
@@ -77,6 +78,9 @@ public:
     // rename nothing, column B ready to edit, and offers to load it as the rules. Listing and writing go
     // off the GUI thread and can be cancelled; a cancelled export leaves no file.
     void export_names();
+    // "导出结果…" (the button `t3_export_result`, enabled once the page has run): the last run's items, as
+    // its journal holds them, to .xlsx or .csv, as the history window exports a run.
+    void export_result();
 
     // The texts of the two path fields; setting the folder's text forecasts nothing by itself.
     QString folder() const;
@@ -120,6 +124,7 @@ private:
     QLineEdit* entry_folder_ = nullptr;
     QLineEdit* entry_excel_ = nullptr;
     QTreeView* tree_ = nullptr;
+    QPushButton* export_result_button_ = nullptr;
     // The rows the table shows, one per rule.
     RuleTableModel* rows_ = nullptr;
     QTimer* match_timer_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QPushButton>
+
 #include "engine/rename/outcome_text.h"
 #include "engine/rename/rename_engine.h"
 #include "gui/dialogs.h"
@@ -40,6 +42,7 @@ void WorkbookPage::start() {
         return engine::execute_two_phase_rename(target_folder, plan->rename_pairs, workbook::workbook_conflict_mode,
                                                 workbook::workbook_suffix_form, options);
     });
+    export_result_button_->setEnabled(!runs_.last_journal().empty());
     if (result.cancelled || (result.journal_error && result.journal_file.empty())) {
         refresh_matches();
     } else {

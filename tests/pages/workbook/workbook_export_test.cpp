@@ -372,3 +372,29 @@ TEST_F(WorkbookExportTest, ExportsThatEndWithoutAFile) {
     EXPECT_EQ(folder.snapshot(), before);
     ASSERT_EQ(chmod((folder / "locked").c_str(), 0755), 0);
 }
+
+TEST_F(WorkbookExportTest, TheRunsResultExportsAsTheHistoryWindowExportsARun) {
+    TempFolder folder({"a.txt", "b.txt"});
+    import_rules({{"a.txt", "x.txt"}, {"b.txt", "bad/name"}});
+    page->set_folder(q(folder.path()));
+    auto* export_result = page->findChild<QPushButton*>("t3_export_result");
+    ASSERT_NE(export_result, nullptr);
+    EXPECT_EQ(export_result->text(), "导出结果…");
+    EXPECT_FALSE(export_result->isEnabled());
+    click("开始重命名");
+    ASSERT_TRUE(export_result->isEnabled());
+
+    forget_boxes();
+    dialogs->pickers.clear();
+    dialogs->answers.emplace_back(q(scratch / "result.xlsx"));
+    export_result->click();
+    ASSERT_EQ(dialogs->pickers.size(), 1u);
+    EXPECT_EQ(dialogs->pickers[0].filter, "Excel 工作簿 (*.xlsx);;CSV 文件 (*.csv)");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes()[0].startsWith("information|完成|已导出 2 项：\n" + q(scratch / "result.xlsx"))) << boxes()[0].toStdString();
+
+    // Columns A to D; the first two are the rules of the run, the failed one included.
+    const spreadsheet::Sheet sheet = spreadsheet::read_first_sheet(scratch / "result.xlsx");
+    EXPECT_EQ(sheet.column_count, 4u);
+    EXPECT_EQ(text_rows(sheet), (Rows{{"a.txt", "x.txt"}, {"b.txt", "bad/name"}}));
+}

@@ -151,49 +151,8 @@ This program uses Qt %2 (LGPL v3), ICU, libzip, Expat, FreeXL, Exiv2 and libxlsx
         <translation>This rename no longer needs restoring.</translation>
     </message>
     <message>
-        <source>重命名记录-%1.csv</source>
-        <extracomment>The file name an export is offered under; %1: when the run began.</extracomment>
-        <translation>rename-history-%1.csv</translation>
-    </message>
-    <message>
         <source>导出重命名记录</source>
         <translation>Export Rename History</translation>
-    </message>
-    <message>
-        <source>CSV 文件 (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 已存在，要替换它吗？</source>
-        <translation>%1 already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>导出失败：%1
-%2</source>
-        <extracomment>%1: the system error; %2: the file.</extracomment>
-        <translation>Export failed: %1
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>已导出 %n 项：
-%1
-
-A 列为原名称，B 列为新名称，C 列为结果，D 列为原因。在表格软件中另存为 .xlsx 后，可在“Excel 批量重命名”中载入，按 A、B 两列重做这次重命名。</source>
-        <extracomment>%1: the file.</extracomment>
-        <translation>
-            <numerusform>Exported %n item:
-%1
-
-Column A holds the original name, B the new name, C the result and D the reason. Saved as .xlsx from a spreadsheet program, the file can be loaded in &quot;Names from Excel&quot; to do this rename again by columns A and B.</numerusform>
-            <numerusform>Exported %n items:
-%1
-
-Column A holds the original names, B the new names, C the results and D the reasons. Saved as .xlsx from a spreadsheet program, the file can be loaded in &quot;Names from Excel&quot; to do this rename again by columns A and B.</numerusform>
-        </translation>
     </message>
     <message>
         <source>文件夹不存在或无法访问：
@@ -264,6 +223,11 @@ Column A holds the original names, B the new names, C the results and D the reas
     <message>
         <source>选择一条记录，查看其中的项目。</source>
         <translation>Select a run to see its items.</translation>
+    </message>
+    <message>
+        <source>重命名记录-%1.xlsx</source>
+        <extracomment>The file name an export is offered under; %1: when the run began.</extracomment>
+        <translation>Rename history-%1.xlsx</translation>
     </message>
 </context>
 <context>
@@ -574,6 +538,17 @@ Copies not found: %1</translation>
     <message>
         <source>原因</source>
         <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>LineTextView</name>
+    <message>
+        <source>复制</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select &amp;All</translation>
     </message>
 </context>
 <context>
@@ -891,6 +866,299 @@ Between the names of one line that holds several.</extracomment>
     </message>
 </context>
 <context>
+    <name>NumberingPage</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>选择目标文件夹</source>
+        <translation>Choose the Folder to Rename</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>编号不足位数时在前面补 0，例如 001、002</source>
+        <translation>Fill numbers shorter than the digit count with leading zeros, such as 001, 002</translation>
+    </message>
+    <message>
+        <source>编号的位数，例如 3 表示 001、002…；项目多于这个位数能编的数量时，编号会长短不一</source>
+        <translation>How many digits a number has, such as 3 for 001, 002…; when there are more items than that many digits can number, the numbers differ in length</translation>
+    </message>
+    <message>
+        <source>不处理隐藏项目：名称以“.”开头的，以及 Windows 上带隐藏或系统属性的</source>
+        <translation>Leave hidden items alone: those whose names begin with &quot;.&quot;, and on Windows those with the hidden or system attribute</translation>
+    </message>
+    <message>
+        <source>只处理这一种后缀的文件，可写作 mp4、.mp4 或 *.mp4，不区分大小写；留空或 * 表示全部文件</source>
+        <translation>Work only on files with this one extension, written as mp4, .mp4 or *.mp4, in any letter case; empty or * means all files</translation>
+    </message>
+    <message>
+        <source>从每个名称中删去这些文字（不区分大小写，文件的后缀不受影响）；多个用逗号分隔。勾选后“开始重命名”只删去文字，不编号</source>
+        <translation>Removes these pieces of text from every name (in any letter case; file extensions stay as they are); separate several with commas. While this is on, &quot;Start Renaming&quot; only removes the text and numbers nothing</translation>
+    </message>
+    <message>
+        <source>编号的先后：名称（自然顺序）按名称中的数字大小；名称（系统顺序）如文件管理器按拼音和数字排列；拍摄时间取照片或视频自身记录的时间，没有的按修改时间</source>
+        <translation>The order of the numbers: Name (natural order) goes by the size of the numbers within the names; Name (system order) sorts as a file manager does; Date taken uses the time a photo or video records of itself, and the modified time for files without one</translation>
+    </message>
+    <message>
+        <source>第一个项目的编号，可以是 0 或任意正整数；位数不足时仍按“位数”补零</source>
+        <translation>The number of the first item: 0 or any positive whole number; shorter numbers are still filled with zeros up to the digit count</translation>
+    </message>
+    <message>
+        <source>排序方式：</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>排序方式</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>倒序</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>起始编号：</source>
+        <translation>Start at:</translation>
+    </message>
+    <message>
+        <source>起始编号</source>
+        <translation>Start number</translation>
+    </message>
+    <message>
+        <source>目标文件夹（可拖入）</source>
+        <translation>Folder to rename (you can drop one here)</translation>
+    </message>
+    <message>
+        <source>目标文件夹</source>
+        <translation>Folder to rename</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>处理对象：</source>
+        <translation>Work on:</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>补零</source>
+        <translation>Leading zeros</translation>
+    </message>
+    <message>
+        <source>数字位数：</source>
+        <translation>Digits:</translation>
+    </message>
+    <message>
+        <source>数字位数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>跳过隐藏项目</source>
+        <translation>Skip hidden items</translation>
+    </message>
+    <message>
+        <source>前缀（可选）：</source>
+        <translation>Prefix (optional):</translation>
+    </message>
+    <message>
+        <source>前缀（可选）</source>
+        <translation>Prefix (optional)</translation>
+    </message>
+    <message>
+        <source>按类型筛选（仅对文件生效）</source>
+        <translation>Filter by type (files only)</translation>
+    </message>
+    <message>
+        <source>后缀：</source>
+        <translation>Extension:</translation>
+    </message>
+    <message>
+        <source>后缀</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>示例：mp4 / mp3；*或留空=全部</source>
+        <translation>e.g. mp4 / mp3; * or empty = all</translation>
+    </message>
+    <message>
+        <source>去除标题中的内容</source>
+        <translation>Remove text from names</translation>
+    </message>
+    <message>
+        <source>多个用逗号分隔，例如：拷贝, 副本</source>
+        <translation>Separate several with commas, e.g. copy, draft</translation>
+    </message>
+    <message>
+        <source>重命名预览</source>
+        <translation>Rename preview</translation>
+    </message>
+    <message>
+        <source>随机重命名</source>
+        <translation>Random Rename</translation>
+    </message>
+    <message>
+        <source>把项目随机打乱后依次编号为 0001、0002…，保留文件的后缀；不使用前缀、位数和补零设置</source>
+        <translation>Shuffles the items and numbers them 0001, 0002… in that order, keeping file extensions; the prefix, digits and leading zeros settings are not used</translation>
+    </message>
+    <message>
+        <source>开始重命名</source>
+        <translation>Start Renaming</translation>
+    </message>
+    <message>
+        <source>（正在更新…）</source>
+        <extracomment>After the preview&apos;s title while the preview shown is not the settings&apos; yet.</extracomment>
+        <translation> (updating…)</translation>
+    </message>
+</context>
+<context>
+    <name>NumberingWords</name>
+    <message>
+        <source>名称（自然顺序）</source>
+        <extracomment>An entry of the order box: by the numbers within the names, 2 before 10.</extracomment>
+        <translation>Name (natural order)</translation>
+    </message>
+    <message>
+        <source>名称（系统顺序）</source>
+        <extracomment>An entry of the order box: by name as the system&apos;s file manager sorts, by the language&apos;s collation.</extracomment>
+        <translation>Name (system order)</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <extracomment>An entry of the order box: by the date a photo or video was taken.</extracomment>
+        <translation>Date taken</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <extracomment>An entry of the order box: by the time the file was last modified.</extracomment>
+        <translation>Date modified</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <extracomment>An entry of the order box: by file size.</extracomment>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>请先选择有效的目标文件夹。</source>
+        <translation>Please choose an existing folder to rename first.</translation>
+    </message>
+    <message>
+        <source>未找到匹配的对象。</source>
+        <extracomment>In place of the preview, when the folder holds no item the settings take.</extracomment>
+        <translation>No matching items found.</translation>
+    </message>
+    <message>
+        <source>未找到需要处理的对象。</source>
+        <extracomment>A box after a click on a rename button, when the folder holds no item the settings take.</extracomment>
+        <translation>No items to rename were found.</translation>
+    </message>
+    <message>
+        <source>数字位数需为整数。</source>
+        <translation>The digit count must be a whole number.</translation>
+    </message>
+    <message>
+        <source>数字位数不能超过 %1。</source>
+        <extracomment>%1: the largest digit count.</extracomment>
+        <translation>The digit count cannot be more than %1.</translation>
+    </message>
+    <message>
+        <source>起始编号需为非负整数。</source>
+        <translation>The start number must be a whole number, 0 or more.</translation>
+    </message>
+    <message>
+        <source>起始编号不能超过 %1。</source>
+        <extracomment>%1: the largest start number.</extracomment>
+        <translation>The start number cannot be more than %1.</translation>
+    </message>
+    <message>
+        <source>已勾选“去除标题中的内容”，请输入要去除的文本（多个用逗号分隔）。</source>
+        <translation>&quot;Remove text from names&quot; is on: please enter the text to remove (separate several with commas).</translation>
+    </message>
+    <message>
+        <source>没有需要改动的名称。</source>
+        <extracomment>The removal would leave every name as it is.</extracomment>
+        <translation>No name needs to change.</translation>
+    </message>
+    <message>
+        <source>无法读取目标文件夹：%1</source>
+        <extracomment>%1: what the system said.</extracomment>
+        <translation>The folder to rename cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>（已开启：只执行“去除标题中的内容”，并自动合并多空格）</source>
+        <extracomment>Above the preview while the removal of text is switched on.</extracomment>
+        <translation>(On: only &quot;Remove text from names&quot; is done, and runs of spaces become one)</translation>
+    </message>
+    <message>
+        <source>（注意：共 %1 个项目，%2 位数字不够，编号将长短不一；需要 %3 位）</source>
+        <extracomment>Above the preview: %1: how many items; %2: the digit count chosen; %3: the digits the largest number needs.</extracomment>
+        <translation>(Note: %2 digits are not enough for %1 items, so the numbers will differ in length; %3 digits are needed)</translation>
+    </message>
+    <message>
+        <source>（将失败：%1）</source>
+        <extracomment>After a preview line the run would refuse; %1: the reason.</extracomment>
+        <translation>(will fail: %1)</translation>
+    </message>
+    <message>
+        <source>（以“.”开头，将成为隐藏项目）</source>
+        <extracomment>After a preview line whose new name begins with a dot, which hides the item.</extracomment>
+        <translation>(begins with &quot;.&quot;, so the item becomes hidden)</translation>
+    </message>
+    <message>
+        <source>（无拍摄时间，按修改时间）</source>
+        <extracomment>After a preview line ordered by date taken: the file has none and stands by its modified time.</extracomment>
+        <translation>(no date taken, placed by date modified)</translation>
+    </message>
+    <message>
+        <source>处理完成：成功 %1 个，失败 %2 个。</source>
+        <extracomment>%1: how many items were renamed; %2: how many failed.</extracomment>
+        <translation>Done: %1 renamed, %2 failed.</translation>
+    </message>
+    <message>
+        <source>已完成“去除标题中的内容”：成功 %1 个，失败 %2 个，未变化 %3 个。</source>
+        <extracomment>%1: how many items were renamed; %2: how many failed; %3: how many names the removal left as they were.</extracomment>
+        <translation>&quot;Remove text from names&quot; done: %1 renamed, %2 failed, %3 unchanged.</translation>
+    </message>
+    <message>
+        <source>随机重命名完成：成功 %1 个，失败 %2 个。</source>
+        <extracomment>%1: how many items were renamed; %2: how many failed.</extracomment>
+        <translation>Random renaming done: %1 renamed, %2 failed.</translation>
+    </message>
+    <message>
+        <source>其中 %1 个项目未能恢复原名称，仍在以 .__tmp_renamer__ 开头的临时名称下。</source>
+        <extracomment>%1: how many items were left under temporary names.</extracomment>
+        <translation>Items that could not get their original names back: %1. They remain under temporary names beginning with .__tmp_renamer__.</translation>
+    </message>
+    <message>
+        <source>已取消读取拍摄时间，排序方式已改回“%1”。</source>
+        <extracomment>%1: the order the box went back to.</extracomment>
+        <translation>Reading the dates taken was cancelled; the order went back to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1，排序方式已改回“%2”。</source>
+        <extracomment>%1: why the dates taken could not be read; %2: the order the box went back to.</extracomment>
+        <translation>%1. The order went back to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Windows 版无法读取拍摄时间</source>
+        <translation>The Windows version cannot read dates taken</translation>
+    </message>
+</context>
+<context>
     <name>OutcomeWords</name>
     <message>
         <source>名称不能为空</source>
@@ -1097,6 +1365,24 @@ Between the names of one line that holds several.</extracomment>
     <message>
         <source>完成</source>
         <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDateReader</name>
+    <message>
+        <source>找不到读取程序 read_photo_dates，请重新安装本程序</source>
+        <translation>The helper program read_photo_dates cannot be found; please reinstall this program</translation>
+    </message>
+    <message>
+        <source>无法启动读取程序 read_photo_dates，请重新安装本程序</source>
+        <translation>The helper program read_photo_dates cannot be started; please reinstall this program</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>无法生成预览，请重试。</source>
+        <translation>The preview could not be made. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1754,61 @@ Between the names of one line that holds several.</extracomment>
     </message>
 </context>
 <context>
+    <name>RunExport</name>
+    <message>
+        <source>Excel 工作簿 (*.xlsx);;CSV 文件 (*.csv)</source>
+        <translation>Excel workbook (*.xlsx);;CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请以 .xlsx 或 .csv 为扩展名保存：</source>
+        <translation>Please save with the extension .xlsx or .csv: </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>已取消导出，没有写入任何文件。</source>
+        <translation>Export cancelled; no file was written.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message numerus="yes">
+        <source>已导出 %n 项：
+%1
+
+A 列为原名称，B 列为新名称，C 列为结果，D 列为原因。可在“Excel 批量重命名”中载入该文件，按 A、B 两列重做这次重命名。</source>
+        <extracomment>%1: the file.</extracomment>
+        <translation>
+            <numerusform>Exported %n item:
+%1
+
+Column A holds the original names, B the new names, C the results and D the reasons. Load the file in “Names from Excel” to redo this rename from columns A and B.</numerusform>
+            <numerusform>Exported %n items:
+%1
+
+Column A holds the original names, B the new names, C the results and D the reasons. Load the file in “Names from Excel” to redo this rename from columns A and B.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>其中 %n 行的名称含有不是 UTF-8 的字节，Excel 单元格无法原样保存，已用“�”代替：载入后这些行找不到原来的项目（导出为 CSV 可保留原样）。</source>
+        <translation>
+            <numerusform>%n row has a name with bytes that are not UTF-8, which an Excel cell cannot hold as they are; they were written as “�”. After loading, that row will not find its item (export to CSV to keep the names exactly).</numerusform>
+            <numerusform>%n rows have names with bytes that are not UTF-8, which an Excel cell cannot hold as they are; they were written as “�”. After loading, those rows will not find their items (export to CSV to keep the names exactly).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunListModel</name>
     <message>
         <source>源文件夹：%1
@@ -1678,6 +2019,10 @@ The rename it records will not be restored. If any items still have temporary na
         <source>正在导出…</source>
         <translation>Exporting…</translation>
     </message>
+    <message>
+        <source>正在读取拍摄时间…</source>
+        <translation>Reading dates taken…</translation>
+    </message>
 </context>
 <context>
     <name>WorkProgress</name>
@@ -1710,6 +2055,7 @@ The rename it records will not be restored. If any items still have temporary na
     </message>
     <message>
         <source>错误</source>
+        <extracomment>%1: the folder.</extracomment>
         <translation>Error</translation>
     </message>
     <message>
@@ -1782,6 +2128,7 @@ The rename it records will not be restored. If any items still have temporary na
     </message>
     <message>
         <source>警告</source>
+        <extracomment>%1: the file chosen.</extracomment>
         <translation>Warning</translation>
     </message>
     <message>
@@ -1799,6 +2146,99 @@ The rename it records will not be restored. If any items still have temporary na
     <message>
         <source>结果</source>
         <translation>Result</translation>
+    </message>
+    <message>
+        <source>导出当前名称</source>
+        <translation>Export Current Names</translation>
+    </message>
+    <message>
+        <source>已取消导出，没有写入任何文件。</source>
+        <translation>The export was cancelled; no file was written.</translation>
+    </message>
+    <message>
+        <source>无法读取目标文件夹：%1：%2</source>
+        <extracomment>%1: the folder; %2: what the system said.</extracomment>
+        <translation>The folder to rename cannot be read: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <extracomment>The note on entries under temporary names left out of an export, made a sentence; %1: the note.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>目标文件夹不存在：%1</source>
+        <translation>The folder to rename does not exist: %1</translation>
+    </message>
+    <message>
+        <source>导出哪些项目的名称？</source>
+        <translation>Export the names of which items?</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>跳过隐藏项目</source>
+        <translation>Skip hidden items</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx);;CSV (*.csv)</source>
+        <translation>Excel workbook (*.xlsx);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>请以 .xlsx 或 .csv 为扩展名保存：%1</source>
+        <translation>Please save with the extension .xlsx or .csv: %1</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Export Done</translation>
+    </message>
+    <message>
+        <source>
+
+是否立即导入该文件？</source>
+        <translation>
+
+Import this file now?</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>导出当前名称…</source>
+        <translation>Export Current Names…</translation>
+    </message>
+    <message>
+        <source>导出结果…</source>
+        <translation>Export Result…</translation>
+    </message>
+    <message>
+        <source>无法读取这次重命名的记录：
+%1</source>
+        <translation>Cannot read the record of this rename:
+%1</translation>
+    </message>
+    <message>
+        <source>重命名结果-%1.xlsx</source>
+        <extracomment>The file name the result is offered under; %1: when the run began.</extracomment>
+        <translation>Rename result-%1.xlsx</translation>
+    </message>
+    <message>
+        <source>导出结果</source>
+        <translation>Export Result</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +2293,33 @@ The rename it records will not be restored. If any items still have temporary na
         <translation>Renaming finished.
 Renamed: %1
 Failed: %2</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个名称到：%2</source>
+        <extracomment>%1: how many names were written; %2: the file.</extracomment>
+        <translation>Names exported: %1, to: %2</translation>
+    </message>
+    <message>
+        <source>其中 %1 个名称含有不是 UTF-8 的字节，Excel 单元格无法原样保存，已用“�”代替：导入后这些行找不到原来的项目（导出为 CSV 可保留原样）。</source>
+        <extracomment>%1: how many names held bytes that are not UTF-8, written with U+FFFD in their place.</extracomment>
+        <translation>Names holding bytes that are not UTF-8: %1. An Excel cell cannot hold them as they are, so &quot;�&quot; stands in their place, and once imported their rows will not find their items (a CSV export keeps them as they are).</translation>
+    </message>
+    <message>
+        <source>目标文件夹中没有可导出的文件。</source>
+        <translation>The folder to rename holds no files to export.</translation>
+    </message>
+    <message>
+        <source>目标文件夹中没有可导出的文件夹。</source>
+        <translation>The folder to rename holds no folders to export.</translation>
+    </message>
+    <message>
+        <source>目标文件夹中没有可导出的项目。</source>
+        <translation>The folder to rename holds no items to export.</translation>
+    </message>
+    <message>
+        <source>名称.xlsx</source>
+        <extracomment>The file the save picker proposes for the export of a folder without a parent, such as a drive&apos;s root.</extracomment>
+        <translation>names.xlsx</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2399,10 @@ Failed: %2</translation>
         <source>导出失败：%1：%2</source>
         <extracomment>%1: the file; %2: why.</extracomment>
         <translation>Export failed: %1: %2</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
     </message>
 </context>
 <context>

@@ -44,9 +44,9 @@ LineTextView::LineTextView(QWidget* parent) : QListView(parent), model_(new Line
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto* copy = new QAction(QStringLiteral("复制"), this);
+    auto* copy = new QAction(tr("复制"), this);
     connect(copy, &QAction::triggered, this, [this] { copy_selection(); });
-    auto* select_all_lines = new QAction(QStringLiteral("全选"), this);
+    auto* select_all_lines = new QAction(tr("全选"), this);
     connect(select_all_lines, &QAction::triggered, this, [this] { selectAll(); });
     addAction(copy);
     addAction(select_all_lines);

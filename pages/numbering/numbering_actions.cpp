@@ -4,7 +4,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <QFileSystemWatcher>
@@ -26,10 +25,6 @@
 
 namespace {
 
-constexpr std::string_view error_title = "错误";
-constexpr std::string_view hint_title = "提示";
-constexpr std::string_view done_title = "完成";
-
 engine::TargetKind target_of(const NumberingPage& page) {
     return page.target() == QStringLiteral("dir") ? engine::TargetKind::dir : engine::TargetKind::file;
 }
@@ -45,24 +40,25 @@ bool removal_text_given(const NumberingPage& page) {
 // with what the preview's order learnt of it, so that the run numbers the items as the preview showed.
 std::optional<numbering::ListingFacts> listing_to_rename(NumberingPage& page, Dialogs& dialogs,
                                                          const std::filesystem::path& journal_folder,
-                                                         const numbering::ListingFacts& known) {
+                                                         const numbering::ListingFacts& known,
+                                                         const numbering::NumberingWords& words) {
     const numbering::ListingRequest request = page.chosen_settings().listing;
-    numbering::PageListing listing = numbering::list_page_items(request);
+    numbering::PageListing listing = numbering::list_page_items(request, words);
     if (listing.outcome != numbering::ListingOutcome::no_folder &&
         !may_run_on(&page, dialogs, journal_folder, listing.folder)) {
         return std::nullopt;
     }
     switch (listing.outcome) {
         case numbering::ListingOutcome::no_folder:
-            dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::no_folder_message));
+            dialogs.error(NumberingPage::tr("错误"), qstring_from_utf8(words.no_folder));
             return std::nullopt;
         case numbering::ListingOutcome::unreadable:
-            dialogs.error(qstring_from_utf8(error_title), qstring_from_utf8(listing.unreadable_message));
+            dialogs.error(NumberingPage::tr("错误"), qstring_from_utf8(listing.unreadable_message));
             return std::nullopt;
         case numbering::ListingOutcome::listed: break;
     }
     if (listing.items.empty()) {
-        dialogs.information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_listed_message));
+        dialogs.information(NumberingPage::tr("提示"), qstring_from_utf8(words.nothing_listed));
         return std::nullopt;
     }
     if (known.listing && known.request == request && known.listing->outcome == numbering::ListingOutcome::listed &&
@@ -83,15 +79,15 @@ auto NumberingPage::quietly(Work&& work) {
 }
 
 void NumberingPage::browse() {
-    const std::optional<QString> folder =
-        dialogs_->pick_folder(QStringLiteral("选择目标文件夹"), picker_folder(entry_->text()));
+    const std::optional<QString> folder = dialogs_->pick_folder(tr("选择目标文件夹"), picker_folder(entry_->text()));
     if (!folder) return;
     entry_->setText(*folder);
     refresh();
 }
 
 void NumberingPage::rename() {
-    std::optional<numbering::ListingFacts> facts = listing_to_rename(*this, *dialogs_, runs_.journal_folder(), facts_);
+    std::optional<numbering::ListingFacts> facts =
+        listing_to_rename(*this, *dialogs_, runs_.journal_folder(), facts_, *words_);
     if (!facts) return;
     if (remove_enable()) {
         rename_removing_text(facts->listing->folder, facts->listing->items);
@@ -102,7 +98,7 @@ void NumberingPage::rename() {
 
 void NumberingPage::rename_removing_text(const std::filesystem::path& folder, const std::vector<std::string>& items) {
     if (!removal_text_given(*this)) {
-        dialogs_->error(qstring_from_utf8(error_title), qstring_from_utf8(numbering::blank_removal_text_message));
+        dialogs_->error(tr("错误"), qstring_from_utf8(words_->blank_removal_text));
         return;
     }
     const engine::TargetKind target = target_of(*this);
@@ -110,7 +106,7 @@ void NumberingPage::rename_removing_text(const std::filesystem::path& folder, co
     const std::vector<engine::RenamePair> rename_pairs = numbering::removal_pairs(items, target, patterns);
     const int unchanged = static_cast<int>(items.size() - rename_pairs.size());
     if (rename_pairs.empty()) {
-        dialogs_->information(qstring_from_utf8(hint_title), qstring_from_utf8(numbering::nothing_to_change_message));
+        dialogs_->information(tr("提示"), qstring_from_utf8(words_->nothing_to_change));
         return;
     }
     const engine::RenameResult result = quietly([&] {
@@ -119,20 +115,18 @@ void NumberingPage::rename_removing_text(const std::filesystem::path& folder, co
                                                     engine::AutoSuffixMode::space_paren, options);
         });
     });
-    report_run(rename_pairs, result, numbering::removal_summary(rename_pairs, result, unchanged));
+    report_run(rename_pairs, result, numbering::removal_summary(rename_pairs, result, unchanged, *words_));
 }
 
 void NumberingPage::rename_numbering(numbering::ListingFacts facts) {
     const numbering::DigitCount count = numbering::parse_digit_count(utf8_from_qstring(digits()));
     if (count.status != numbering::DigitCountStatus::valid) {
-        dialogs_->error(qstring_from_utf8(error_title),
-                        qstring_from_utf8(numbering::digit_count_message(count.status)));
+        dialogs_->error(tr("错误"), qstring_from_utf8(numbering::digit_count_message(count.status, *words_)));
         return;
     }
     const numbering::StartNumber start = numbering::parse_start_number(utf8_from_qstring(start_number()));
     if (start.status != numbering::StartNumberStatus::valid) {
-        dialogs_->error(qstring_from_utf8(error_title),
-                        qstring_from_utf8(numbering::start_number_message(start.status)));
+        dialogs_->error(tr("错误"), qstring_from_utf8(numbering::start_number_message(start.status, *words_)));
         return;
     }
     // The order the preview shows, made by the same steps from the same listing.
@@ -154,14 +148,14 @@ void NumberingPage::rename_numbering(numbering::ListingFacts facts) {
                                                     engine::AutoSuffixMode::space_paren, options);
         });
     });
-    report_run(rename_pairs, result, numbering::numbering_summary(rename_pairs, result));
+    report_run(rename_pairs, result, numbering::numbering_summary(rename_pairs, result, *words_));
 }
 
 void NumberingPage::report_run(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
                                const std::string& summary) {
     forget_listing();
     refresh();
-    show_outcome(*dialogs_, run_outcome(pairs, result, done_title, summary));
+    show_outcome(*dialogs_, run_outcome(pairs, result, utf8_from_qstring(tr("完成")), summary));
 }
 
 void NumberingPage::undo_last_run() {
@@ -174,7 +168,7 @@ void NumberingPage::undo_last_run() {
 
 void NumberingPage::random_start() {
     const std::optional<numbering::ListingFacts> facts =
-        listing_to_rename(*this, *dialogs_, runs_.journal_folder(), facts_);
+        listing_to_rename(*this, *dialogs_, runs_.journal_folder(), facts_, *words_);
     if (!facts) return;
     const numbering::PageListing* listing = facts->listing.get();
     std::vector<std::string> shuffled = listing->items;
@@ -191,5 +185,5 @@ void NumberingPage::random_start() {
     std::vector<engine::RenamePair> pairs;
     pairs.reserve(shuffled.size());
     for (const auto& name : shuffled) pairs.push_back({name, {}});
-    report_run(pairs, result, numbering::random_summary(result));
+    report_run(pairs, result, numbering::random_summary(result, *words_));
 }

@@ -15,7 +15,8 @@ std::optional<numbering::ListingFacts> NumberingPage::read_dates_taken(numbering
     // The Windows build has no helper, and so no way to read a date taken.
     if (find_read_photo_dates().isEmpty()) {
         fall_back_from_dates(
-            numbering::dates_unavailable_message(numbering::dates_unreadable_on_windows, order_without_dates_), true);
+            numbering::dates_unavailable_message(words_->dates_unreadable_on_windows, order_without_dates_, *words_),
+            true);
         return std::nullopt;
     }
 #endif
@@ -32,9 +33,9 @@ std::optional<numbering::ListingFacts> NumberingPage::read_dates_taken(numbering
                                              reader.dates_taken(facts.listing->folder, *facts.details, progress));
             });
     } catch (const PhotoDatesCancelled&) {
-        why_not = numbering::dates_cancelled_message(order_without_dates_);
+        why_not = numbering::dates_cancelled_message(order_without_dates_, *words_);
     } catch (const PhotoDatesUnavailable& e) {
-        why_not = numbering::dates_unavailable_message(e.what(), order_without_dates_);
+        why_not = numbering::dates_unavailable_message(e.what(), order_without_dates_, *words_);
         failed = true;
     }
     reading_dates_ = false;
@@ -50,8 +51,8 @@ void NumberingPage::fall_back_from_dates(const std::string& message, bool failed
     // The preview of the order kept is asked for before the box, which waits for the user.
     refresh();
     if (failed) {
-        dialogs_->error(QStringLiteral("错误"), qstring_from_utf8(message));
+        dialogs_->error(tr("错误"), qstring_from_utf8(message));
     } else {
-        dialogs_->information(QStringLiteral("提示"), qstring_from_utf8(message));
+        dialogs_->information(tr("提示"), qstring_from_utf8(message));
     }
 }

@@ -3,21 +3,24 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/text/phrase.h"
+
 namespace numbering {
 
-std::vector<OrderOption> order_options(engine::TargetKind target) {
+std::vector<OrderOption> order_options(engine::TargetKind target, const NumberingWords& words) {
     std::vector<OrderOption> options;
-    for (const engine::ItemOrder order : engine::orders_for(target)) options.push_back({order, order_text(order)});
+    for (const engine::ItemOrder order : engine::orders_for(target))
+        options.push_back({order, order_text(order, words)});
     return options;
 }
 
-std::string_view order_text(engine::ItemOrder order) {
+std::string order_text(engine::ItemOrder order, const NumberingWords& words) {
     switch (order) {
-        case engine::ItemOrder::natural_name: return "名称（自然顺序）";
-        case engine::ItemOrder::system_name: return "名称（系统顺序）";
-        case engine::ItemOrder::date_taken: return "拍摄时间";
-        case engine::ItemOrder::modified_time: return "修改时间";
-        case engine::ItemOrder::file_size: return "文件大小";
+        case engine::ItemOrder::natural_name: return words.natural_name;
+        case engine::ItemOrder::system_name: return words.system_name;
+        case engine::ItemOrder::date_taken: return words.date_taken;
+        case engine::ItemOrder::modified_time: return words.modified_time;
+        case engine::ItemOrder::file_size: return words.file_size;
     }
     return {};
 }
@@ -62,12 +65,12 @@ OrderedNames order_names(const std::vector<std::string>& names, engine::TargetKi
     return ordered_names(*details, order);
 }
 
-std::string dates_cancelled_message(engine::ItemOrder kept) {
-    return "已取消读取拍摄时间，排序方式已改回“" + std::string(order_text(kept)) + "”。";
+std::string dates_cancelled_message(engine::ItemOrder kept, const NumberingWords& words) {
+    return engine::text::fill_in(words.dates_cancelled, {order_text(kept, words)});
 }
 
-std::string dates_unavailable_message(std::string_view reason, engine::ItemOrder kept) {
-    return std::string(reason) + "，排序方式已改回“" + std::string(order_text(kept)) + "”。";
+std::string dates_unavailable_message(std::string_view reason, engine::ItemOrder kept, const NumberingWords& words) {
+    return engine::text::fill_in(words.dates_unavailable, {reason, order_text(kept, words)});
 }
 
 }  // namespace numbering

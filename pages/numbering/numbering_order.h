@@ -9,27 +9,21 @@
 #include "engine/listing/detailed_listing.h"
 #include "engine/listing/item_order.h"
 #include "pages/numbering/numbering_rules.h"
+#include "pages/numbering/numbering_words.h"
 
 // The Numbering page's choice of order ("排序方式", "倒序") and of the first number ("起始编号") as plain
 // functions: the entries the page offers, and the ordered items the preview lists and the run numbers.
 namespace numbering {
 
-inline constexpr std::string_view order_label = "排序方式";
-inline constexpr std::string_view reversed_label = "倒序";
-inline constexpr std::string_view start_number_label = "起始编号";
-inline constexpr std::string_view placed_by_modified_time_note = "无拍摄时间，按修改时间";
-// Why the order by date taken cannot be made where the program has no helper to read dates with.
-inline constexpr std::string_view dates_unreadable_on_windows = "Windows 版无法读取拍摄时间";
-
 struct OrderOption {
     engine::ItemOrder order;
-    std::string_view text;
+    std::string text;
 };
 
 // The entries of "排序方式" for a listing of `target`, the default first; folders have no size order.
-std::vector<OrderOption> order_options(engine::TargetKind target);
+std::vector<OrderOption> order_options(engine::TargetKind target, const NumberingWords& words = {});
 // The text of an entry.
-std::string_view order_text(engine::ItemOrder order);
+std::string order_text(engine::ItemOrder order, const NumberingWords& words = {});
 
 // Whether the order needs the files' dates taken read before it can be made.
 bool needs_dates_taken(engine::ItemOrder order, engine::TargetKind target);
@@ -57,7 +51,8 @@ OrderedNames order_names(const std::vector<std::string>& names, engine::TargetKi
 
 // What the page says when the dates taken were not read, and so the order stayed `kept`: the reading was
 // cancelled, or could not be done for `reason`.
-std::string dates_cancelled_message(engine::ItemOrder kept);
-std::string dates_unavailable_message(std::string_view reason, engine::ItemOrder kept);
+std::string dates_cancelled_message(engine::ItemOrder kept, const NumberingWords& words = {});
+std::string dates_unavailable_message(std::string_view reason, engine::ItemOrder kept,
+                                      const NumberingWords& words = {});
 
 }  // namespace numbering

@@ -2,7 +2,6 @@
 #include "pages/numbering/numbering_page.h"
 
 #include <algorithm>
-#include <string>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -18,23 +17,17 @@
 #include "gui/qt_text.h"
 #include "pages/numbering/numbering_order.h"
 
-namespace {
-
-QString label_text(std::string_view label) { return qstring_from_utf8(std::string(label) + "："); }
-
-}  // namespace
-
 QHBoxLayout* NumberingPage::make_order_row(QWidget* group) {
     auto* row = tight_row();
-    row->addWidget(new QLabel(label_text(numbering::order_label), group));
+    add_padded(row, new QLabel(tr("排序方式："), group), 0, label_gap);
     order_box_ = new QComboBox(group);
     order_box_->setObjectName(QStringLiteral("t1_order"));
-    order_box_->setAccessibleName(qstring_from_utf8(numbering::order_label));
+    order_box_->setAccessibleName(tr("排序方式"));
     row->addWidget(order_box_);
-    reverse_box_ = make_button<QCheckBox>(qstring_from_utf8(numbering::reversed_label), "t1_reverse", group);
+    reverse_box_ = make_button<QCheckBox>(tr("倒序"), "t1_reverse", group);
     add_padded(row, reverse_box_, 12, 12);
-    row->addWidget(new QLabel(label_text(numbering::start_number_label), group));
-    start_field_ = make_field("t1_start", qstring_from_utf8(numbering::start_number_label), group);
+    add_padded(row, new QLabel(tr("起始编号："), group), 0, label_gap);
+    start_field_ = make_field("t1_start", tr("起始编号"), group);
     start_field_->setText(QStringLiteral("1"));
     set_width_in_chars(start_field_, 10);
     row->addWidget(start_field_);
@@ -58,7 +51,7 @@ void NumberingPage::offer_orders() {
     const engine::ItemOrder chosen = order_box_->count() > 0 ? order() : engine::ItemOrder::natural_name;
     const QSignalBlocker quiet(order_box_);
     order_box_->clear();
-    for (const numbering::OrderOption& option : numbering::order_options(kind))
+    for (const numbering::OrderOption& option : numbering::order_options(kind, *words_))
         order_box_->addItem(qstring_from_utf8(option.text), static_cast<int>(option.order));
     // An order the target lacks gives way to the first, the default.
     order_box_->setCurrentIndex(std::max(0, order_box_->findData(static_cast<int>(chosen))));

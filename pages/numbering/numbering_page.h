@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/listing/item_order.h"
 #include "gui/page_runs.h"
 #include "gui/remembered_controls.h"
+#include "pages/numbering/numbering_words.h"
 #include "pages/numbering/page_listing.h"
 #include "pages/numbering/page_preview.h"
 #include "pages/numbering/photo_date_reader.h"
@@ -139,6 +141,11 @@ private:
     template <typename Work>
     auto quietly(Work&& work);
 
+    // A Chinese label's full-width colon holds its own space before the control; an English one needs this.
+    static constexpr int label_gap = 4;
+
+    // Shared with the thread that makes previews, which words them.
+    const std::shared_ptr<const numbering::NumberingWords> words_;
     Dialogs* dialogs_;
     PageRuns runs_;
     QLineEdit* entry_ = nullptr;

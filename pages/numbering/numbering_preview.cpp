@@ -4,19 +4,20 @@
 #include <utility>
 
 #include "engine/rename/outcome_text.h"
+#include "engine/text/phrase.h"
 
 namespace numbering {
 namespace {
 
 // The line of a planned pair: the name the run gives, and a mark when it refuses or hides the item.
-std::string planned_line(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& plan,
-                         std::size_t i) {
+std::string planned_line(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& plan, std::size_t i,
+                         const NumberingWords& words) {
     const std::string final_name = engine::final_name_of(pairs, plan, i);
     std::string line = preview_line(engine::shown_name(pairs[i].old_name), engine::shown_name(final_name));
     if (plan.items[i].failed()) {
-        line += "  （将失败：" + engine::reason_text(pairs, plan, i) + "）";
+        line += "  " + engine::text::fill_in(words.will_fail, {engine::reason_text(pairs, plan, i, words.outcome)});
     } else if (final_name.starts_with('.') && !pairs[i].old_name.starts_with('.')) {
-        line += "  （以“.”开头，将成为隐藏项目）";
+        line.append("  ").append(words.becomes_hidden);
     }
     return line;
 }
@@ -24,8 +25,9 @@ std::string planned_line(const std::vector<engine::RenamePair>& pairs, const eng
 // Notes above the items, then one line per item made from the plan.
 class PlannedLines : public PreviewLines {
 public:
-    PlannedLines(std::vector<std::string> head, std::vector<engine::RenamePair> pairs, engine::RenameResult plan)
-        : head_(std::move(head)), pairs_(std::move(pairs)), plan_(std::move(plan)) {}
+    PlannedLines(std::vector<std::string> head, std::vector<engine::RenamePair> pairs, engine::RenameResult plan,
+                 NumberingWords words)
+        : head_(std::move(head)), pairs_(std::move(pairs)), plan_(std::move(plan)), words_(std::move(words)) {}
 
     std::size_t size() const override { return head_.size() + item_count(); }
     std::string line(std::size_t i) const override { return i < head_.size() ? head_[i] : item_line(i - head_.size()); }
@@ -34,20 +36,22 @@ protected:
     virtual std::size_t item_count() const = 0;
     virtual std::string item_line(std::size_t item) const = 0;
 
-    std::string pair_line(std::size_t pair) const { return planned_line(pairs_, plan_, pair); }
+    std::string pair_line(std::size_t pair) const { return planned_line(pairs_, plan_, pair, words_); }
     const std::vector<engine::RenamePair>& pairs() const { return pairs_; }
+    const NumberingWords& words() const { return words_; }
 
 private:
     std::vector<std::string> head_;
     std::vector<engine::RenamePair> pairs_;
     engine::RenameResult plan_;
+    NumberingWords words_;
 };
 
 class NumberingLines final : public PlannedLines {
 public:
     NumberingLines(std::vector<std::string> head, std::vector<engine::RenamePair> pairs, engine::RenameResult plan,
-                   std::vector<bool> placed_by_modified_time)
-        : PlannedLines(std::move(head), std::move(pairs), std::move(plan)),
+                   NumberingWords words, std::vector<bool> placed_by_modified_time)
+        : PlannedLines(std::move(head), std::move(pairs), std::move(plan), std::move(words)),
           placed_by_modified_time_(std::move(placed_by_modified_time)) {}
 
 private:
@@ -55,7 +59,7 @@ private:
     std::string item_line(std::size_t item) const override {
         std::string line = pair_line(item);
         if (!placed_by_modified_time_.empty() && placed_by_modified_time_[item])
-            line.append("  （").append(placed_by_modified_time_note).append("）");
+            line.append("  ").append(words().placed_by_modified_time);
         return line;
     }
 
@@ -67,8 +71,8 @@ private:
 class RemovalLines final : public PlannedLines {
 public:
     RemovalLines(std::vector<std::string> head, std::vector<std::string> items, std::vector<engine::RenamePair> pairs,
-                 engine::RenameResult plan)
-        : PlannedLines(std::move(head), std::move(pairs), std::move(plan)), items_(std::move(items)) {
+                 engine::RenameResult plan, NumberingWords words)
+        : PlannedLines(std::move(head), std::move(pairs), std::move(plan), std::move(words)), items_(std::move(items)) {
         pair_of_item_.reserve(items_.size());
         std::size_t next = 0;
         for (const auto& name : items_) {
@@ -100,35 +104,36 @@ std::string preview_line(std::string_view name, std::string_view new_name) {
     return line;
 }
 
-std::string digit_count_note(std::size_t digit_count, std::size_t items, std::uint64_t largest_number) {
+std::string digit_count_note(std::size_t digit_count, std::size_t items, std::uint64_t largest_number,
+                             const NumberingWords& words) {
     const std::size_t needed = std::to_string(largest_number).size();
     if (items == 0 || digit_count >= needed) return {};
-    return "（注意：共 " + std::to_string(items) + " 个项目，" + std::to_string(digit_count) +
-           " 位数字不够，编号将长短不一；需要 " + std::to_string(needed) + " 位）";
+    return engine::text::fill_in(words.digit_count_note,
+                                 {std::to_string(items), std::to_string(digit_count), std::to_string(needed)});
 }
 
 std::shared_ptr<const PreviewLines> numbering_preview(const engine::FolderSnapshot& folder, const OrderedNames& ordered,
                                                       const NumberingSettings& settings, std::uint64_t first_number,
-                                                      std::vector<std::string> head) {
+                                                      std::vector<std::string> head, const NumberingWords& words) {
     std::vector<engine::RenamePair> pairs = numbering_pairs(ordered.names, settings, first_number);
     engine::RenameResult plan = folder.plan(pairs, engine::ConflictMode::strict);
     if (settings.pad_zero && !pairs.empty()) {
         const std::uint64_t largest = first_number + pairs.size() - 1;
-        if (std::string note = digit_count_note(settings.digit_count, pairs.size(), largest); !note.empty())
+        if (std::string note = digit_count_note(settings.digit_count, pairs.size(), largest, words); !note.empty())
             head.push_back(std::move(note));
     }
-    return std::make_shared<const NumberingLines>(std::move(head), std::move(pairs), std::move(plan),
+    return std::make_shared<const NumberingLines>(std::move(head), std::move(pairs), std::move(plan), words,
                                                   ordered.placed_by_modified_time);
 }
 
 std::shared_ptr<const PreviewLines> removal_preview(const engine::FolderSnapshot& folder,
                                                     const std::vector<std::string>& items, engine::TargetKind target,
                                                     const std::vector<std::string>& patterns,
-                                                    std::vector<std::string> head) {
+                                                    std::vector<std::string> head, const NumberingWords& words) {
     std::vector<engine::RenamePair> pairs = removal_pairs(items, target, patterns);
     engine::RenameResult plan = folder.plan(pairs, engine::ConflictMode::auto_suffix);
-    head.emplace_back(removal_preview_header);
-    return std::make_shared<const RemovalLines>(std::move(head), items, std::move(pairs), std::move(plan));
+    head.push_back(words.removal_header);
+    return std::make_shared<const RemovalLines>(std::move(head), items, std::move(pairs), std::move(plan), words);
 }
 
 std::vector<std::string> numbering_preview_lines(const engine::FolderSnapshot& folder, const OrderedNames& ordered,

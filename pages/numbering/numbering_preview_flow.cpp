@@ -23,7 +23,6 @@ namespace {
 // Below about a tenth of a second a change reads as immediate; a mark that came and went within it at
 // every keystroke would only flicker.
 constexpr int updating_mark_delay_ms = 150;
-constexpr std::string_view updating_mark = "（正在更新…）";
 
 }  // namespace
 
@@ -101,8 +100,8 @@ void NumberingPage::request_preview() {
     if (same && (listing_kept || preview_worker_->pending())) return;
     if (reading_dates_) return;
     watch_folder(wanted.listing.folder_text);
-    preview_worker_->request([known = facts_, wanted](const PreviewWorker::Superseded& superseded) {
-        return numbering::make_preview(known, wanted, superseded, unlisted_temporary_note);
+    preview_worker_->request([known = facts_, wanted, words = words_](const PreviewWorker::Superseded& superseded) {
+        return numbering::make_preview(known, wanted, superseded, unlisted_temporary_note, *words);
     });
     requested_.emplace(std::move(wanted), listing_epoch_);
     if (!updating_timer_->isActive()) updating_timer_->start();
@@ -137,7 +136,8 @@ void NumberingPage::show_preview(const numbering::PagePreview& preview) {
 
 void NumberingPage::mark_updating(bool updating) {
     QString title = preview_group_->title();
-    const QString mark = qstring_from_utf8(updating_mark);
+    //: After the preview's title while the preview shown is not the settings' yet.
+    const QString mark = tr("（正在更新…）");
     if (title.endsWith(mark)) title.chop(mark.size());
     preview_group_->setTitle(updating ? title + mark : title);
 }

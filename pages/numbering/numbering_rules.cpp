@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/rename/outcome_text.h"
+#include "engine/text/phrase.h"
 #include "engine/text/unicode_text.h"
 
 namespace numbering {
@@ -48,10 +49,6 @@ std::u32string strip_spaces_and_dots(std::u32string_view s) {
     return std::u32string(s.substr(begin, end - begin));
 }
 
-std::string counts_text(std::string_view lead, int ok, int fail) {
-    return std::string(lead) + "成功 " + std::to_string(ok) + " 个，失败 " + std::to_string(fail) + " 个";
-}
-
 }  // namespace
 
 DigitCount parse_digit_count(std::string_view text) {
@@ -67,9 +64,10 @@ DigitCount parse_digit_count(std::string_view text) {
     return {DigitCountStatus::valid, value};
 }
 
-std::string digit_count_message(DigitCountStatus status) {
-    if (status == DigitCountStatus::too_large) return "数字位数不能超过 " + std::to_string(max_digit_count) + "。";
-    return std::string(digit_count_not_integer_message);
+std::string digit_count_message(DigitCountStatus status, const NumberingWords& words) {
+    if (status == DigitCountStatus::too_large)
+        return engine::text::fill_in(words.digit_count_too_large, {std::to_string(max_digit_count)});
+    return words.digit_count_not_integer;
 }
 
 StartNumber parse_start_number(std::string_view text) {
@@ -86,9 +84,10 @@ StartNumber parse_start_number(std::string_view text) {
     return {StartNumberStatus::valid, value};
 }
 
-std::string start_number_message(StartNumberStatus status) {
-    if (status == StartNumberStatus::too_large) return "起始编号不能超过 " + std::to_string(max_start_number) + "。";
-    return std::string(start_number_not_integer_message);
+std::string start_number_message(StartNumberStatus status, const NumberingWords& words) {
+    if (status == StartNumberStatus::too_large)
+        return engine::text::fill_in(words.start_number_too_large, {std::to_string(max_start_number)});
+    return words.start_number_not_integer;
 }
 
 std::string number_text(std::uint64_t number, bool pad_zero, std::size_t digit_count) {
@@ -148,25 +147,26 @@ std::vector<engine::RenamePair> removal_pairs(const std::vector<std::string>& it
     return pairs;
 }
 
-std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result) {
-    return counts_text("处理完成：", result.ok, result.fail) + "。" +
-           engine::failure_details_block(engine::failure_lines(pairs, result));
+std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
+                              const NumberingWords& words) {
+    return engine::text::fill_in(words.numbering_done, {std::to_string(result.ok), std::to_string(result.fail)}) +
+           engine::failure_details_block(engine::failure_lines(pairs, result, words.outcome), words.outcome);
 }
 
 std::string removal_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
-                            int unchanged) {
-    return counts_text("已完成“去除标题中的内容”：", result.ok, result.fail) + "，未变化 " + std::to_string(unchanged) +
-           " 个。" + engine::failure_details_block(engine::failure_lines(pairs, result));
+                            int unchanged, const NumberingWords& words) {
+    return engine::text::fill_in(words.removal_done,
+                                 {std::to_string(result.ok), std::to_string(result.fail), std::to_string(unchanged)}) +
+           engine::failure_details_block(engine::failure_lines(pairs, result, words.outcome), words.outcome);
 }
 
-std::string random_summary(const engine::RenameResult& result) {
+std::string random_summary(const engine::RenameResult& result, const NumberingWords& words) {
     const auto left_under_temporary = std::count_if(
         result.items.begin(), result.items.end(), [](const auto& r) { return r.rest == engine::Rest::temporary_name; });
-    std::string text = counts_text("随机重命名完成：", result.ok, result.fail) + "。";
-    if (left_under_temporary > 0) {
-        text += "\n其中 " + std::to_string(left_under_temporary) +
-                " 个项目未能恢复原名称，仍在以 .__tmp_renamer__ 开头的临时名称下。";
-    }
+    std::string text =
+        engine::text::fill_in(words.random_done, {std::to_string(result.ok), std::to_string(result.fail)});
+    if (left_under_temporary > 0)
+        text += "\n" + engine::text::fill_in(words.left_under_temporary, {std::to_string(left_under_temporary)});
     return text;
 }
 

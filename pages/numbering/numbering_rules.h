@@ -8,21 +8,11 @@
 
 #include "engine/names/name_rules.h"
 #include "engine/rename/rename_engine.h"
+#include "pages/numbering/numbering_words.h"
 
 // The Numbering page's decisions as plain functions: what the preview shows, which new name each item
 // gets and what the summaries say. Texts are UTF-8; names are the listing's bytes, kept as they are.
 namespace numbering {
-
-inline constexpr std::string_view no_folder_message = "请先选择有效的目标文件夹。";
-inline constexpr std::string_view nothing_listed_preview = "未找到匹配的对象。";
-inline constexpr std::string_view nothing_listed_message = "未找到需要处理的对象。";
-inline constexpr std::string_view digit_count_not_integer_message = "数字位数需为整数。";
-inline constexpr std::string_view start_number_not_integer_message = "起始编号需为非负整数。";
-inline constexpr std::string_view blank_removal_text_message =
-    "已勾选“去除标题中的内容”，请输入要去除的文本（多个用逗号分隔）。";
-inline constexpr std::string_view nothing_to_change_message = "没有需要改动的名称。";
-inline constexpr std::string_view preview_failed_message = "无法生成预览，请重试。";
-inline constexpr std::string_view removal_preview_header = "（已开启：只执行“去除标题中的内容”，并自动合并多空格）";
 
 // A file name holds at most 255 bytes, so a wider number can never become a name; refusing it early also
 // keeps a mistyped count from filling memory with zeros.
@@ -38,7 +28,7 @@ struct DigitCount {
 // Trimmed, non-empty and made of decimal digits of any script; leading zeros allowed.
 DigitCount parse_digit_count(std::string_view text);
 // The message for a count that is not valid.
-std::string digit_count_message(DigitCountStatus status);
+std::string digit_count_message(DigitCountStatus status, const NumberingWords& words = {});
 
 // The first number of a numbering. Counting on from the largest still fits 64 bits for any folder, and no
 // one numbers from further.
@@ -55,7 +45,7 @@ struct StartNumber {
 // max_start_number.
 StartNumber parse_start_number(std::string_view text);
 // The message for a start number that is not valid.
-std::string start_number_message(StartNumberStatus status);
+std::string start_number_message(StartNumberStatus status, const NumberingWords& words = {});
 
 // The number in decimal, filled with leading zeros up to `digit_count` when `pad_zero`; never cut.
 std::string number_text(std::uint64_t number, bool pad_zero, std::size_t digit_count);
@@ -90,11 +80,12 @@ std::vector<engine::RenamePair> numbering_pairs(const std::vector<std::string>& 
 std::vector<engine::RenamePair> removal_pairs(const std::vector<std::string>& items, engine::TargetKind target,
                                               const std::vector<std::string>& patterns);
 
-std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result);
+std::string numbering_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
+                              const NumberingWords& words = {});
 std::string removal_summary(const std::vector<engine::RenamePair>& pairs, const engine::RenameResult& result,
-                            int unchanged);
+                            int unchanged, const NumberingWords& words = {});
 // The summary of random renaming, which counts its failures without details; items it had to leave under
 // temporary names are named by their count.
-std::string random_summary(const engine::RenameResult& result);
+std::string random_summary(const engine::RenameResult& result, const NumberingWords& words = {});
 
 }  // namespace numbering

@@ -6,6 +6,7 @@
 #include "engine/listing/item_listing.h"
 #include "engine/rename/outcome_text.h"
 #include "engine/text/path_text.h"
+#include "engine/text/phrase.h"
 #include "engine/text/unicode_text.h"
 
 namespace numbering {
@@ -25,13 +26,13 @@ std::optional<std::string> filter_of(const ListingRequest& request) {
     return engine::text::to_lower(engine::text::trim(request.ext));
 }
 
-std::string unreadable_message(const std::filesystem::filesystem_error& e) {
-    return "无法读取目标文件夹：" + engine::system_error_text(e.code());
+std::string unreadable_message(const std::filesystem::filesystem_error& e, const NumberingWords& words) {
+    return engine::text::fill_in(words.unreadable_folder, {engine::system_error_text(e.code(), words.outcome)});
 }
 
 }  // namespace
 
-PageListing list_page_items(const ListingRequest& request) {
+PageListing list_page_items(const ListingRequest& request, const NumberingWords& words) {
     PageListing listing;
     std::optional<std::filesystem::path> folder = folder_of(request);
     if (!folder) return listing;
@@ -44,7 +45,7 @@ PageListing list_page_items(const ListingRequest& request) {
             engine::list_folder_items(listing.folder, request.target, filter, request.hidden);
         } catch (const std::filesystem::filesystem_error& e) {
             listing.outcome = ListingOutcome::unreadable;
-            listing.unreadable_message = unreadable_message(e);
+            listing.unreadable_message = unreadable_message(e, words);
             return listing;
         }
     }
@@ -68,7 +69,7 @@ std::vector<engine::ListedItem> item_details(const PageListing& listing, engine:
     return items;
 }
 
-DetailedPageListing list_page_items_in_detail(const ListingRequest& request) {
+DetailedPageListing list_page_items_in_detail(const ListingRequest& request, const NumberingWords& words) {
     DetailedPageListing listing;
     std::optional<std::filesystem::path> folder = folder_of(request);
     if (!folder) return listing;
@@ -78,7 +79,7 @@ DetailedPageListing list_page_items_in_detail(const ListingRequest& request) {
             engine::list_items_in_detail(listing.folder, request.target, filter_of(request), request.hidden);
     } catch (const std::filesystem::filesystem_error& e) {
         listing.outcome = ListingOutcome::unreadable;
-        listing.unreadable_message = unreadable_message(e);
+        listing.unreadable_message = unreadable_message(e, words);
         return listing;
     }
     listing.outcome = ListingOutcome::listed;

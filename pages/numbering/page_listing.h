@@ -10,6 +10,7 @@
 #include "engine/listing/folder_snapshot.h"
 #include "engine/listing/item_listing.h"
 #include "engine/names/name_rules.h"
+#include "pages/numbering/numbering_words.h"
 
 // The first steps that the preview, the rename action and random renaming share: trim the folder, check
 // it, build the extension filter and list the items.
@@ -47,12 +48,13 @@ struct ListingRequest {
     friend bool operator==(const ListingRequest&, const ListingRequest&) = default;
 };
 
-PageListing list_page_items(const ListingRequest& request);
+// A folder that cannot be read is said so in `words`.
+PageListing list_page_items(const ListingRequest& request, const NumberingWords& words = {});
 // The items of `listing` (of kind `target`), in its order, each with its details as the folder has them
 // now: what the orders by time and size need, looked up by name, so that they describe the very items the
 // listing holds. An item that has vanished since the listing is left out.
 std::vector<engine::ListedItem> item_details(const PageListing& listing, engine::TargetKind target);
 // The same items in the same natural order, each with its details.
-DetailedPageListing list_page_items_in_detail(const ListingRequest& request);
+DetailedPageListing list_page_items_in_detail(const ListingRequest& request, const NumberingWords& words = {});
 
 }  // namespace numbering

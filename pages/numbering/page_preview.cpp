@@ -24,11 +24,11 @@ bool removes_text(const PageSettings& settings) {
     return settings.remove_enable && !engine::text::is_blank(settings.remove_text);
 }
 
-ListingFacts facts_for(ListingFacts known, const ListingRequest& request) {
+ListingFacts facts_for(ListingFacts known, const ListingRequest& request, const NumberingWords& words) {
     if (known.listing && known.request == request && known.listing->outcome == ListingOutcome::listed) return known;
     ListingFacts facts;
     facts.request = request;
-    facts.listing = std::make_shared<const PageListing>(list_page_items(request));
+    facts.listing = std::make_shared<const PageListing>(list_page_items(request, words));
     return facts;
 }
 
@@ -55,16 +55,16 @@ OrderState order_items(ListingFacts& facts, const PageSettings& settings, const 
 }
 
 PreviewMade make_preview(ListingFacts known, const PageSettings& settings, const std::function<bool()>& superseded,
-                         const std::function<std::string(std::size_t n)>& temporary_note) {
+                         const std::function<std::string(std::size_t n)>& temporary_note, const NumberingWords& words) {
     PreviewMade made;
-    made.facts = facts_for(std::move(known), settings.listing);
+    made.facts = facts_for(std::move(known), settings.listing, words);
     if (superseded()) {
         made.state = OrderState::superseded;
         return made;
     }
     const PageListing& listing = *made.facts.listing;
     switch (listing.outcome) {
-        case ListingOutcome::no_folder: return message(std::move(made), std::string(no_folder_message));
+        case ListingOutcome::no_folder: return message(std::move(made), words.no_folder);
         case ListingOutcome::unreadable: return message(std::move(made), listing.unreadable_message);
         case ListingOutcome::listed: break;
     }
@@ -72,25 +72,27 @@ PreviewMade make_preview(ListingFacts known, const PageSettings& settings, const
     std::vector<std::string> head;
     if (listing.temporary > 0) head.push_back(temporary_note(listing.temporary));
     if (listing.items.empty()) {
-        std::string text(nothing_listed_preview);
+        std::string text = words.nothing_listed_in_preview;
         for (const auto& note : head) text += "\n" + note;
         return message(std::move(made), std::move(text));
     }
     const engine::TargetKind target = settings.listing.target;
     if (removes_text(settings)) {
         made.preview.lines = removal_preview(*listing.snapshot, listing.items, target,
-                                             removal_patterns(settings.remove_text), std::move(head));
+                                             removal_patterns(settings.remove_text), std::move(head), words);
         return made;
     }
     const DigitCount count = parse_digit_count(settings.digits);
-    if (count.status != DigitCountStatus::valid) return message(std::move(made), digit_count_message(count.status));
+    if (count.status != DigitCountStatus::valid)
+        return message(std::move(made), digit_count_message(count.status, words));
     const StartNumber start = parse_start_number(settings.start);
-    if (start.status != StartNumberStatus::valid) return message(std::move(made), start_number_message(start.status));
+    if (start.status != StartNumberStatus::valid)
+        return message(std::move(made), start_number_message(start.status, words));
     made.state = order_items(made.facts, settings, superseded);
     if (made.state != OrderState::made) return made;
-    made.preview.lines =
-        numbering_preview(*listing.snapshot, *made.facts.ordered,
-                          {target, settings.prefix, settings.pad_zero, count.value}, start.value, std::move(head));
+    made.preview.lines = numbering_preview(*listing.snapshot, *made.facts.ordered,
+                                           {target, settings.prefix, settings.pad_zero, count.value}, start.value,
+                                           std::move(head), words);
     return made;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/listing/detailed_listing.h"
 #include "engine/listing/item_order.h"
 #include "pages/numbering/numbering_order.h"
+#include "pages/numbering/numbering_words.h"
 #include "pages/numbering/page_listing.h"
 #include "pages/numbering/preview_lines.h"
 
@@ -63,7 +64,7 @@ struct ListingFacts {
 
 // `known` when it holds a listing made for `request` (a folder that could not be listed is looked at
 // again), else the facts of a new listing read now.
-ListingFacts facts_for(ListingFacts known, const ListingRequest& request);
+ListingFacts facts_for(ListingFacts known, const ListingRequest& request, const NumberingWords& words = {});
 // The facts with these dates for their details, and so without the order made before them.
 ListingFacts with_dates(ListingFacts facts, DatesTaken dates);
 
@@ -88,9 +89,10 @@ struct PreviewMade {
     PagePreview preview;
 };
 
-// The preview for `settings`, from `known` and what it learns. `temporary_note` says what a listing
-// leaving out `n` entries under a run's temporary names says above its items.
+// The preview for `settings`, from `known` and what it learns, in `words`. `temporary_note` says what a
+// listing leaving out `n` entries under a run's temporary names says above its items.
 PreviewMade make_preview(ListingFacts known, const PageSettings& settings, const std::function<bool()>& superseded,
-                         const std::function<std::string(std::size_t n)>& temporary_note);
+                         const std::function<std::string(std::size_t n)>& temporary_note,
+                         const NumberingWords& words = {});
 
 }  // namespace numbering

@@ -18,6 +18,7 @@
 #include <QProcess>
 
 #include "engine/text/path_text.h"
+#include "gui/qt_text.h"
 #include "gui/work_progress.h"
 #include "photo_dates/date_answer.h"
 
@@ -28,8 +29,15 @@ constexpr int poll_ms = 50;
 // enough that a cancel or a lost helper leaves little written in vain.
 constexpr std::size_t paths_ahead = 64;
 
-constexpr const char* missing_helper_text = "找不到读取程序 read_photo_dates，请重新安装本程序";
-constexpr const char* helper_not_starting_text = "无法启动读取程序 read_photo_dates，请重新安装本程序";
+constexpr const char* missing_helper_text =
+    QT_TRANSLATE_NOOP("PhotoDateReader", "找不到读取程序 read_photo_dates，请重新安装本程序");
+constexpr const char* helper_not_starting_text =
+    QT_TRANSLATE_NOOP("PhotoDateReader", "无法启动读取程序 read_photo_dates，请重新安装本程序");
+
+// The helper cannot be used: `text` said in the language of the translators installed now.
+PhotoDatesUnavailable unavailable(const char* text) {
+    return PhotoDatesUnavailable(utf8_from_qstring(QCoreApplication::translate("PhotoDateReader", text)));
+}
 
 bool is_program(const QString& path) {
     const QFileInfo info(path);
@@ -53,7 +61,7 @@ HelperEnd run_helper(const QString& helper, std::span<const std::string> paths, 
     process.setProgram(helper);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadWrite);
-    if (!process.waitForStarted(-1)) throw PhotoDatesUnavailable(helper_not_starting_text);
+    if (!process.waitForStarted(-1)) throw unavailable(helper_not_starting_text);
 
     bool ready = false;
     bool ended = false;
@@ -63,7 +71,7 @@ HelperEnd run_helper(const QString& helper, std::span<const std::string> paths, 
     const auto lost = [&] {
         end(process);
         // A helper that never got as far as its first file is broken, not beaten by a file.
-        if (!ready) throw PhotoDatesUnavailable(helper_not_starting_text);
+        if (!ready) throw unavailable(helper_not_starting_text);
         return HelperEnd::lost;
     };
     while (true) {
@@ -205,7 +213,7 @@ std::vector<std::optional<std::int64_t>> PhotoDateReader::dates_taken(const std:
     progress.report(known, items.size());
     if (progress.cancel_requested()) throw PhotoDatesCancelled();
 
-    if (!paths.empty() && helper_.isEmpty()) throw PhotoDatesUnavailable(missing_helper_text);
+    if (!paths.empty() && helper_.isEmpty()) throw unavailable(missing_helper_text);
     const std::size_t helpers = paths.empty() ? 0 : helpers_for(paths.size());
     std::vector<Share> shares(helpers);
     const std::span<const std::string> all(paths);

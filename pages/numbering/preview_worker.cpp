@@ -3,7 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "pages/numbering/numbering_rules.h"
+#include <QCoreApplication>
+
+#include "gui/qt_text.h"
 
 PreviewWorker::PreviewWorker(QObject* parent, OnReady on_ready) : QObject(parent), on_ready_(std::move(on_ready)) {}
 
@@ -31,7 +33,8 @@ void PreviewWorker::start(std::uint64_t generation, Job job) {
         } catch (const std::exception&) {
             // Memory ran out, most likely; the page says so instead of showing half a preview.
             made.state = numbering::OrderState::made;
-            made.preview = {std::string(numbering::preview_failed_message), nullptr};
+            made.preview = {utf8_from_qstring(QCoreApplication::translate("PreviewWorker", "无法生成预览，请重试。")),
+                            nullptr};
         }
         QMetaObject::invokeMethod(
             this, [this, generation, made = std::move(made)]() mutable { finished(generation, std::move(made)); },

@@ -52,11 +52,11 @@ NameExport name_export_rows(const std::filesystem::path& folder, ExportedEntries
     return exported;
 }
 
-std::filesystem::path default_export_file(const std::filesystem::path& folder) {
+std::filesystem::path default_export_file(const std::filesystem::path& folder, const WorkbookWords& words) {
     // "photos/" names the folder "photos", as "photos" does.
     std::filesystem::path named = folder.lexically_normal();
     if (!named.has_filename()) named = named.parent_path();
-    if (!named.has_filename()) return named / engine::path_from_utf8("名称.xlsx");
+    if (!named.has_filename()) return named / engine::path_from_utf8(words.root_export_file);
     return named.parent_path() / engine::path_from_utf8(engine::utf8_from_path(named.filename()) + ".xlsx");
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/listing/item_listing.h"
+#include "pages/workbook/workbook_words.h"
 #include "spreadsheet/writing/text_table.h"
 
 namespace workbook {
@@ -30,7 +31,7 @@ NameExport name_export_rows(const std::filesystem::path& folder, ExportedEntries
 // Where the save picker first proposes to write the export of `folder`: "<folder name>.xlsx" beside the
 // folder, in its parent, so that the export never becomes one of the entries it lists (a second export
 // would list the first, and a rule of an edited sheet could rename it). A folder without a parent (the
-// root of a drive) gets "名称.xlsx" inside it.
-std::filesystem::path default_export_file(const std::filesystem::path& folder);
+// root of a drive) gets "名称.xlsx" (as `words` say it) inside it.
+std::filesystem::path default_export_file(const std::filesystem::path& folder, const WorkbookWords& words = {});
 
 }  // namespace workbook

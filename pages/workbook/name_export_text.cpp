@@ -1,24 +1,23 @@
 #include "pages/workbook/name_export_text.h"
 
+#include "engine/text/phrase.h"
+
 namespace workbook {
 
-std::string export_done_text(std::size_t names, const std::string& path, std::size_t unmatched) {
-    std::string text = "已导出 " + std::to_string(names) + " 个名称到：" + path;
-    if (unmatched > 0) {
-        text += "\n其中 " + std::to_string(unmatched) +
-                " 个名称含有不是 UTF-8 的字节，Excel 单元格无法原样保存，已用“�”代替：导入后这些行找不到原来的项目"
-                "（导出为 CSV 可保留原样）。";
-    }
+std::string export_done_text(std::size_t names, const std::string& path, std::size_t unmatched,
+                             const WorkbookWords& words) {
+    std::string text = engine::text::fill_in(words.export_done, {std::to_string(names), path});
+    if (unmatched > 0) text += "\n" + engine::text::fill_in(words.export_unmatched, {std::to_string(unmatched)});
     return text;
 }
 
-std::string nothing_to_export_text(ExportedEntries entries) {
+std::string nothing_to_export_text(ExportedEntries entries, const WorkbookWords& words) {
     switch (entries) {
-        case ExportedEntries::files: return "目标文件夹中没有可导出的文件。";
-        case ExportedEntries::folders: return "目标文件夹中没有可导出的文件夹。";
+        case ExportedEntries::files: return words.no_files_to_export;
+        case ExportedEntries::folders: return words.no_folders_to_export;
         case ExportedEntries::all: break;
     }
-    return "目标文件夹中没有可导出的项目。";
+    return words.no_items_to_export;
 }
 
 }  // namespace workbook

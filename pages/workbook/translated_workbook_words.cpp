@@ -33,5 +33,17 @@ workbook::WorkbookWords translated_workbook_words() {
     words.unknown_error_line = translated(QT_TRANSLATE_NOOP("WorkbookWords", "%1 -> %2：未知错误"));
     //: %1: how many entries were renamed; %2: how many failed.
     words.run_summary = translated(QT_TRANSLATE_NOOP("WorkbookWords", "重命名完成！\n成功：%1 个\n失败：%2 个"));
+    //: %1: how many names were written; %2: the file.
+    words.export_done = translated(QT_TRANSLATE_NOOP("WorkbookWords", "已导出 %1 个名称到：%2"));
+    //: %1: how many names held bytes that are not UTF-8, written with U+FFFD in their place.
+    words.export_unmatched = translated(QT_TRANSLATE_NOOP(
+        "WorkbookWords",
+        "其中 %1 个名称含有不是 UTF-8 的字节，Excel 单元格无法原样保存，已用“�”代替：导入后这些行找不到原来的项目"
+        "（导出为 CSV 可保留原样）。"));
+    words.no_files_to_export = translated(QT_TRANSLATE_NOOP("WorkbookWords", "目标文件夹中没有可导出的文件。"));
+    words.no_folders_to_export = translated(QT_TRANSLATE_NOOP("WorkbookWords", "目标文件夹中没有可导出的文件夹。"));
+    words.no_items_to_export = translated(QT_TRANSLATE_NOOP("WorkbookWords", "目标文件夹中没有可导出的项目。"));
+    //: The file the save picker proposes for the export of a folder without a parent, such as a drive's root.
+    words.root_export_file = translated(QT_TRANSLATE_NOOP("WorkbookWords", "名称.xlsx"));
     return words;
 }

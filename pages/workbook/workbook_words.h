@@ -30,6 +30,18 @@ struct WorkbookWords {
     // %1 renamed, %2 failed.
     std::string run_summary = "重命名完成！\n成功：%1 个\n失败：%2 个";
 
+    // What an export of the folder's names says: %1 the names written, %2 the file; %1 the names an xlsx
+    // cell could not hold as they are; that the folder holds nothing of the kind chosen; the file proposed
+    // in a folder without a parent.
+    std::string export_done = "已导出 %1 个名称到：%2";
+    std::string export_unmatched =
+        "其中 %1 个名称含有不是 UTF-8 的字节，Excel 单元格无法原样保存，已用“�”代替：导入后这些行找不到原来的项目"
+        "（导出为 CSV 可保留原样）。";
+    std::string no_files_to_export = "目标文件夹中没有可导出的文件。";
+    std::string no_folders_to_export = "目标文件夹中没有可导出的文件夹。";
+    std::string no_items_to_export = "目标文件夹中没有可导出的项目。";
+    std::string root_export_file = "名称.xlsx";
+
     friend bool operator==(const WorkbookWords&, const WorkbookWords&) = default;
 };
 

@@ -10,3 +10,6 @@ add_executable(numbering_typing_bench
   ${CMAKE_CURRENT_LIST_DIR}/typing_x_session.cpp
 )
 target_link_libraries(numbering_typing_bench PRIVATE renamer_gui X11::X11 X11::Xtst)
+# X11's headers define macros (None, KeyPress, Bool) that Qt's headers use as names: the files that talk to
+# the X server are compiled each on its own, never in one unit with the others.
+set_target_properties(numbering_typing_bench PROPERTIES UNITY_BUILD OFF)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, checks the layering of the sources, then builds and runs the whole test suite twice: a Release
-# build with warnings as errors, then a build of the suite with clang under AddressSanitizer and
+# Installs, checks the layering of the sources, then builds and runs the whole test suite twice, both times
+# with clang (which, with the precompiled headers it gets, builds this code in two thirds of GCC's time): a
+# Release build with warnings as errors, then a build of the suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer. In between, clang-tidy checks the program's own sources where it is
 # installed. The output ends with ctest's summary of the second run.
 set -euo pipefail
@@ -12,24 +13,20 @@ echo "== Layering"
 bash "$root/scripts/check_layering.sh"
 
 echo "== Release build, warnings as errors"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DFILE_RENAMER_WERROR=ON \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-cmake --build "$root/build" --parallel "$jobs"
-(cd "$root/build" && ctest --output-on-failure --timeout 300 --parallel "$jobs")
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release \
+  -DFILE_RENAMER_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$root/build-test" --parallel "$jobs"
+(cd "$root/build-test" && ctest --output-on-failure --timeout 300 --parallel "$jobs")
 
 if command -v run-clang-tidy >/dev/null 2>&1; then
   echo "== clang-tidy"
-  # The Release build's compile commands are GCC's, some of whose warning options clang does not know.
-  run-clang-tidy -quiet -p "$root/build" -j "$jobs" -extra-arg=-Wno-unknown-warning-option \
-    "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
-    >"$root/build/clang-tidy.log" 2>&1 || { grep -E "(warning|error):" "$root/build/clang-tidy.log" >&2; exit 1; }
+  run-clang-tidy -quiet -p "$root/build-test" -j "$jobs" "$root/(engine|spreadsheet|gui|pages|app|photo_dates)/.*\.cpp$" \
+    >"$root/build-test/clang-tidy.log" 2>&1 || { grep -E "(warning|error):" "$root/build-test/clang-tidy.log" >&2; exit 1; }
 else
   echo "== clang-tidy not installed: skipped"
 fi
 
 echo "== The suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-# With clang, which builds it in half the time GCC takes with the sanitizers, and sees the code through a
-# second compiler's warnings.
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFILE_RENAMER_SANITIZE=ON -DFILE_RENAMER_WERROR=ON >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$jobs"

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Column { old_column, new_column, result_column, reason_column };
+enum ItemColumn { old_column, new_column, result_column, reason_column };
 
 QString cell_of(const history::ItemTable& table, std::size_t row, int column, const history::HistoryWords& words) {
     switch (column) {

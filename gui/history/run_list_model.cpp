@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Column { time_column, page_column, folder_column, succeeded_column, failed_column, state_column };
+enum RunColumn { time_column, page_column, folder_column, succeeded_column, failed_column, state_column };
 
 QString count_text(const history::RunEntry& entry, std::size_t count) {
     return entry.counted ? QString::number(count) : QString();

@@ -6,14 +6,12 @@
 #include <cstdio>
 
 #include "engine/text/unicode_text.h"
+#include "hex_digit.h"
+#include "serial_dates.h"
 
 namespace spreadsheet {
 
 namespace {
-
-constexpr long long kSecondsPerDay = 86400;
-// 9999-12-31 in the 1900 system: Excel shows nothing past it.
-constexpr double kLastSerial = 2958466.0;
 
 std::string date_part(long long day_number, bool date1904) {
     using namespace std::chrono;
@@ -33,13 +31,6 @@ std::string time_part(long long seconds_of_day) {
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", seconds_of_day / 3600, seconds_of_day / 60 % 60,
                   seconds_of_day % 60);
     return buffer;
-}
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // The code unit of an escape starting at `at`, or -1 when the text there is not an escape.

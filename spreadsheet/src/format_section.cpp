@@ -6,14 +6,11 @@
 #include <cmath>
 
 #include "decimal_text.h"
+#include "serial_dates.h"
 
 namespace spreadsheet {
 
 namespace {
-
-constexpr long long kSecondsPerDay = 86400;
-// 9999-12-31 in the 1900 system: Excel shows nothing past it.
-constexpr double kLastSerial = 2958466.0;
 
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};

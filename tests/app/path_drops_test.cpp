@@ -17,12 +17,11 @@
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_page.h"
 #include "tests/pages/workbook/workbook_writer.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 std::unique_ptr<QMimeData> urls_of(std::initializer_list<QString> paths) {
     auto data = std::make_unique<QMimeData>();

@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "engine/listing/detailed_listing.h"
+#include "tests/engine/support/listed_items.h"
 #include "tests/support/temp_folder.h"
 
 using namespace engine;
 namespace std_fs = std::filesystem;
 
 namespace {
-
-const ListedItem& item_named(const std::vector<ListedItem>& items, const std::string& name) {
-    for (const auto& item : items) {
-        if (item.name == name) return item;
-    }
-    throw std::runtime_error("not listed: " + name);
-}
 
 // 2023-11-14 22:13:20 UTC, in whole seconds: MinGW's standard library sets and reads times no finer.
 constexpr std::int64_t kModifiedNs = 1'700'000'000'000'000'000;

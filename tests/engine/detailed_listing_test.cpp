@@ -13,6 +13,7 @@
 #include "engine/listing/item_listing.h"
 #include "engine/names/name_rules.h"
 #include "tests/engine/support/permission_checks.h"
+#include "tests/engine/support/listed_items.h"
 #include "tests/support/temp_folder.h"
 
 using namespace engine;
@@ -31,13 +32,6 @@ Names names_of(const std::vector<ListedItem>& items) {
 void set_modified(const std_fs::path& path, std::int64_t seconds, long nanoseconds) {
     const timespec times[2] = {{0, UTIME_OMIT}, {seconds, nanoseconds}};
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
-const ListedItem& item_named(const std::vector<ListedItem>& items, const std::string& name) {
-    for (const auto& item : items) {
-        if (item.name == name) return item;
-    }
-    throw std::runtime_error("not listed: " + name);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string encoded(const std::string& utf8, const char* name) {
     return out;
 }
 
-struct Case {
+struct TextCase {
     const char* name;
     const char* file;
     std::string bytes;
@@ -38,7 +38,7 @@ struct Case {
     Rows rows;
 };
 
-void expect_rows(const TempFolder& folder, const Case& c) {
+void expect_rows(const TempFolder& folder, const TextCase& c) {
     SCOPED_TRACE(c.name);
     const auto path = folder / c.file;
     write_bytes(path, c.bytes);
@@ -58,7 +58,7 @@ TEST(ReadTextRules, TellsTheEncodingsApart) {
     const std::string csv = "原文件名,新文件名\r\nIMG_0001.JPG,照片 1.JPG\r\n";
     const std::string tsv = "原文件名\t新文件名\r\nIMG_0001.JPG\t照片 1.JPG\r\n";
     const Rows rows = {{"原文件名", "新文件名"}, {"IMG_0001.JPG", "照片 1.JPG"}};
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"UTF-8 without BOM", "rules.csv", csv, 2, rows},
         {"UTF-8 with BOM, as Excel's CSV UTF-8", "rules.csv", kUtf8Bom + csv, 2, rows},
         {"UTF-16LE with BOM, as Excel's Unicode text", "rules.txt", "\xFF\xFE" + encoded(tsv, "UTF-16LE"), 2, rows},
@@ -101,7 +101,7 @@ TEST(ReadTextRules, TellsTheEncodingsApart) {
 }
 
 TEST(ReadTextRules, QuotesFieldsAsExcelDoes) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"separator inside quotes", "rules.csv", "\"a,b.txt\",c.txt\n", 2, {{"a,b.txt", "c.txt"}}},
         {"doubled quotes", "rules.csv", "\"say \"\"hi\"\".txt\",\"\"\"\"\n", 2, {{"say \"hi\".txt", "\""}}},
         {"line breaks inside quotes kept as they are",
@@ -130,7 +130,7 @@ TEST(ReadTextRules, QuotesFieldsAsExcelDoes) {
 }
 
 TEST(ReadTextRules, FindsTheSeparatorInTheFirstRecord) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"comma", "rules.csv", "a,b\nc,d\n", 2, {{"a", "b"}, {"c", "d"}}},
         {"semicolon, as European Excel writes", "rules.csv", "a;b\nc;d\n", 2, {{"a", "b"}, {"c", "d"}}},
         {"semicolon with a comma left unquoted in a name",
@@ -157,7 +157,7 @@ TEST(ReadTextRules, FindsTheSeparatorInTheFirstRecord) {
 }
 
 TEST(ReadTextRules, KeepsTheFirstTwoColumnsOfEveryRecord) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"columns past B only count", "rules.csv", "a,b,c,d\n", 4, {{"a", "b"}}},
         {"a record of one field", "rules.csv", "a,b\nonly\n", 2, {{"a", "b"}, {"only", ""}}},
         {"a value only in C keeps an empty rule", "rules.csv", ",,c\n", 3, {{"", ""}}},

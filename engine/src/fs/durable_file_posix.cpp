@@ -11,11 +11,10 @@
 #include <utility>
 
 #include "engine/fs/file_system.h"
+#include "fs/posix_errors.h"
 
 namespace engine::fs {
 namespace {
-
-std::error_code last_error() { return {errno, std::generic_category()}; }
 
 std::error_code write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -38,10 +37,6 @@ std::error_code sync_and_close(int fd) {
 }
 
 constexpr std::string_view partial_suffix = ".partial";
-
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
-};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/testing/operation_delay.h"
+#include "fs/posix_errors.h"
 
 namespace engine::fs {
 namespace {
@@ -29,8 +30,6 @@ constexpr std::size_t cancel_chunk = 8 * 1024 * 1024;
 bool asked_to_cancel(const CopyCancel& cancelled) { return cancelled && cancelled(); }
 
 CopyFailure cancellation(const std_fs::path& to) { return {to, std::make_error_code(std::errc::operation_canceled)}; }
-
-std::error_code last_error() { return {errno, std::generic_category()}; }
 
 class FileDescriptor {
 public:
@@ -53,10 +52,6 @@ public:
 
 private:
     int fd_;
-};
-
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
 };
 
 std::optional<CopyFailure> copy_by_reading(int in, int out, const std_fs::path& from, const std_fs::path& to,

@@ -18,13 +18,12 @@
 #include <string_view>
 
 #include "engine/testing/operation_delay.h"
+#include "fs/posix_errors.h"
 
 namespace engine::fs {
 namespace {
 
 namespace std_fs = std::filesystem;
-
-std::error_code last_error() { return {errno, std::generic_category()}; }
 
 // The kernel reads a path only up to its first NUL, so a name with an embedded NUL would silently address
 // a different entry. No entry can have such a name: lookups say no and renames refuse.
@@ -98,10 +97,6 @@ std::error_code rename_no_replace_at(int dir, const char* from, const char* to, 
     return last_error();
 #endif
 }
-
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
-};
 
 // A name relative to the opened folder; a leading slash must not turn it into an absolute path. The
 // result points into `name` or, for such a name, into `storage`.

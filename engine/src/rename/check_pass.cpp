@@ -14,12 +14,6 @@
 namespace engine::run {
 namespace {
 
-constexpr std::size_t progress_step = 1000;
-
-}  // namespace
-
-namespace {
-
 // With `strict`: the items whose new name an earlier item already plans fail, first come first served.
 // Apart from the checks before it, so that each key's slot can be asked for well ahead of its insertion:
 // over a hundred thousand names the index is far larger than the caches.
@@ -51,7 +45,7 @@ bool check_pass(Run& run, ConflictMode mode, std::vector<WorkItem>& accepted) {
     const bool has_new_name = !run.policy.dealt;
     run.report(RunPhase::checking, 0, pairs.size());
     for (std::uint32_t i = 0; i < pairs.size(); ++i) {
-        if (i != 0 && i % progress_step == 0) run.report(RunPhase::checking, i, pairs.size());
+        if (i != 0 && i % Run::items_per_report == 0) run.report(RunPhase::checking, i, pairs.size());
         if (run.cancel_requested()) return false;
         const std::string& old_name = pairs[i].old_name;
         constexpr std::uint32_t slot_ahead = 16;

@@ -16,8 +16,6 @@
 namespace engine::run {
 namespace {
 
-constexpr std::size_t progress_step = 1000;
-
 // The keys a put-back name must not take: current and final names of the batch's items. Built only when
 // an item cannot get its own name back, which no undisturbed batch meets.
 class BatchKeys {
@@ -91,7 +89,7 @@ bool temporary_pass(MoveContext& context, std::vector<WorkItem>& items, Moves& m
     std::string temp_name;
     run.report(RunPhase::moving_to_temporary, 0, items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i != 0 && i % progress_step == 0) run.report(RunPhase::moving_to_temporary, i, items.size());
+        if (i != 0 && i % Run::items_per_report == 0) run.report(RunPhase::moving_to_temporary, i, items.size());
         if (run.cancel_requested()) {
             for (const WorkItem* w : moves.moved) {
                 const PutBack back = context.return_item(*w);
@@ -152,7 +150,7 @@ void final_pass(MoveContext& context, Moves& moves) {
     std::string final_name;
     run.report(RunPhase::moving_to_final, 0, total);
     for (std::size_t i = 0; i < total; ++i) {
-        if (i != 0 && i % progress_step == 0) run.report(RunPhase::moving_to_final, i, total);
+        if (i != 0 && i % Run::items_per_report == 0) run.report(RunPhase::moving_to_final, i, total);
         WorkItem& w = *moves.moved[i];
         if (moves.returned.contains(&w)) continue;
         w.temp_name_into(temp_name);

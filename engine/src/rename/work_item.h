@@ -110,6 +110,9 @@ struct Run {
     void set_final_text(std::uint32_t pair, std::string_view final_name);
     void succeed(std::uint32_t pair);
     void report(RunPhase phase, std::size_t done, std::size_t total) const;
+    // Items between two reports of a pass: often enough for the bar to move smoothly, rarely enough to
+    // cost nothing.
+    static constexpr std::size_t items_per_report = 1000;
     bool cancel_requested() const { return options.cancel_requested && options.cancel_requested(); }
 };
 

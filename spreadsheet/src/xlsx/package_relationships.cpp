@@ -1,5 +1,6 @@
 #include "xlsx/package_relationships.h"
 
+#include "hex_digit.h"
 #include "spreadsheet/workbook_reader.h"
 #include "xlsx/xlsx_limits.h"
 #include "xlsx/xml_parser.h"
@@ -33,13 +34,6 @@ std::string relationships_part_of(const std::string& part) {
     const std::size_t slash = part.rfind('/');
     if (slash == std::string::npos) return "_rels/" + part + ".rels";
     return part.substr(0, slash) + "/_rels/" + part.substr(slash + 1) + ".rels";
-}
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // Targets are URIs: "%20" in a target is a space in the part name.

@@ -4,14 +4,13 @@
 
 #include "engine/testing/operation_delay.h"
 #include "scratch_file.h"
+#include "write_pace.h"
 
 namespace spreadsheet {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kRowsPerReport = 128;
-
 void append_field(std::string& out, std::string_view field) {
     if (field.find_first_of(",;\"\r\n") == std::string_view::npos) {
         out.append(field);
@@ -31,10 +30,6 @@ void append_record(std::string& out, const TextRow& row) {
         append_field(out, row[i]);
     }
     out += "\r\n";
-}
-
-bool go_on(const WriteProgress& progress, std::size_t rows) {
-    return !progress.keep_going || progress.keep_going(rows);
 }
 
 std::error_code write_records(ScratchFile& file, const TextTable& table, const WriteProgress& progress) {

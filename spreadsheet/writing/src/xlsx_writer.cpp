@@ -9,6 +9,7 @@
 
 #include "engine/testing/operation_delay.h"
 #include "scratch_file.h"
+#include "write_pace.h"
 #include "xlsx_cell_text.h"
 #include "xlsx_error_text.h"
 
@@ -61,12 +62,6 @@ std::vector<double> column_widths(const TextTable& table) {
         widths.push_back(std::clamp(static_cast<double>(width + 2), kNarrowestColumn, kWidestColumn));
     }
     return widths;
-}
-
-constexpr std::size_t kRowsPerReport = 128;
-
-bool go_on(const WriteProgress& progress, std::size_t rows) {
-    return !progress.keep_going || progress.keep_going(rows);
 }
 
 // Writes the workbook to `file` through libxlsxwriter.

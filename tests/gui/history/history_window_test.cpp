@@ -34,6 +34,7 @@
 #include "gui/history/history_window.h"
 #include "pages/name_list/name_list_page.h"
 #include "pages/workbook/workbook_page.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -45,8 +46,6 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 namespace {
 
 using Lines = std::vector<std::string>;
-
-QString q(const std_fs::path& path) { return QString::fromStdString(path.string()); }
 
 std::vector<engine::RenamePair> renames(const std::string& from, const std::string& to, int first, int last) {
     std::vector<engine::RenamePair> pairs;

@@ -14,14 +14,13 @@
 #include "app/file_renamer_app.h"
 #include "pages/name_list/name_list_page.h"
 #include "tests/support/long_work.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-QString q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 class NameListLongWork : public ::testing::Test {
 protected:

@@ -30,6 +30,7 @@
 #include "pages/name_list/name_list_page.h"
 #include "pages/name_list/new_names_editor.h"
 #include "pages/name_list/pairing_model.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -37,11 +38,6 @@ namespace std_fs = std::filesystem;
 
 // Readable failure messages for texts compared in the tests.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-inline QString q(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-inline QString q(const std_fs::path& path) { return q(path.string()); }
 
 class NameListPageTest : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "tests/pages/workbook/page_fixture.h"
 #include "tests/spreadsheet/sheet_rows.h"
 #include "tests/support/long_work.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/without_dac_override.h"
 
 using namespace std::chrono_literals;
@@ -28,8 +29,6 @@ namespace {
 
 namespace std_fs = std::filesystem;
 using Rows = std::vector<std::pair<std::string, std::string>>;
-
-QString q(const std_fs::path& path) { return QString::fromStdString(path.string()); }
 
 // The temporary names the engine moves entries through: never exported.
 const char* const kTemporaryFile = ".__tmp_renamer__0123456789abcdef0123456789abcdef.txt";

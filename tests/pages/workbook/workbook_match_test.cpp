@@ -16,10 +16,9 @@
 
 #include "tests/pages/workbook/case_name.h"
 #include "tests/pages/workbook/page_fixture.h"
+#include "tests/support/qt_paths.h"
 
 namespace {
-
-QString path_text(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // Replaces the field's text the way a user does: select all, then type, one key at a time.
 void type(QLineEdit* field, const QString& text) {
@@ -31,7 +30,7 @@ void type(QLineEdit* field, const QString& text) {
 // A drag entering the field and then the drop, as the platform delivers them.
 void drop_folder_on(QWidget* field, const std::filesystem::path& folder) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path_text(folder))});
+    data.setUrls({QUrl::fromLocalFile(q(folder))});
     const QPoint at = field->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &enter);
@@ -51,7 +50,7 @@ class WorkbookMatchTest : public WorkbookPageTest {
 protected:
     QTimer* match_timer() const { return page->findChild<QTimer*>("t3_match_timer"); }
     void enter_folder(const std::filesystem::path& folder) {
-        entry_folder()->setText(path_text(folder));
+        entry_folder()->setText(q(folder));
         await_matches([&] { QTest::keyClick(entry_folder(), Qt::Key_Return); });
     }
     std::vector<QString> statuses() const {
@@ -156,18 +155,18 @@ TEST_F(WorkbookMatchTest, TheMatchesFollowTheFolderFieldOnceTypingPauses) {
         std::vector<QString> matches;
     };
     const std::vector<Step> steps = {
-        {"a folder typed", [&] { type(entry_folder(), path_text(a.path())); }, true, in_a},
-        {"another folder typed", [&] { type(entry_folder(), path_text(b.path())); }, true, in_b},
-        {"a path that is no folder", [&] { type(entry_folder(), path_text(b / "x")); }, true, {"未找到", "未找到"}},
+        {"a folder typed", [&] { type(entry_folder(), q(a.path())); }, true, in_a},
+        {"another folder typed", [&] { type(entry_folder(), q(b.path())); }, true, in_b},
+        {"a path that is no folder", [&] { type(entry_folder(), q(b / "x")); }, true, {"未找到", "未找到"}},
         {"Enter",
          [&] {
-             entry_folder()->setText(path_text(a.path()));
+             entry_folder()->setText(q(a.path()));
              await_matches([&] { QTest::keyClick(entry_folder(), Qt::Key_Return); });
          },
          false, in_a},
         {"a folder picked",
          [&] {
-             dialogs->answers.push_back(path_text(b.path()));
+             dialogs->answers.push_back(q(b.path()));
              await_matches([&] { click("浏览..."); });
          },
          false, in_b},
@@ -229,9 +228,9 @@ TEST_F(WorkbookMatchTest, OnlyTheNewestForecastShows) {
     TempFolder b({"a.png"});
     import_rules({{"a", "x"}});
     QSignalSpy shown(page, &WorkbookPage::matches_shown);
-    entry_folder()->setText(path_text(a.path()));
+    entry_folder()->setText(q(a.path()));
     QTest::keyClick(entry_folder(), Qt::Key_Return);
-    entry_folder()->setText(path_text(b.path()));
+    entry_folder()->setText(q(b.path()));
     QTest::keyClick(entry_folder(), Qt::Key_Return);
     ASSERT_TRUE(shown.wait(30'000));
     EXPECT_EQ(matches(), (std::vector<QString>{"a.png（同名不同扩展名）"}));
@@ -242,7 +241,7 @@ TEST_F(WorkbookMatchTest, OnlyTheNewestForecastShows) {
 TEST_F(WorkbookMatchTest, ARunDropsTheForecastsPendingBeforeIt) {
     TempFolder folder({"a.txt"});
     import_rules({{"a.txt", "b.txt"}});
-    type(entry_folder(), path_text(folder.path()));
+    type(entry_folder(), q(folder.path()));
     ASSERT_TRUE(match_timer()->isActive());
     click("开始重命名");
     EXPECT_FALSE(match_timer()->isActive());

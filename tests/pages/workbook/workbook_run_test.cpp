@@ -7,10 +7,9 @@
 #include "pages/workbook/rule_table_model.h"
 #include "tests/pages/workbook/case_name.h"
 #include "tests/pages/workbook/page_fixture.h"
+#include "tests/support/qt_paths.h"
 
 namespace {
-
-QString path_text(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 struct PreconditionCase {
     const char* name;
@@ -36,16 +35,16 @@ TEST_P(RunPreconditions, WarnAndChangeNothing) {
     // An earlier run leaves counts behind, which a refused run must not touch; clearing the page keeps them.
     TempFolder earlier({"x.txt"});
     import_rules({{"x.txt", "y.txt"}});
-    page->set_folder(path_text(earlier.path()));
+    page->set_folder(q(earlier.path()));
     click("开始重命名");
     click("清除");
     ASSERT_EQ(page->success(), 1);
 
     TempFolder folder({"a.txt"});
     if (c.loaded) import_rules({{"a.txt", "b.txt"}});
-    if (c.folder) page->set_folder(path_text(folder.path()));
+    if (c.folder) page->set_folder(q(folder.path()));
     if (!c.workbook_text) page->set_excel("");
-    if (c.workbook_text && !c.loaded) page->set_excel(path_text(scratch / "never_loaded.xlsx"));
+    if (c.workbook_text && !c.loaded) page->set_excel(q(scratch / "never_loaded.xlsx"));
     const auto rows_before = table();
     forget_boxes();
 
@@ -64,7 +63,7 @@ TEST_F(WorkbookPageTest, AfterAFailedLoadTheRunSaysNoRulesAreLoaded) {
     import_rules({{"a.txt", "b.txt"}});
     scratch.write("broken.xlsx", "not a workbook");
     import_file(scratch / "broken.xlsx");
-    page->set_folder(path_text(folder.path()));
+    page->set_folder(q(folder.path()));
     forget_boxes();
 
     click("开始重命名");
@@ -201,7 +200,7 @@ TEST_P(RunRules, RenamesInPlaceMarksEveryRowAndSummarises) {
     TempFolder folder;
     for (const auto& entry : c.layout) folder.add(entry);
     import_rules(c.rules);
-    page->set_folder(path_text(folder.path()));
+    page->set_folder(q(folder.path()));
     forget_boxes();
 
     click("开始重命名");
@@ -217,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunRules, ::testing::ValuesIn(kRunCases),
 TEST_F(WorkbookPageTest, AFolderThatDoesNotExistLeavesEveryRuleNotFound) {
     TempFolder folder;
     import_rules({{"a.txt", "b.txt"}, {"c", "d"}});
-    page->set_folder(path_text(folder / "missing"));
+    page->set_folder(q(folder / "missing"));
     forget_boxes();
 
     click("开始重命名");
@@ -240,7 +239,7 @@ TEST_F(WorkbookPageTest, DetailsShowTheFirstTenDistinctFailuresAndCountTheRest) 
     rules.push_back({"m1", "y"});
     rules.push_back({"a.txt", "b.txt"});
     import_rules(rules);
-    page->set_folder(path_text(folder.path()));
+    page->set_folder(q(folder.path()));
     forget_boxes();
 
     click("开始重命名");
@@ -253,7 +252,7 @@ TEST_F(WorkbookPageTest, DetailsShowTheFirstTenDistinctFailuresAndCountTheRest) 
 TEST_F(WorkbookPageTest, StartingAgainAppliesTheSameRulesToTheFolderAsItIsNow) {
     TempFolder folder({"IMG_001.jpg"});
     import_rules({{"IMG_001", "holiday"}, {"holiday", "trip"}});
-    page->set_folder(path_text(folder.path()));
+    page->set_folder(q(folder.path()));
 
     click("开始重命名");
     // The second rule ran against the folder as it was before the run: no entry began with "holiday" yet.
@@ -273,7 +272,7 @@ TEST_F(WorkbookPageTest, StartingAgainAppliesTheSameRulesToTheFolderAsItIsNow) {
 TEST_F(WorkbookPageTest, ALoadAfterARunShowsTheNewRulesAsPending) {
     TempFolder folder({"a.txt", "c.txt"});
     import_rules({{"a.txt", "b.txt"}, {"c.txt", "d.txt"}});
-    page->set_folder(path_text(folder.path()));
+    page->set_folder(q(folder.path()));
     click("开始重命名");
     ASSERT_EQ(page->success(), 2);
 
@@ -286,7 +285,7 @@ TEST_F(WorkbookPageTest, ALoadAfterARunShowsTheNewRulesAsPending) {
 TEST_F(WorkbookPageTest, TheLastRunCanBeUndoneAndItsRowsWaitAgain) {
     TempFolder folder({"a.txt", "b.txt", "c.txt"});
     import_rules({{"a.txt", "b.txt"}, {"b.txt", "a.txt"}, {"c.txt", "d.txt"}, {"gone.txt", "x.txt"}});
-    page->set_folder(path_text(folder.path()));
+    page->set_folder(q(folder.path()));
     const auto pending = table();
     QPushButton* undo = page->findChild<QPushButton*>("t3_undo");
     ASSERT_NE(undo, nullptr);
@@ -305,7 +304,7 @@ TEST_F(WorkbookPageTest, TheLastRunCanBeUndoneAndItsRowsWaitAgain) {
 TEST_F(WorkbookPageTest, AFailedRowCarriesItsReasonAsTheStatusTooltip) {
     TempFolder folder({"a.txt", "taken.txt", "c.txt"});
     import_rules({{"a.txt", "taken.txt"}, {"missing", "x"}, {"c.txt", "d.txt"}});
-    page->set_folder(path_text(folder.path()));
+    page->set_folder(q(folder.path()));
     click("开始重命名");
     EXPECT_EQ(status_tooltips(), (std::vector<QString>{"a.txt -> taken.txt：目标已存在", "未找到：missing", ""}))
         << "a row that succeeded has nothing to explain";

@@ -69,8 +69,8 @@ bool go_on(const WriteProgress& progress, std::size_t rows) {
     return !progress.keep_going || progress.keep_going(rows);
 }
 
-// Writes the workbook to `file` through libxlsxwriter.
-std::error_code write_workbook(const std::filesystem::path& file, const TextTable& table, const WriteProgress& progress,
+// Writes the workbook to the file named `file` through libxlsxwriter.
+std::error_code write_workbook(const std::string& file, const TextTable& table, const WriteProgress& progress,
                                XlsxWriteOutcome& outcome) {
     lxw_workbook_options options{};
     // Rows go to the file as they are written, with their strings inline, instead of all being kept in
@@ -141,7 +141,7 @@ XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& 
     }
     ScratchFile file(path, existing);
     std::error_code error = file.error();
-    if (!error) error = write_workbook(file.path(), table, progress, outcome);
+    if (!error) error = write_workbook(file.name_for_library(), table, progress, outcome);
     if (!error) {
         if (progress.placing) progress.placing();
         error = file.place();

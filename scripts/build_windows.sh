@@ -9,9 +9,9 @@
 #                                      copy pass and their tests, without Qt (for testing those under Wine
 #                                      while Qt is still being built)
 #
-# The third-party libraries (ICU, zlib, libzip, expat, freexl, googletest, a minimal Qt 6) are cross-built
-# once into ${XDG_CACHE_HOME:-~/.cache}/file-renamer-windows (see scripts/windows/README.md); a second run
-# finds them there and only builds the project. Heavy steps run under nice with at most two jobs.
+# The third-party libraries (ICU, zlib, libzip, expat, freexl, libxlsxwriter, googletest, a minimal Qt 6) are
+# cross-built once into ${XDG_CACHE_HOME:-~/.cache}/file-renamer-windows (see scripts/windows/README.md); a
+# second run finds them there and only builds the project. Heavy steps run under nice with at most two jobs.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,7 +31,7 @@ bash "$windows/install_tools.sh"
 if [ "$with_qt" = 1 ]; then
   bash "$windows/build_third_party.sh"
 else
-  bash "$windows/build_third_party.sh" zlib expat libzip iconv freexl googletest icu
+  bash "$windows/build_third_party.sh" zlib expat libzip iconv freexl libxlsxwriter googletest icu
 fi
 
 say "configuring $build"

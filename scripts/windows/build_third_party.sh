@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds, from Debian's source packages, every third-party library the Windows build links
-# (zlib, expat, libzip, iconv, freexl, ICU, a minimal Qt 6, googletest) for x86_64-w64-mingw32 into
-# one prefix in the cache. A component whose stamp (name and Debian source version) is present is
+# (zlib, expat, libzip, iconv, freexl, libxlsxwriter, ICU, a minimal Qt 6, googletest) for
+# x86_64-w64-mingw32 into one prefix in the cache. A component whose stamp (name and Debian source version) is present is
 # skipped, so a second run does nothing. Name components on the command line to build only those.
 #
 # Cache layout (${XDG_CACHE_HOME:-~/.cache}/file-renamer-windows):
@@ -22,7 +22,7 @@ toolchain=$script_dir/mingw-toolchain.cmake
 patches=$script_dir/patches
 triple=x86_64-w64-mingw32
 jobs=2
-all_components=(zlib expat libzip iconv freexl googletest icu qtbase)
+all_components=(zlib expat libzip iconv freexl libxlsxwriter googletest icu qtbase)
 
 heavy() { nice -n 19 "$@"; }
 
@@ -206,6 +206,16 @@ build_freexl() {
   rm -f "$prefix/lib/libfreexl.a" "$prefix/lib/libfreexl.la"
 }
 
+# With its own minizip (Debian links the system's, which has no Windows build here) over the cached
+# zlib. Our patches make it open files through the Win32 wide-character functions under MinGW too, at
+# any length, so that UTF-8 names and the \\?\ form past 260 characters reach the disk as given.
+build_libxlsxwriter() {
+  fetch_source libxlsxwriter "$patches/libxlsxwriter"
+  local src=$source_dir
+  cmake_cross libxlsxwriter "$src" -DBUILD_SHARED_LIBS=ON -DUSE_SYSTEM_MINIZIP=OFF \
+    -DUSE_OPENSSL_MD5=OFF -DUSE_NO_MD5=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
+}
+
 build_googletest() {
   fetch_source googletest
   local src=$source_dir
@@ -265,7 +275,7 @@ build_qtbase() {
 
 component_package() {
   case $1 in
-    zlib | expat | libzip | freexl | googletest | icu) echo "$1" ;;
+    zlib | expat | libzip | freexl | libxlsxwriter | googletest | icu) echo "$1" ;;
     iconv) echo glib2.0 ;;
     qtbase) echo qt6-base ;;
     *) echo "build_third_party: unknown component '$1' (known: ${all_components[*]})" >&2; return 1 ;;

@@ -355,6 +355,17 @@ TEST(WriteXlsx, LibreOfficeOpensItAsWritten) {
 
 // A cell that repeats its left neighbour shares its string; any other cell, even one repeating a text
 // further away, gets its own, and an empty cell in between breaks the chain.
+// Files this process holds open that are no longer in any folder: a temporary file a writer forgot to
+// close keeps its disk space until the program ends.
+std::size_t deleted_files_held_open() {
+    std::size_t held = 0;
+    for (const auto& fd : std_fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std_fs::read_symlink(fd.path(), error).string().ends_with(" (deleted)")) ++held;
+    }
+    return held;
+}
+
 TEST(WriteXlsx, RepeatedAndEmptyCellsReadBackInPlace) {
     TempFolder folder;
     const TextTable table = {{"a", "a", "a"}, {"b", "a", "b"}, {"", "b"}, {"c", "", "c"}, {}, {"d", "d"}};
@@ -367,7 +378,9 @@ TEST(WriteXlsx, RepeatedAndEmptyCellsReadBackInPlace) {
     // Rows without a value are not rules, so the reader leaves the empty one out.
     EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(file)),
               (Rows{{"a", "a"}, {"b", "a"}, {"", "b"}, {"c", ""}, {"d", "d"}}));
+    const std::size_t held_before = deleted_files_held_open();
     ASSERT_FALSE(spreadsheet::write_xlsx(folder / "empty.xlsx", {}, ExistingFile::keep).failure);
+    EXPECT_EQ(deleted_files_held_open(), held_before);
     EXPECT_TRUE(spreadsheet::read_first_sheet(folder / "empty.xlsx").rows.empty());
     EXPECT_EQ(read_back("openpyxl", folder / "empty.xlsx"), (std::vector<std::string>{"--", ""}));
 }
@@ -428,7 +441,7 @@ TEST(TableWriters, ReportProgressAndStopWhenTold) {
         for (std::size_t i = 1; i + 1 < events.size(); ++i) EXPECT_LE(std::stoul(events[i - 1]), std::stoul(events[i]));
         EXPECT_EQ(folder.names(), (std::vector<std::string>{writer.name}));
 
-        // Stopped at the start, halfway and after the last row: never placed, nothing left.
+        // Stopped at the start, halfway and after the last row: never placed, nothing left, not even open.
         for (const std::size_t stop_at : {std::size_t{0}, std::size_t{1000}, std::size_t{2000}}) {
             SCOPED_TRACE(stop_at);
             TempFolder stopped_in;
@@ -437,11 +450,13 @@ TEST(TableWriters, ReportProgressAndStopWhenTold) {
                 .keep_going = [&](std::size_t rows) { return rows < stop_at; },
                 .placing = [&] { placed = true; },
             };
+            const std::size_t held_before = deleted_files_held_open();
             const auto failure = writer.write(stopped_in / writer.name, stopping);
             ASSERT_TRUE(failure);
             EXPECT_EQ(failure->error, std::errc::operation_canceled);
             EXPECT_FALSE(placed);
             EXPECT_TRUE(stopped_in.names().empty());
+            EXPECT_EQ(deleted_files_held_open(), held_before);
         }
     }
 }

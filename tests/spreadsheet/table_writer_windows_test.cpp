@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,13 +63,25 @@ const Writer kWriters[] = {
      }},
 };
 
+// libxlsxwriter keeps a sheet's rows in a file of its own in the user's temporary folder (tmpfileplus names
+// it `tmp.` and ten random characters), opened to be deleted when it is closed.
+std::vector<std::string> library_temporary_files() {
+    std::vector<std::string> names;
+    for (const auto& entry : std_fs::directory_iterator(std_fs::temp_directory_path())) {
+        std::string name = engine::utf8_from_path(entry.path().filename());
+        if (name.starts_with("tmp.")) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 TEST(TableWritersOnWindows, WriteReadBackAndReplaceOnlyWhenAgreed) {
     for (const auto& writer : kWriters) {
         SCOPED_TRACE(writer.file);
         TempFolder folder({"照片/"});
-        const auto target = folder / (std::string("照片/") + writer.file);
+        const auto target = folder / (std::string("照片/名单_") + writer.file);
         ASSERT_FALSE(writer.write(target, kNames, ExistingFile::keep, {}));
         EXPECT_EQ(text_rows(spreadsheet::read_first_sheet(target)), first_two_columns(kNames));
 
@@ -111,7 +124,8 @@ TEST(TableWritersOnWindows, FailuresAndStopsLeaveNothing) {
     }
 }
 
-// The reader opens a workbook by its plain path, so what is written this deep is checked by its kind only.
+// The reader opens a workbook by its plain path, so what is written this deep is checked by its kind only. The
+// file's own name has wide characters too, as libxlsxwriter turns the whole UTF-8 name into UTF-16.
 TEST(TableWritersOnWindows, PathsPastTheOldLimit) {
     TempFolder folder;
     // The writers get the plain form, which Win32 calls limit to 260 characters; the folders are made
@@ -126,7 +140,7 @@ TEST(TableWritersOnWindows, PathsPastTheOldLimit) {
     const std_fs::path target(plain);
     for (const auto& writer : kWriters) {
         SCOPED_TRACE(writer.file);
-        const std_fs::path file = target / writer.file;
+        const std_fs::path file = target / engine::path_from_utf8(std::string("名单_") + writer.file);
         ASSERT_GT(file.native().size(), 260u);
         ASSERT_FALSE(writer.write(file, kNames, ExistingFile::keep, {}));
         EXPECT_EQ(engine::fs::lookup(file), engine::fs::EntryKind::regular_file);
@@ -135,4 +149,39 @@ TEST(TableWritersOnWindows, PathsPastTheOldLimit) {
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->error, std::errc::file_exists);
     }
+}
+
+TEST(XlsxWriterOnWindows, LeavesNoTemporaryFileOfItsLibrary) {
+    TempFolder folder;
+    const auto before = library_temporary_files();
+    std::vector<std::string> while_writing;
+    const spreadsheet::WriteProgress watching{
+        .keep_going =
+            [&](std::size_t rows) {
+                if (rows == 0) while_writing = library_temporary_files();
+                return true;
+            },
+        .placing = {},
+    };
+    ASSERT_FALSE(spreadsheet::write_xlsx(folder / "名单.xlsx", kNames, ExistingFile::keep, watching).failure);
+    ASSERT_GT(while_writing.size(), before.size()) << "the library keeps its rows somewhere else";
+    EXPECT_EQ(library_temporary_files(), before);
+
+    // A sheet without rows is never assembled from that file.
+    ASSERT_FALSE(spreadsheet::write_xlsx(folder / "空.xlsx", {}, ExistingFile::keep).failure);
+    EXPECT_EQ(library_temporary_files(), before);
+
+    // Stopped between rows, the workbook is freed without ever being closed.
+    const TextTable many(300, spreadsheet::TextRow{"a.txt", "b.txt"});
+    bool placed = false;
+    const spreadsheet::WriteProgress stopping{
+        .keep_going = [](std::size_t rows) { return rows < 128; },
+        .placing = [&] { placed = true; },
+    };
+    const auto stopped = spreadsheet::write_xlsx(folder / "停止.xlsx", many, ExistingFile::keep, stopping);
+    ASSERT_TRUE(stopped.failure);
+    EXPECT_EQ(stopped.failure->error, std::errc::operation_canceled);
+    EXPECT_FALSE(placed);
+    EXPECT_EQ(library_temporary_files(), before);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"名单.xlsx", "空.xlsx"}));
 }

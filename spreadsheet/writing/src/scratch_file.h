@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -24,8 +25,10 @@ public:
     ScratchFile& operator=(const ScratchFile&) = delete;
 
     std::error_code error() const { return error_; }
-    // Where the content goes, for a library that writes a file by its name.
-    const std::filesystem::path& path() const { return path_; }
+    // Where the content goes, for a C library that writes a file by its name: the name's own bytes on POSIX;
+    // on Windows UTF-8 in the `\\?\` form, which the library turns into UTF-16 for the wide file functions and
+    // which reaches past 260 characters.
+    std::string name_for_library() const;
 
     std::error_code write(std::string_view bytes);
     // Flushes the content and renames the scratch file to the target's name: never over an existing entry

@@ -41,6 +41,8 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 
 int ScratchFile::descriptor() const { return static_cast<int>(file_); }
 
+std::string ScratchFile::name_for_library() const { return path_.native(); }
+
 ScratchFile::ScratchFile(std::filesystem::path target, ExistingFile existing)
     : target_(std::move(target)), existing_(existing) {
     if (existing_ == ExistingFile::keep) {

@@ -47,6 +47,8 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 
 void* ScratchFile::handle() const { return reinterpret_cast<HANDLE>(file_); }
 
+std::string ScratchFile::name_for_library() const { return engine::utf8_from_path(extended(path_)); }
+
 ScratchFile::ScratchFile(std::filesystem::path target, ExistingFile existing)
     : target_(std::move(target)), existing_(existing) {
     if (existing_ == ExistingFile::keep) {
@@ -56,12 +58,14 @@ ScratchFile::ScratchFile(std::filesystem::path target, ExistingFile existing)
             return;
         }
     }
-    // CREATE_NEW makes a clash with another scratch file an error, not a shared file: draw again.
+    // CREATE_NEW makes a clash with another scratch file an error, not a shared file: draw again. The file is
+    // shared for reading and writing, as a library that writes it by its name opens it while this handle,
+    // which flushes it before the rename, stays open.
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 8; ++attempt) {
         path_ = folder_of(target_) / engine::path_from_utf8(scratch_name());
-        handle =
-            CreateFileW(extended(path_).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = CreateFileW(extended(path_).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) break;
     }
     if (handle == INVALID_HANDLE_VALUE) {

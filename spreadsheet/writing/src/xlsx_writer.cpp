@@ -64,13 +64,21 @@ std::vector<double> column_widths(const TextTable& table) {
     return widths;
 }
 
-// Writes the workbook to `file` through libxlsxwriter.
-std::error_code write_workbook(const std::filesystem::path& file, const TextTable& table, const WriteProgress& progress,
+// Gives up a workbook that rows were written to. Debian's libxlsxwriter closes a sheet's temporary file
+// only as it puts the package together, not when the workbook is freed: freed, the deleted file would stay
+// open, and hold its disk space, until the program ends. So the workbook is closed instead, into the
+// scratch file, which is then removed unplaced.
+void give_up(lxw_workbook* book) { workbook_close(book); }
+
+// Writes the workbook to the file named `file` through libxlsxwriter.
+std::error_code write_workbook(const std::string& file, const TextTable& table, const WriteProgress& progress,
                                XlsxWriteOutcome& outcome) {
+    if (!go_on(progress, 0)) return std::make_error_code(std::errc::operation_canceled);
     lxw_workbook_options options{};
     // Rows go to the file as they are written, with their strings inline, instead of all being kept in
-    // memory with a shared string table until the end.
-    options.constant_memory = LXW_TRUE;
+    // memory with a shared string table until the end. Not for a sheet without rows, whose temporary file
+    // the library would never close.
+    options.constant_memory = table.empty() ? LXW_FALSE : LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
     if (book == nullptr) return xlsx_error(LXW_ERROR_MEMORY_MALLOC_FAILED);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -88,10 +96,8 @@ std::error_code write_workbook(const std::filesystem::path& file, const TextTabl
     lxw_error error = LXW_NO_ERROR;
     for (std::size_t row = 0; row < table.size() && error == LXW_NO_ERROR; ++row) {
         engine::fs::testing::pace_operation();
-        if (row % kRowsPerReport == 0 && !go_on(progress, row)) {
-            // Nothing is written under the scratch name before workbook_close; freeing the workbook drops
-            // the rows it holds in its temporary file.
-            lxw_workbook_free(book);
+        if (row != 0 && row % kRowsPerReport == 0 && !go_on(progress, row)) {
+            give_up(book);
             return std::make_error_code(std::errc::operation_canceled);
         }
         bool replaced_in_row = false;
@@ -107,7 +113,7 @@ std::error_code write_workbook(const std::filesystem::path& file, const TextTabl
         if (replaced_in_row) ++outcome.replaced_rows;
     }
     if (error != LXW_NO_ERROR) {
-        lxw_workbook_free(book);
+        give_up(book);
         return xlsx_error(error);
     }
     errno = 0;
@@ -136,7 +142,7 @@ XlsxWriteOutcome write_xlsx(const std::filesystem::path& path, const TextTable& 
     }
     ScratchFile file(path, existing);
     std::error_code error = file.error();
-    if (!error) error = write_workbook(file.path(), table, progress, outcome);
+    if (!error) error = write_workbook(file.name_for_library(), table, progress, outcome);
     if (!error) {
         if (progress.placing) progress.placing();
         error = file.place();

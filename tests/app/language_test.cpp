@@ -40,6 +40,7 @@
 #include "pages/workbook/translated_workbook_words.h"
 #include "gui/translated_write_words.h"
 #include "tests/support/long_work.h"
+#include "tests/support/numbering_preview.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -129,17 +130,7 @@ struct Start {
         settings.sync();
     }
 
-    QString preview() const {
-        NumberingPage* page = app.numbering_page();
-        QSignalSpy shown(page, &NumberingPage::preview_shown);
-        while (page->preview_pending()) {
-            if (!shown.wait(60'000)) {
-                ADD_FAILURE() << "no preview within a minute";
-                break;
-            }
-        }
-        return page->findChild<LineTextView*>(QStringLiteral("t1_preview"))->plain_text();
-    }
+    QString preview() const { return shown_numbering_preview(*app.numbering_page()); }
 
     QPushButton* numbering_button(const QString& text) const {
         for (QPushButton* button : app.numbering_page()->findChildren<QPushButton*>()) {

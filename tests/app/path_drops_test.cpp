@@ -17,6 +17,7 @@
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_page.h"
 #include "tests/pages/workbook/workbook_writer.h"
+#include "tests/support/numbering_preview.h"
 #include "tests/support/qt_paths.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -70,18 +71,7 @@ protected:
     QLineEdit* t3_entry_excel() const { return field("t3_entry_excel"); }
 
     // What the pages show after a drop.
-    // Once shown: the page makes its preview off the GUI thread.
-    QString numbering_preview() const {
-        NumberingPage* page = app.numbering_page();
-        QSignalSpy shown(page, &NumberingPage::preview_shown);
-        while (page->preview_pending()) {
-            if (!shown.wait(60'000)) {
-                ADD_FAILURE() << "no preview within a minute";
-                break;
-            }
-        }
-        return window.findChild<LineTextView*>("t1_preview")->plain_text();
-    }
+    QString numbering_preview() const { return shown_numbering_preview(*app.numbering_page()); }
     QStringList listed_names() const {
         QStringList names;
         for (const std::string& name : app.name_list_page()->old_names()) names << QString::fromStdString(name);

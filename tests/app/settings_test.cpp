@@ -22,6 +22,7 @@
 #include "pages/numbering/line_text_view.h"
 #include "pages/numbering/numbering_page.h"
 #include "pages/workbook/workbook_page.h"
+#include "tests/support/numbering_preview.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -47,18 +48,7 @@ struct Start {
     }
     QString text(const char* object_name) const { return control<QLineEdit>(object_name)->text(); }
     bool checked(const char* object_name) const { return control<QAbstractButton>(object_name)->isChecked(); }
-    // Once shown: the page makes its preview off the GUI thread, and only once it has been drawn.
-    QString preview() const {
-        NumberingPage* page = app.numbering_page();
-        QSignalSpy shown(page, &NumberingPage::preview_shown);
-        while (page->preview_pending()) {
-            if (!shown.wait(60'000)) {
-                ADD_FAILURE() << "no preview within a minute";
-                break;
-            }
-        }
-        return control<LineTextView>("t1_preview")->plain_text();
-    }
+    QString preview() const { return shown_numbering_preview(*app.numbering_page()); }
 
     QSettings settings;
     QMainWindow window;

@@ -154,16 +154,18 @@ TEST(TableWritersOnWindows, PathsPastTheOldLimit) {
 TEST(XlsxWriterOnWindows, LeavesNoTemporaryFileOfItsLibrary) {
     TempFolder folder;
     const auto before = library_temporary_files();
+    const TextTable many(300, spreadsheet::TextRow{"a.txt", "b.txt"});
     std::vector<std::string> while_writing;
+    // Asked after the first rows, while the library holds them in its temporary file.
     const spreadsheet::WriteProgress watching{
         .keep_going =
             [&](std::size_t rows) {
-                if (rows == 0) while_writing = library_temporary_files();
+                if (rows == 128) while_writing = library_temporary_files();
                 return true;
             },
         .placing = {},
     };
-    ASSERT_FALSE(spreadsheet::write_xlsx(folder / "名单.xlsx", kNames, ExistingFile::keep, watching).failure);
+    ASSERT_FALSE(spreadsheet::write_xlsx(folder / "名单.xlsx", many, ExistingFile::keep, watching).failure);
     ASSERT_GT(while_writing.size(), before.size()) << "the library keeps its rows somewhere else";
     EXPECT_EQ(library_temporary_files(), before);
 
@@ -171,8 +173,7 @@ TEST(XlsxWriterOnWindows, LeavesNoTemporaryFileOfItsLibrary) {
     ASSERT_FALSE(spreadsheet::write_xlsx(folder / "空.xlsx", {}, ExistingFile::keep).failure);
     EXPECT_EQ(library_temporary_files(), before);
 
-    // Stopped between rows, the workbook is freed without ever being closed.
-    const TextTable many(300, spreadsheet::TextRow{"a.txt", "b.txt"});
+    // Stopped between rows.
     bool placed = false;
     const spreadsheet::WriteProgress stopping{
         .keep_going = [](std::size_t rows) { return rows < 128; },

@@ -13,11 +13,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 #include "engine/text/path_text.h"
+#include "gui/helper_program.h"
 #include "gui/qt_text.h"
 #include "gui/work_progress.h"
 #include "photo_dates/date_answer.h"
@@ -37,11 +36,6 @@ constexpr const char* helper_not_starting_text =
 // The helper cannot be used: `text` said in the language of the translators installed now.
 PhotoDatesUnavailable unavailable(const char* text) {
     return PhotoDatesUnavailable(utf8_from_qstring(QCoreApplication::translate("PhotoDateReader", text)));
-}
-
-bool is_program(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
 }
 
 void end(QProcess& process) {
@@ -162,20 +156,8 @@ std::size_t helpers_for(std::size_t paths) {
 }  // namespace
 
 QString find_read_photo_dates() {
-    QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_PHOTO_DATES");
-    if (!chosen.isEmpty()) return chosen;
-#if defined(Q_OS_WIN)
-    const QString name = QStringLiteral("read_photo_dates.exe");
-#else
-    const QString name = QStringLiteral("read_photo_dates");
-#endif
-    const QDir program_folder(QCoreApplication::applicationDirPath());
-    for (const QString& candidate :
-         {program_folder.filePath(name),
-          QDir::cleanPath(program_folder.filePath(QStringLiteral(READ_PHOTO_DATES_FROM_PROGRAM)))}) {
-        if (is_program(candidate)) return candidate;
-    }
-    return {};
+    return find_helper_program("FILE_RENAMER_READ_PHOTO_DATES", QStringLiteral("read_photo_dates"),
+                               QStringLiteral(READ_PHOTO_DATES_FROM_PROGRAM));
 }
 
 std::size_t PhotoDateReader::FileKeyHash::operator()(const FileKey& key) const {

@@ -4,13 +4,11 @@
 #include <utility>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
+#include "gui/helper_program.h"
 #include "gui/qt_text.h"
 #include "gui/work_progress.h"
 #include "spreadsheet/sheet_answer.h"
@@ -18,11 +16,6 @@
 namespace {
 
 constexpr int poll_ms = 50;
-
-bool is_program(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
 
 void end(QProcess& process) {
     process.kill();
@@ -32,20 +25,8 @@ void end(QProcess& process) {
 }  // namespace
 
 QString find_read_workbook() {
-    QString chosen = qEnvironmentVariable("FILE_RENAMER_READ_WORKBOOK");
-    if (!chosen.isEmpty()) return chosen;
-#if defined(Q_OS_WIN)
-    const QString name = QStringLiteral("read_workbook.exe");
-#else
-    const QString name = QStringLiteral("read_workbook");
-#endif
-    const QDir program_folder(QCoreApplication::applicationDirPath());
-    for (const QString& candidate :
-         {program_folder.filePath(name),
-          QDir::cleanPath(program_folder.filePath(QStringLiteral(READ_WORKBOOK_FROM_PROGRAM)))}) {
-        if (is_program(candidate)) return candidate;
-    }
-    return {};
+    return find_helper_program("FILE_RENAMER_READ_WORKBOOK", QStringLiteral("read_workbook"),
+                               QStringLiteral(READ_WORKBOOK_FROM_PROGRAM));
 }
 
 spreadsheet::Sheet read_sheet_in_helper(const QString& helper, const std::filesystem::path& workbook,
